@@ -1,0 +1,32 @@
+#pragma once
+// Sub-commands of the `skateline` program register themselves here, one file each.
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Options every sub-command shares.
+struct GlobalOptions {
+  std::string dataDir;       // --data-dir or SKATELINE_DATA_DIR; empty: the user's data folder
+  std::string remoteConfig;  // --remote-config or SKATELINE_REMOTE_CONFIG; "none": built-in defaults only
+  std::string contentDir;    // --content; empty: the content folder next to the sources
+};
+
+GlobalOptions& Globals();
+
+using CommandSetup = std::function<void(CLI::App& root)>;
+
+struct CommandRegistry {
+  static std::vector<std::pair<std::string, CommandSetup>>& All();
+  struct Add {
+    Add(std::string name, CommandSetup setup) { All().emplace_back(std::move(name), std::move(setup)); }
+  };
+};
+
+// Set by a command callback: the process exit code.
+int& ExitCode();
+
+}  // namespace app

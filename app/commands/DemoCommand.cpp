@@ -1,0 +1,58 @@
+// `skateline demo --frames N`: a tiny scene run headless that logs what its components
+// did, to show the loop, the physics steps, timed routines and tweens working together.
+#include <fmt/format.h>
+
+#include "app/Command.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+using namespace engine;
+
+class Ticker final : public Component {
+ public:
+  void Awake() override { LogLine("awake"); }
+  void OnEnable() override { LogLine("enabled"); }
+  void Start() override { LogLine(fmt::format("first frame at t={:.3f}", Time::time())); }
+  void FixedUpdate() override { ++steps; }
+  void Update() override { ++frames; }
+  void OnDisable() override { LogLine(fmt::format("disabled after {} frames and {} physics steps", frames, steps)); }
+  void OnDestroy() override { LogLine("destroyed"); }
+  int frames = 0, steps = 0;
+};
+
+class Blinker final : public Component {
+ public:
+  void Start() override { StartRoutine(Blink()); }
+  Routine Blink() {
+    for (int i = 0; i < 3; ++i) {
+      co_await WaitSeconds(0.25f);
+      LogLine(fmt::format("blink {} at t={:.3f}", i + 1, Time::time()));
+    }
+    co_await WaitFrames(2);
+    LogLine(fmt::format("done at frame {}", Time::frameCount()));
+  }
+};
+
+int RunDemo(int frames) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Demo");
+  GameObject& hero = scene.CreateObject("Hero");
+  hero.AddComponent<Ticker>();
+  hero.AddComponent<Blinker>();
+  for (int i = 0; i < frames; ++i) runtime.Step(1.0f / 60.0f);
+  Log::Debug(fmt::format("demo ran {} frames, {:.3f} s of game time", frames, Time::time()));
+  scene.Destroy(hero);
+  runtime.Step(1.0f / 60.0f);
+  return 0;
+}
+
+app::CommandRegistry::Add reg("demo", [](CLI::App& root) {
+  auto* cmd = root.add_subcommand("demo", "Run a tiny scene headless and log what it did");
+  static int frames = 60;
+  cmd->add_option("--frames", frames, "Frames to run (1/60 s each)")->check(CLI::PositiveNumber);
+  cmd->callback([] { app::ExitCode() = RunDemo(frames); });
+});
+
+}  // namespace

@@ -1,0 +1,34 @@
+# Compile options shared by every target of the project.
+add_library(skateline_options INTERFACE)
+target_compile_options(skateline_options INTERFACE
+  -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+  # Level generation must reproduce bit for bit: no contraction into fused multiply-add, no fast-math.
+  -ffp-contract=off -fno-fast-math)
+if(SKATELINE_WERROR)
+  target_compile_options(skateline_options INTERFACE -Werror)
+endif()
+if(SKATELINE_SANITIZE)
+  target_compile_options(skateline_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(skateline_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(SKATELINE_SHIPPING)
+  target_compile_definitions(skateline_options INTERFACE SKATELINE_SHIPPING=1)
+endif()
+target_compile_definitions(skateline_options INTERFACE
+  GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+  SKATELINE_VERSION="${PROJECT_VERSION}"
+  SKATELINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# Every layer globs its own folder: a new file pair joins its layer without editing a list.
+function(skateline_layer name dir)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT _sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE skateline_options)
+    return()
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC skateline_options)
+endfunction()

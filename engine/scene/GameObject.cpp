@@ -1,0 +1,30 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  scene_->RefreshActivation(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
+  Component& comp = *c;
+  comp.gameObject_ = this;
+  comp.phases_ = phases;
+  components_.push_back(std::move(c));
+  if (!activeInHierarchy_) return;  // woken when the object first becomes active
+  Ref<Component> alive(&comp);
+  scene_->Awaken(comp);
+  if (alive && comp.enabled_ && !comp.live_ && activeInHierarchy_ && !comp.IsDestroying()) scene_->Activate(comp);
+}
+
+void GameObject::OnParentChanged() { scene_->RefreshActivation(*this); }
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// A scene: owns its objects, calls their components' phases, runs their
+// timed routines and destroys objects at the end of the frame they were asked to.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+
+namespace engine {
+
+class Runtime;
+
+class Scene {
+ public:
+  explicit Scene(std::string name = "Scene");
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                          Transform* parent = nullptr);
+  // Builds a tree with `build` on a root kept inactive until it returns (see Prefab).
+  GameObject& Build(std::string name, const std::function<void(GameObject&)>& build, Transform* parent = nullptr);
+
+  // Deferred to the end of the frame; the object reads as destroying until then.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void DestroyImmediate(GameObject& object);
+  void DestroyImmediate(Component& component);
+
+  // The first object (active ones only, unless asked) with this name, or a path "a/b/c" from a root.
+  GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
+  std::vector<GameObject*> RootObjects() const;
+  size_t ObjectCount() const { return objects_.size(); }
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_)
+      if (includeInactive || o->activeInHierarchy())
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (includeInactive || o->activeInHierarchy())
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+
+  RoutineScheduler& routines() { return routines_; }
+
+  // Stepping, in the order the runtime calls them.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunRoutines();
+  void RunLateUpdate();
+  void FlushDestroyed();
+  void BroadcastFocus(bool focused);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(GameObject& o);
+  void Unregister(GameObject& o);
+  // Re-evaluates active-in-hierarchy below `root` and runs Awake, OnEnable and OnDisable.
+  void RefreshActivation(GameObject& root);
+  void Activate(Component& c);    // OnEnable, phase lists, start queue
+  void Deactivate(Component& c);  // OnDisable, phase lists, routines
+  void Awaken(Component& c);
+  void DestroyComponentNow(Component& c);
+  void RunPhase(int phase);
+  void CompactPhase(int phase);
+
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> phases_[3];
+  size_t holes_[3] = {0, 0, 0};
+  int iterating_[3] = {0, 0, 0};
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  RoutineScheduler routines_;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent.
+// World values are cached and recomputed lazily: changing a transform marks it
+// and its whole subtree dirty (a dirty node's descendants are always dirty).
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform final : public Object {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& gameObject() const { return *owner_; }
+
+  // Local values.
+  const Vector3& localPosition() const { return localPosition_; }
+  const Quaternion& localRotation() const { return localRotation_; }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vector3& p);
+  void SetLocalRotation(const Quaternion& q);
+  void SetLocalScale(const Vector3& s);
+  Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Euler(e)); }
+  void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+  // World values.
+  Vector3 position() const;
+  Quaternion rotation() const;
+  Vector3 lossyScale() const;
+  Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+  void SetPosition(const Vector3& p);
+  void SetRotation(const Quaternion& q);
+  void SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+  const Matrix4& localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const;
+
+  Vector3 forward() const { return rotation() * Vec3::forward; }
+  Vector3 right() const { return rotation() * Vec3::right; }
+  Vector3 up() const { return rotation() * Vec3::up; }
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return Inverse(rotation()) * d; }
+  Vector3 TransformVector(const Vector3& v) const;
+  Vector3 InverseTransformVector(const Vector3& v) const;
+
+  void Translate(const Vector3& delta, bool worldSpace = false);
+  void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+  void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vec3::up);
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose by default, as a re-parent in the editor would.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t i) const { return children_[i]; }
+  const std::vector<Transform*>& children() const { return children_; }
+  size_t GetSiblingIndex() const;
+  void SetSiblingIndex(size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  bool IsChildOf(const Transform& other) const;
+  Transform* root();
+  // A child by name, or a path of names separated by '/'; none when absent.
+  Transform* Find(std::string_view path) const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void MarkDirty();
+  void Update() const;
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{0.0f};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1.0f};
+
+  mutable bool dirty_ = true;
+  mutable Matrix4 world_{1.0f};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+};
+
+}  // namespace engine
