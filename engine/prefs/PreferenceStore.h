@@ -1,0 +1,60 @@
+#pragma once
+// The preference store: integer, float and text entries by key, kept as one JSON
+// file in the user's data folder and written atomically (temporary file, flush to
+// disk, rename). A file that cannot be read is moved aside with a timestamped name,
+// one error line says so, and the store starts empty.
+//
+// The game reaches the store through PreferenceStore::Current(), as it would reach
+// the platform's store; tests and tools install their own with SetCurrent.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  // Opens `folder`/prefs.json (the folder is created when missing).
+  explicit PreferenceStore(std::filesystem::path folder);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // The store in use; an in-memory store that never writes when none was set.
+  static PreferenceStore& Current();
+  static void SetCurrent(PreferenceStore* store);
+
+  bool HasKey(std::string_view key) const;
+  // An entry of another kind than asked reads as absent (the default).
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Writes the file when anything changed since the last flush. False (with an
+  // error line naming the file) when it could not be written.
+  bool Flush();
+
+  const std::filesystem::path& FilePath() const { return file_; }
+  size_t Count() const { return entries_.size(); }
+
+ private:
+  PreferenceStore();  // in memory only
+  void Load();
+  using Value = std::variant<int, float, std::string>;
+  std::map<std::string, Value, std::less<>> entries_;
+  std::filesystem::path file_;
+  bool dirty_ = false;
+  bool inMemory_ = false;
+};
+
+// The user's data folder: SKATELINE_DATA_DIR when set, else $XDG_DATA_HOME/skateline,
+// else ~/.local/share/skateline. (--data-dir overrides it in the program.)
+std::filesystem::path DefaultDataDir();
+
+}  // namespace engine
