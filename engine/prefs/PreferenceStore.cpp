@@ -14,11 +14,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/SaveFormat.h"
 
-// The file: {"version": 1, "entries": {"<key>": {"int": 3} | {"float": 0.5} | {"text": "..."}}}.
-// Floats are written as the shortest decimal that reads back to the same double, which is
-// exact for every float; non-finite floats (not JSON numbers) are written as their bit
-// pattern in hex text, e.g. {"float": "0x7f800000"}.
+// The file: {"version": 1, "entries": {"<key>": {"int": 3} | {"float": 0.5} | {"text": "..."}}}
+// with floats encoded by SaveFormat so that each reads back bit for bit.
 
 namespace engine {
 namespace {
@@ -31,40 +30,13 @@ PreferenceStore*& CurrentSlot() {
   return current;
 }
 
-bool IsValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t extra;
-    uint32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-    else return false;
-    if (i + extra >= s.size()) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
-nlohmann::json FloatToJson(float value) {
-  if (std::isfinite(value)) return static_cast<double>(value);
-  return fmt::format("{:#010x}", std::bit_cast<uint32_t>(value));
-}
-
 // Why a stored entry is not one of ours, or empty when it is.
 std::string ParseEntry(const nlohmann::json& entry, std::variant<int, float, std::string>& out) {
   if (!entry.is_object() || entry.size() != 1)
     return "expected an object with exactly one of \"int\", \"float\" or \"text\"";
-  const auto& [kind, value] = *entry.items().begin();
+  auto only = entry.begin();
+  const std::string& kind = only.key();
+  const nlohmann::json& value = only.value();
   if (kind == "int") {
     if (value.is_number_integer()) {
       if (value.is_number_unsigned() ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
@@ -78,21 +50,11 @@ std::string ParseEntry(const nlohmann::json& entry, std::variant<int, float, std
     return "\"int\" must be a whole number";
   }
   if (kind == "float") {
-    if (value.is_number()) {
-      double d = value.get<double>();
-      if (std::fabs(d) > FLT_MAX) return "\"float\" is outside the float range";
-      out = static_cast<float>(d);
+    float f;
+    if (value.is_number() && std::fabs(value.get<double>()) > FLT_MAX) return "\"float\" is outside the float range";
+    if (SaveFormat::FloatFromJson(value, f)) {
+      out = f;
       return {};
-    }
-    if (value.is_string()) {
-      const std::string& text = value.get_ref<const std::string&>();
-      char* end = nullptr;
-      errno = 0;
-      unsigned long bits = std::strtoul(text.c_str(), &end, 16);
-      if (text.size() > 2 && text.compare(0, 2, "0x") == 0 && *end == '\0' && errno == 0 && bits <= 0xFFFFFFFFul) {
-        out = std::bit_cast<float>(static_cast<uint32_t>(bits));
-        return {};
-      }
     }
     return "\"float\" must be a number or a hex bit pattern like \"0x7f800000\"";
   }
@@ -203,7 +165,7 @@ bool SameValue(const std::variant<int, float, std::string>& current, const T& va
 
 template <typename T>
 void PreferenceStore::Set(std::string_view key, T value) {
-  if (!IsValidUtf8(key)) {
+  if (!SaveFormat::IsValidUtf8(key)) {
     Log::Errorf("Preference store: refused a key that is not UTF-8 text");
     return;
   }
@@ -223,8 +185,8 @@ void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value);
 void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  if (!IsValidUtf8(value)) {
-    Log::Errorf("Preference store: refused the text for \"{}\": it is not UTF-8", IsValidUtf8(key) ? key : "?");
+  if (!SaveFormat::IsValidUtf8(value)) {
+    Log::Errorf("Preference store: refused the text for \"{}\": it is not UTF-8", SaveFormat::IsValidUtf8(key) ? key : "?");
     return;
   }
   Set(key, std::string(value));
@@ -256,7 +218,7 @@ bool PreferenceStore::Flush() {
         [&slot](const auto& v) {
           using T = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<T, int>) slot["int"] = v;
-          else if constexpr (std::is_same_v<T, float>) slot["float"] = FloatToJson(v);
+          else if constexpr (std::is_same_v<T, float>) slot["float"] = SaveFormat::FloatToJson(v);
           else slot["text"] = v;
         },
         value);
