@@ -56,8 +56,9 @@ class SiblingFinder : public Component {
  public:
   explicit SiblingFinder(Journal& j) : j_(j) {}
   void Awake() override {
-    j_.lines.push_back(gameObject().GetComponentInChildren<Recorder>(true) ? "finder.Awake sees child"
-                                                                           : "finder.Awake alone");
+    std::string line = "finder.Awake";
+    if (gameObject().GetComponentInChildren<Recorder>(true)) line += " sees child";
+    j_.lines.push_back(line);
   }
 
  private:
