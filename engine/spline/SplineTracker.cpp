@@ -22,7 +22,10 @@ SplineSample SplineTracker::ProjectPosition(const Vector3& position) const {
   double total = path->length();
   if (total <= 0.0) return whole;
   double window = searchDistance / total;
-  SplineSample near = path->Project(position, result_.percent - window, result_.percent + window);
+  double lo = std::max(0.0, result_.percent - window), hi = std::min(1.0, result_.percent + window);
+  SplineSample near = path->Project(position, lo, hi);
+  // Held at an edge of the stretch, the near answer is no local nearest point: the object left it.
+  if ((near.percent <= lo && lo > 0.0) || (near.percent >= hi && hi < 1.0)) return whole;
   double dNear = Distance(near.position, position), dWhole = Distance(whole.position, position);
   return dWhole + switchMargin < dNear ? whole : near;
 }

@@ -5,8 +5,9 @@
 // rotation there. Position and rotation are switched separately.
 //
 // Projection prefers the stretch near the last result, so an object riding a
-// loop or a hairpin is not pulled onto a neighbouring part of the path; a
-// point that is clearly nearer elsewhere (the object was moved) wins.
+// loop or a hairpin is not pulled onto a neighbouring part of the path. The
+// whole path wins when the object left that stretch (its nearest point there
+// is an edge of the stretch) or is clearly nearer elsewhere (`switchMargin`).
 //
 // Percent is the projected percent; beyond the path's ends it continues along
 // the end directions (below 0, above 1), so a body that flew past the end
