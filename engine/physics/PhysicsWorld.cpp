@@ -92,7 +92,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   std::vector<Contact> ended;
   std::erase_if(contacts_, [&](const Contact& k) {
     if (k.sa != serial && k.sb != serial) return false;
-    ended.push_back(k);
+    if (k.announced) ended.push_back(k);
     return true;
   });
   if (deliverExits && !ended.empty()) Deliver(ended, false);
@@ -204,20 +204,26 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
     } else if (i == contacts_.size() || scratch_[j] < contacts_[i]) {
       enters.push_back(scratch_[j++]);
     } else {
-      ++i, ++j;
+      scratch_[j++].announced = contacts_[i++].announced;
     }
   }
   contacts_.swap(scratch_);
 }
 
-bool PhysicsWorld::HasContact(uint64_t sa, uint64_t sb) const {
+PhysicsWorld::Contact* PhysicsWorld::FindContact(uint64_t sa, uint64_t sb) {
   Contact key{sa, sb, {}, {}, {}, {}};
   auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key);
-  return it != contacts_.end() && it->sa == sa && it->sb == sb;
+  return it != contacts_.end() && it->sa == sa && it->sb == sb ? &*it : nullptr;
 }
 
 void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
   for (const Contact& c : events) {
+    if (enter) {
+      // An earlier callback may already have ended this contact (and it was never heard of).
+      Contact* live = FindContact(c.sa, c.sb);
+      if (!live) continue;
+      live->announced = true;
+    }
     for (int side = 0; side < 2; ++side) {
       Collider* self = side ? c.b.Get() : c.a.Get();
       if (!self) break;
@@ -236,8 +242,8 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
           Collider* a = c.a.Get();
           Collider* b = c.b.Get();
           if (!a || !b) break;
-          // An earlier callback may already have ended this contact (and delivered its exit).
-          if (enter && !HasContact(c.sa, c.sb)) break;
+          // A callback may have ended this contact meanwhile; its exit has then gone out already.
+          if (enter && !FindContact(c.sa, c.sb)) break;
           Collider& other = side ? *a : *b;
           auto* listener = dynamic_cast<ITriggerListener*>(comp);
           if (enter) listener->OnTriggerEnter(other);

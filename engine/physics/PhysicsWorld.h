@@ -89,6 +89,7 @@ class PhysicsWorld {
     uint64_t sa, sb;  // serials, sa < sb
     Ref<Collider> a, b;
     Ref<Rigidbody> bodyA, bodyB;
+    bool announced = false;  // its enter has gone out, so an exit is owed
     bool operator<(const Contact& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
   };
   enum class CastKind { Ray, Sphere, Box };
@@ -116,7 +117,7 @@ class PhysicsWorld {
                                   QueryTriggerInteraction triggers, bool reportStartInside);
   void UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters);
   void Deliver(const std::vector<Contact>& events, bool enter);
-  bool HasContact(uint64_t sa, uint64_t sb) const;
+  Contact* FindContact(uint64_t sa, uint64_t sb);
 
   AabbTree tree_;
   std::vector<Slot> slots_;

@@ -444,6 +444,7 @@ SweepResult Sweep(const WorldShape& moving, const Vector3& dir, float maxDistanc
   const float rsum = moving.radius + target.radius;
   constexpr float kTolerance = 1e-4f;
   float t = 0.0f;
+  auto closingAtHit = [&](const Vector3& n) { return -glm::dot(dir, n); };
   for (int iter = 0; iter < 64; ++iter) {
     WorldShape a = a0.Translated(dir * t);
     Vector3 pa, pb;
@@ -452,6 +453,14 @@ SweepResult Sweep(const WorldShape& moving, const Vector3& dir, float maxDistanc
     if (core <= 0.0f || gap <= kTolerance) {
       if (iter == 0 && gap <= 0.0f) return SweepResult::StartsInside;
       Vector3 n = core > 0.0f ? (pa - pb) / core : -dir;
+      if (rsum < 0.01f && t > 0.0f) {
+        // Two flat cores this close give a noisy direction; a step back shows the same
+        // features farther apart, so the normal comes out clean.
+        float back = std::max(0.0f, t - 0.01f / std::max(closingAtHit(n), 1e-3f));
+        Vector3 qa, qb;
+        float far = CoreDistance(a0.Translated(dir * back), b, qa, qb);
+        if (far > core) n = (qa - qb) / far;
+      }
       hit.distance = t;
       hit.normal = n;
       hit.point = pb + n * target.radius + ref;
@@ -460,7 +469,8 @@ SweepResult Sweep(const WorldShape& moving, const Vector3& dir, float maxDistanc
     Vector3 n = (pa - pb) / core;
     float closing = -glm::dot(dir, n);
     if (closing <= 1e-7f) return SweepResult::Miss;
-    t += gap / closing;
+    // Aim just short of touching so the cores stay apart and their closest points stay meaningful.
+    t += (gap - 0.5f * kTolerance) / closing;
     if (t > maxDistance) return SweepResult::Miss;
   }
   return SweepResult::Miss;
