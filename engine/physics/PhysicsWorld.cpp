@@ -33,7 +33,10 @@ std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {
   // The runtime's hook owns the world, so a runtime that is gone leaves an expired entry behind.
   std::erase_if(entries, [rt](const Entry& e) { return e.runtime == rt || e.world.expired(); });
   auto world = std::make_shared<PhysicsWorld>();
-  rt->AddPhysicsStepHook([world] { world->Step(Time::fixedDeltaTime()); });
+  world->runtime_ = rt;
+  // Forgets the runtime when the hook goes, which is when the runtime goes.
+  std::shared_ptr<void> link(nullptr, [world](void*) { world->runtime_ = nullptr; });
+  rt->AddPhysicsStepHook([world, link] { world->Step(Time::fixedDeltaTime()); });
   entries.push_back({rt, world});
   return world;
 }
@@ -232,7 +235,7 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
         targets[1] = &body->gameObject();
       for (const Ref<GameObject>& target : targets) {
         GameObject* obj = target.Get();
-        if (!obj || obj->IsDestroying()) continue;
+        if (!obj || obj->IsDestroying() || !SceneLive(obj->scene())) continue;
         std::vector<Ref<Component>> listeners;
         for (auto& comp : obj->components())
           if (dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get());
@@ -252,6 +255,13 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
       }
     }
   }
+}
+
+bool PhysicsWorld::SceneLive(const Scene& scene) const {
+  if (!runtime_) return true;  // a scene of no runtime: nothing tells us it is going
+  for (auto& s : runtime_->scenes())
+    if (s.get() == &scene) return true;  // a scene being unloaded has left this list already
+  return false;
 }
 
 // --- queries -------------------------------------------------------------------

@@ -24,6 +24,8 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Runtime;
+class Scene;
 
 class PhysicsWorld {
  public:
@@ -118,6 +120,8 @@ class PhysicsWorld {
   void UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters);
   void Deliver(const std::vector<Contact>& events, bool enter);
   Contact* FindContact(uint64_t sa, uint64_t sb);
+  // False while a scene is being unloaded: its listeners go with it and hear nothing more.
+  bool SceneLive(const Scene& scene) const;
 
   AabbTree tree_;
   std::vector<Slot> slots_;
@@ -131,6 +135,7 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> scratch_;
   bool stepping_ = false;
+  Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };
 
 }  // namespace engine
