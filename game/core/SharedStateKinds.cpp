@@ -1,5 +1,6 @@
 #include "game/core/SharedStateKinds.h"
 
+#include "game/core/NormalizedFloatValue.h"
 #include "game/core/SharedVariables.h"
 
 namespace Orvn {
@@ -13,6 +14,7 @@ void RegisterSharedStateKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<Vector3Variable>("Vector3Variable");
   registry.RegisterKind<UDateTimeVariable>("UDateTimeVariable");
   registry.RegisterKind<UTimeSpanVariable>("UTimeSpanVariable");
+  registry.RegisterKind<NormalizedFloatValue>("NormalizedFloatValue");
   registry.RegisterKind<GameEventBase>("GameEvent");
 }
 
