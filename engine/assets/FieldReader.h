@@ -60,7 +60,7 @@ class FieldReader {
   template <typename T>
   void Required(std::string_view name, T& out) {
     const nlohmann::json* j = Take(name);
-    if (!j) Fail(name, "a value (the field is required)");
+    if (!j) Fail(Path(name), "a value (the field is required)");
     FieldCodec<T>::Read(*this, Path(name), *j, out);
   }
   // A missing field leaves `out` as it was; returns whether it was present.
