@@ -48,6 +48,7 @@ struct NormalLevel : testing::Test {
   std::deque<UnlockableSegmentAsset> kinds;  // stable addresses
   UnlockableSegmentAssetCollection catalogue, spawned;
   ScriptedDraws draws;
+  SeedBasedRandomizer seeded;
   MasterSequence sequence;
 
   UnlockableSegmentAsset& Kind(const std::string& name, int32_t weight, std::vector<const UnlockAsset*> required = {}) {
@@ -192,7 +193,6 @@ TEST_F(NormalLevel, NeverMoreThanTwoCornersOrTwoJumpsInARow) {
   UnlockableSegmentAsset& jump = Kind("jump", 50);
   jump.isJump = true;
   sequence.settings.defaultLevelLengthSettings.levelLengthWeightedChance = {{1, 12}};
-  SeedBasedRandomizer seeded;
   sequence.randomizer = &seeded;
   for (int32_t seed = 0; seed < 200; ++seed) {
     seeded.SetSeed(seed);
