@@ -204,7 +204,7 @@ void ItemDataTables::InitFromText(std::string_view shippedText, std::string_view
     LoadSaved();
   }
   initialized_ = true;
-  Log::Debugf("Item data tables: {} records from {}", records_.size(), source);
+  Log::Debugf("Item data tables: read {} from {}", records_.size() == 1 ? "1 record" : fmt::format("{} records", records_.size()), source);
 }
 
 void ItemDataTables::LoadShipped(std::string_view text, const std::string& source) {
@@ -533,15 +533,18 @@ bool ItemDataTables::Save() {
                 savedFile_.string());
     return false;
   }
-  json records = json::array();
+  // One record a line: small diffs between saves, easy to read when something goes wrong.
+  std::string text = fmt::format("{{\"version\": {}, \"records\": [", kVersion);
+  const char* separator = "\n  ";
   for (const Record& r : records_) {
     if (!r.created && r.saved.empty()) continue;
-    json fields = json::object();
-    for (const auto& [name, value] : r.saved) fields[name] = json{{FieldTypeName(TypeOf(value)), ValueToJson(value)}};
-    records.push_back(json{{"key", r.key}, {"schema", r.schema}, {"fields", std::move(fields)}});
+    nlohmann::ordered_json record = {{"key", r.key}, {"schema", r.schema}, {"fields", nlohmann::ordered_json::object()}};
+    for (const auto& [name, value] : r.saved) record["fields"][name] = json{{FieldTypeName(TypeOf(value)), ValueToJson(value)}};
+    text += separator;
+    separator = ",\n  ";
+    text += record.dump();
   }
-  std::string text = json{{"version", kVersion}, {"records", std::move(records)}}.dump(1, '\t');
-  text += '\n';
+  text += "\n]}\n";
   std::error_code ec;
   std::filesystem::create_directories(savedFile_.parent_path(), ec);
   std::string error;
