@@ -284,6 +284,17 @@ TEST_F(ItemDataTablesTest, AnUnreadableSavedFileIsMovedAsideAndTheShippedValuesU
   }
 }
 
+TEST_F(ItemDataTablesTest, AnUnreadableSavedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  TempFolder::WriteText(SavedFile(), "{\"records\": [");
+  AtomicFile::FailAtForTesting(AtomicFile::Step::MoveAside);
+  LogCapture log;
+  auto tables = Open();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "could not move"));
+  tables->SetBool("Skates_B", "IsPurchased", true);
+  EXPECT_FALSE(tables->Save());
+  EXPECT_EQ(TempFolder::ReadText(SavedFile()), "{\"records\": [");
+}
+
 TEST_F(ItemDataTablesTest, AFailedSaveKeepsThePreviousFileAndStaysPending) {
   auto tables = Open();
   tables->SetBool("Skates_B", "IsPurchased", true);
