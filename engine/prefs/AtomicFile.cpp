@@ -124,7 +124,7 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
   const std::string base = file.string() + ".corrupt-" + Timestamp();
   for (int n = 1; n < 1000; ++n) {
     std::filesystem::path target = n == 1 ? base : fmt::format("{}-{}", base, n);
-    int code = RenameNoReplace(file, target);
+    int code = Fault() == Step::MoveAside ? EACCES : RenameNoReplace(file, target);
     if (code == 0) {
       SyncFolder(file.parent_path());
       return target;

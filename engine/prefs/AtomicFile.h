@@ -15,7 +15,7 @@ namespace engine {
 
 class AtomicFile {
  public:
-  enum class Step { None, Open, Write, Sync, Rename };
+  enum class Step { None, Open, Write, Sync, Rename, MoveAside };
 
   struct ReadResult {
     bool exists = false;
@@ -31,8 +31,8 @@ class AtomicFile {
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
   static std::filesystem::path TempPathOf(const std::filesystem::path& file);
 
-  // Makes every later Write fail at `step` as if the system had refused it (Step::None
-  // restores normal writes). For tests of interrupted saves.
+  // Makes every later Write (or MoveAside) fail at `step` as if the system had refused it
+  // (Step::None restores normal operation). For tests of interrupted saves.
   static void FailAtForTesting(Step step);
 };
 

@@ -211,21 +211,33 @@ bool PreferenceStore::Flush() {
     Log::Errorf("Preference store: not saving {}: the unreadable file there could not be moved aside", file_.string());
     return false;
   }
-  nlohmann::json entries = nlohmann::json::object();
+  // Written directly rather than through a JSON tree: this runs after every stored write.
+  std::string text;
+  text.reserve(64 + entries_.size() * 64);
+  fmt::format_to(std::back_inserter(text), "{{\n\t\"version\": {},\n\t\"entries\": {{", kVersion);
+  const char* separator = "\n\t\t";
   for (const auto& [key, value] : entries_) {
-    nlohmann::json& slot = entries[key];
+    text += separator;
+    separator = ",\n\t\t";
+    SaveFormat::AppendString(text, key);
     std::visit(
-        [&slot](const auto& v) {
+        [&text](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int>) slot["int"] = v;
-          else if constexpr (std::is_same_v<T, float>) slot["float"] = SaveFormat::FloatToJson(v);
-          else slot["text"] = v;
+          if constexpr (std::is_same_v<T, int>) {
+            fmt::format_to(std::back_inserter(text), ": {{\"int\": {}}}", v);
+          } else if constexpr (std::is_same_v<T, float>) {
+            text += ": {\"float\": ";
+            SaveFormat::AppendFloat(text, v);
+            text += '}';
+          } else {
+            text += ": {\"text\": ";
+            SaveFormat::AppendString(text, v);
+            text += '}';
+          }
         },
         value);
   }
-  nlohmann::json root = {{"version", kVersion}, {"entries", std::move(entries)}};
-  std::string text = root.dump(1, '\t');
-  text += '\n';
+  text += entries_.empty() ? "}\n}\n" : "\n\t}\n}\n";
 
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);

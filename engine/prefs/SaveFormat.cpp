@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -60,6 +61,42 @@ bool SaveFormat::FloatFromJson(const nlohmann::json& json, float& out) {
   if (*end != '\0' || errno != 0 || bits > 0xFFFFFFFFul) return false;
   out = std::bit_cast<float>(static_cast<uint32_t>(bits));
   return true;
+}
+
+void SaveFormat::AppendString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
+}
+
+void SaveFormat::AppendFloat(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    fmt::format_to(std::back_inserter(out), "\"{:#010x}\"", std::bit_cast<uint32_t>(value));
+    return;
+  }
+  const size_t start = out.size();
+  // The shortest text that reads back as the same double, hence the same float.
+  fmt::format_to(std::back_inserter(out), "{}", static_cast<double>(value));
+  // Without a point or exponent a reader takes it for an integer and loses -0.
+  if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Value encodings shared by the save files of the data folder.
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,9 @@ class SaveFormat {
   static nlohmann::json FloatToJson(float value);
   // False when `json` is neither a number within the float range nor such a bit pattern.
   static bool FloatFromJson(const nlohmann::json& json, float& out);
+  // The same encodings written straight into JSON text, for files saved often.
+  static void AppendString(std::string& out, std::string_view text);
+  static void AppendFloat(std::string& out, float value);
 };
 
 }  // namespace engine

@@ -225,6 +225,17 @@ TEST_F(PreferenceStoreTest, AMovedAsideFileIsNeverOverwritten) {
   EXPECT_EQ(kept, (std::vector<std::string>{"first junk", "second junk", "third junk"}));
 }
 
+TEST_F(PreferenceStoreTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  TempFolder::WriteText(File(), "{\"entries\": {\"coins\": 5");
+  AtomicFile::FailAtForTesting(AtomicFile::Step::MoveAside);
+  LogCapture log;
+  PreferenceStore store(folder.Path());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "could not move"));
+  store.SetInt("coins", 1);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(TempFolder::ReadText(File()), "{\"entries\": {\"coins\": 5");
+}
+
 TEST_F(PreferenceStoreTest, AnUnwritableFolderIsReportedAsAFailure) {
   TempFolder::WriteText(folder / "blocker", "a file where the data folder should be");
   LogCapture log;

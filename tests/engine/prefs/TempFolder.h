@@ -2,10 +2,13 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine::testing_support {
 
