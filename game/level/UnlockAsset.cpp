@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/math/Math.h"
 #include "game/services/OldRemoteValues.h"
 
@@ -22,6 +23,8 @@ std::optional<int64_t> Setting(const std::string& key) {
 }
 
 }  // namespace
+
+std::string UnlockAsset::LocalizedName() const { return engine::Localization::GetTranslation(localizedName); }
 
 bool UnlockAsset::IsKnownKey(const std::string& key) { return Setting(key).has_value(); }
 

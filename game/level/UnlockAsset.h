@@ -21,6 +21,8 @@ class UnlockAsset {
   std::string localizedName;                  // localization term of the display name
   int32_t unlockedAtLevel = 0;                // used only for a key the game does not know
 
+  // The display name in the current language.
+  std::string LocalizedName() const;
   // The fixed unlock setting of the key plus one; for an unknown key an error line and
   // `unlockedAtLevel`.
   int32_t UnlockedAtLevel() const;
