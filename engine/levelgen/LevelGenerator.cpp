@@ -187,9 +187,10 @@ const Prefab* LevelGenerator::NextTemplate() {
     if (sequence.customSequence) {
       if (!sequence.customSequence->isDone()) {
         next = sequence.customSequence->Next();
-        if (!next)
+        if (!next || !*next)
           LogError(fmt::format("sequence '{}' of kit level '{}' gave no segment template; it ends here",
                                sequence.name, level.name));
+        if (next && !*next) next = nullptr;  // a template with no recipe builds nothing
       }
     } else if (spawnedInSequence_ < sequence.TemplateSegmentCount()) {
       int n = static_cast<int>(sequence.templates.size());

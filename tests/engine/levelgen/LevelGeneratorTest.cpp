@@ -138,10 +138,13 @@ TEST_F(LevelGeneratorTest, CustomSequencesFollowTheirDoneFlag) {
 }
 
 TEST_F(LevelGeneratorTest, SequencesThatGiveNothingAreReportedAndSkipped) {
+  // Gives a template without a recipe first, then nothing.
   class Empty : public CustomSequence {
    public:
     void Initialize() override {}
-    const Prefab* Next() override { return nullptr; }
+    const Prefab* Next() override { return calls++ == 0 ? &hollow : nullptr; }
+    Prefab hollow{"Hollow", nullptr};
+    int calls = 0;
   } empty;
   SegmentSequence custom;
   custom.name = "Broken";

@@ -76,17 +76,17 @@ TEST(SplinePath, PassesThroughEveryControlPoint) {
   }
 }
 
-// Percent tracks arc length within 1e-3 of the length at the default precision (10 samples per
-// span) and within 1e-4 at 0.98 (50 per span), on every shape, loops included.
+// Percent tracks arc length within 5e-4 of the length at the default precision (10 samples per
+// span) and within 3e-5 at 0.98 (50 per span), on every shape, loops included.
 TEST(SplinePath, PercentIsProportionalToArcLength) {
   Scene scene;
   for (const Shape& shape : AllShapes()) {
     SplinePath& coarse = MakePath(scene, shape.points, 0.9);
     SplinePath& fine = MakePath(scene, shape.points, 0.98);
-    EXPECT_LT(WorstArcError(coarse), 1e-3) << shape.name;
-    EXPECT_LT(WorstArcError(fine), 1e-4) << shape.name;
+    EXPECT_LT(WorstArcError(coarse), 5e-4) << shape.name;
+    EXPECT_LT(WorstArcError(fine), 3e-5) << shape.name;
     std::vector<double> arc = MeasuredArc(fine, 20000);
-    EXPECT_NEAR(fine.length() / arc.back(), 1.0, 1e-4) << shape.name;
+    EXPECT_NEAR(fine.length() / arc.back(), 1.0, 1e-5) << shape.name;
   }
 }
 
