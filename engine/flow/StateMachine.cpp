@@ -24,7 +24,8 @@ std::string ConditionList::Label() const {
   std::string out;
   for (auto& c : conditions) {
     if (!out.empty()) out += any ? " or " : " and ";
-    out += (c->inverted() ? "!" : "") + c->Label();
+    if (c->inverted()) out += '!';
+    out += c->Label();
   }
   return out.empty() ? "finished" : out;
 }
