@@ -129,7 +129,7 @@ void PageScroller::OnEndDrag() {
 
 void PageScroller::Update() {
   if (!settling_) return;
-  t_ = std::min(1.0f, t_ + Time::unscaledDeltaTime() / snapDuration);
+  t_ = snapDuration > 0.0f ? std::min(1.0f, t_ + Time::unscaledDeltaTime() / snapDuration) : 1.0f;
   float e = 1.0f - (1.0f - t_) * (1.0f - t_);  // out-quad
   position_ = Mathf::LerpUnclamped(from_, static_cast<float>(current_), e);
   if (t_ >= 1.0f) {

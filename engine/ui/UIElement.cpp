@@ -65,10 +65,10 @@ void UIElement::FinishHide() {
 void UIElement::Update() {
   float dt = Time::unscaledDeltaTime();
   if (state_ == UIElementState::Showing) {
-    visibility_ = Mathf::Clamp01(visibility_ + dt / showDuration);
+    visibility_ = showDuration > 0.0f ? Mathf::Clamp01(visibility_ + dt / showDuration) : 1.0f;
     if (visibility_ >= 1.0f) FinishShow();
   } else if (state_ == UIElementState::Hiding) {
-    visibility_ = Mathf::Clamp01(visibility_ - dt / hideDuration);
+    visibility_ = hideDuration > 0.0f ? Mathf::Clamp01(visibility_ - dt / hideDuration) : 0.0f;
     if (visibility_ <= 0.0f) FinishHide();
   }
 }
