@@ -3,6 +3,7 @@
 #include "engine/flow/ParameterBinder.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIRoot.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/ILevelCompleteExtras.h"
 #include "game/hero/eol/LevelCompletedView.h"
@@ -26,9 +27,7 @@ void SetShown(const Ref<Transform>& t, bool shown) {
 
 // Owned by the view, so it takes everything by safe reference and reports through `done`.
 Routine ShowPanelElementsIE(Ref<LevelCompletedView> view, Ref<EolmMultiplier> multiplier, Ref<Component> unlocks,
-                            Ref<Component> noAds, std::shared_ptr<bool> done) {
-  auto shown = std::make_shared<bool>(false);
-  view->Show([shown] { *shown = true; });
+                            Ref<Component> noAds, std::shared_ptr<bool> shown, std::shared_ptr<bool> done) {
   if (multiplier && multiplier->TestShow()) {
     co_await WaitUntil([shown] { return *shown; });
     co_await WaitSeconds(ShowLevelCompletePanel::kBeforeMultiplier);
@@ -57,19 +56,28 @@ void ShowLevelCompletePanel::Bind(flow::ParameterBinder& b) {
 void ShowLevelCompletePanel::OnExecute() {
   GameObject* agent = this->agent();
   LevelCompletedView* view = agent ? agent->GetComponent<LevelCompletedView>() : nullptr;
+  // A graph run elsewhere (the main flow) finds the panel among the screens, hidden or not.
+  if (!view)
+    if (UIRoot* root = UIRoot::Main())
+      for (UIElement* e : root->Elements())
+        if ((view = e->gameObject().GetComponent<LevelCompletedView>())) break;
   if (!view) {
-    LogWarning("runs on a LevelCompletedView, and its object has none");
+    LogWarning("found no LevelCompletedView on its object or among the screens");
     EndAction(true);
     return;
   }
   view_ = view;
-  EolmMultiplier* multiplier = agent->GetComponent<EolmMultiplier>();
+  GameObject& panel = view->gameObject();
+  EolmMultiplier* multiplier = panel.GetComponent<EolmMultiplier>();
   view->Reinitialize(levelType.Get(), multiplyCurrencyOffer.Get());
   view->ShowNoAdsOffer(false);
   if (multiplier) multiplier->Show(false);
   done_ = std::make_shared<bool>(false);
-  routine_ = view->StartRoutine(ShowPanelElementsIE(view, multiplier, FindPart<Orvn::IUnlockNotificationsPanel>(*agent),
-                                                    FindPart<Orvn::INoAdsOfferPanel>(*agent), done_));
+  // Shown before the routine starts: a hidden panel's view cannot run routines.
+  auto shown = std::make_shared<bool>(false);
+  view->Show([shown] { *shown = true; });
+  routine_ = view->StartRoutine(ShowPanelElementsIE(view, multiplier, FindPart<Orvn::IUnlockNotificationsPanel>(panel),
+                                                    FindPart<Orvn::INoAdsOfferPanel>(panel), shown, done_));
 }
 
 void ShowLevelCompletePanel::OnUpdate() {

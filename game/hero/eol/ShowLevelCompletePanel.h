@@ -3,7 +3,8 @@
 // variant of the level's type, shows the panel, then - when a multiplier above 1
 // was won - shows it and counts the run's gems up, and finally reveals the unlock
 // notifications, the no-ads offer, the multiply offer and the continue button.
-// Ends when everything is revealed.
+// Ends when everything is revealed. Its agent's view is used, else the first
+// screen of the main UI root that carries one.
 #include "engine/assets/DataAsset.h"
 #include "engine/flow/ActionTask.h"
 #include "engine/flow/GraphParameter.h"
