@@ -114,3 +114,20 @@ TEST(Runtime, ServicesOutliveTheScenesThatUseThem) {
   }  // the scene's teardown still reaches the tween manager
   EXPECT_EQ(killed, 1);
 }
+
+TEST(Runtime, CurrentNeverOutlivesItsRuntime) {
+  auto first = std::make_unique<Runtime>();
+  auto second = std::make_unique<Runtime>();
+  EXPECT_EQ(Runtime::Current(), second.get());
+  first.reset();  // ended out of order
+  EXPECT_EQ(Runtime::Current(), second.get());
+  second.reset();
+  EXPECT_EQ(Runtime::Current(), nullptr);
+
+  auto a = std::make_unique<Runtime>();
+  auto b = std::make_unique<Runtime>();
+  a->Step(0.02f);  // stepping makes a current
+  b.reset();
+  EXPECT_EQ(Runtime::Current(), a.get());
+  EXPECT_EQ(Time::frameCount(), 1) << "the clock follows the current runtime";
+}
