@@ -86,6 +86,10 @@ void Runtime::Step(float frameSeconds) {
     for (size_t i = 0; i < scenes_.size(); ++i) fn(*scenes_[i]);
   };
 
+  // The frame's time is known before anything runs, so Start and Update of one frame read the
+  // same Time::time (physics steps read their own step time).
+  c.time += c.deltaTime;
+  c.unscaledTime += unscaled;
   each([](Scene& s) { s.RunStarts(); });
 
   c.accumulator += c.deltaTime;
@@ -100,8 +104,6 @@ void Runtime::Step(float frameSeconds) {
   }
   if (c.accumulator < 0.0) c.accumulator = 0.0;
 
-  c.time += c.deltaTime;
-  c.unscaledTime += unscaled;
   each([](Scene& s) { s.RunStarts(); });
   each([](Scene& s) { s.RunUpdate(); });
   each([](Scene& s) { s.RunRoutines(); });
