@@ -1,0 +1,176 @@
+#include "engine/physics/AabbTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+bool AabbTree::SegmentTouches(const Aabb& b, const Vector3& o, const Vector3& d, const Vector3& inv, float maxT) {
+  float tmin = 0.0f, tmax = maxT;
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] == 0.0f) {
+      if (o[i] < b.min[i] || o[i] > b.max[i]) return false;
+      continue;
+    }
+    float t1 = (b.min[i] - o[i]) * inv[i];
+    float t2 = (b.max[i] - o[i]) * inv[i];
+    if (t1 > t2) std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
+  }
+  return true;
+}
+
+int AabbTree::Allocate() {
+  if (free_ == kNull) {
+    nodes_.emplace_back();
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+  int n = free_;
+  free_ = nodes_[n].parent;
+  nodes_[n] = Node{};
+  return n;
+}
+
+void AabbTree::Free(int node) {
+  nodes_[node].height = -1;
+  nodes_[node].parent = free_;
+  free_ = node;
+}
+
+int AabbTree::Insert(const Aabb& tight, uint32_t user) {
+  int leaf = Allocate();
+  nodes_[leaf].box = tight.Expanded(Vector3(margin_));
+  nodes_[leaf].user = user;
+  nodes_[leaf].height = 0;
+  InsertLeaf(leaf);
+  ++leaves_;
+  return leaf;
+}
+
+void AabbTree::Remove(int proxy) {
+  RemoveLeaf(proxy);
+  Free(proxy);
+  --leaves_;
+}
+
+bool AabbTree::Move(int proxy, const Aabb& tight) {
+  if (nodes_[proxy].box.Contains(tight)) {
+    // Keep a leaf that shrank a lot from staying huge.
+    Aabb fat = tight.Expanded(Vector3(4.0f * margin_));
+    if (fat.Contains(nodes_[proxy].box)) return false;
+  }
+  RemoveLeaf(proxy);
+  nodes_[proxy].box = tight.Expanded(Vector3(margin_));
+  InsertLeaf(proxy);
+  return true;
+}
+
+void AabbTree::InsertLeaf(int leaf) {
+  if (root_ == kNull) {
+    root_ = leaf;
+    nodes_[leaf].parent = kNull;
+    return;
+  }
+  const Aabb box = nodes_[leaf].box;
+  int index = root_;
+  while (!nodes_[index].IsLeaf()) {
+    const Node& n = nodes_[index];
+    float area = n.box.SurfaceArea();
+    float combined = Aabb::Union(n.box, box).SurfaceArea();
+    float here = 2.0f * combined;               // a new parent of this node and the leaf
+    float inherited = 2.0f * (combined - area);  // growth pushed onto every ancestor below
+    auto descend = [&](int c) {
+      const Node& cn = nodes_[c];
+      float grown = Aabb::Union(cn.box, box).SurfaceArea();
+      return (cn.IsLeaf() ? grown : grown - cn.box.SurfaceArea()) + inherited;
+    };
+    float cost1 = descend(n.child1), cost2 = descend(n.child2);
+    if (here < cost1 && here < cost2) break;
+    index = cost1 < cost2 ? n.child1 : n.child2;
+  }
+  int sibling = index;
+  int oldParent = nodes_[sibling].parent;
+  int parent = Allocate();
+  nodes_[parent].parent = oldParent;
+  nodes_[parent].box = Aabb::Union(box, nodes_[sibling].box);
+  nodes_[parent].height = nodes_[sibling].height + 1;
+  nodes_[parent].child1 = sibling;
+  nodes_[parent].child2 = leaf;
+  nodes_[sibling].parent = parent;
+  nodes_[leaf].parent = parent;
+  if (oldParent == kNull) {
+    root_ = parent;
+  } else if (nodes_[oldParent].child1 == sibling) {
+    nodes_[oldParent].child1 = parent;
+  } else {
+    nodes_[oldParent].child2 = parent;
+  }
+  Refit(nodes_[leaf].parent);
+}
+
+void AabbTree::RemoveLeaf(int leaf) {
+  if (leaf == root_) {
+    root_ = kNull;
+    return;
+  }
+  int parent = nodes_[leaf].parent;
+  int grand = nodes_[parent].parent;
+  int sibling = nodes_[parent].child1 == leaf ? nodes_[parent].child2 : nodes_[parent].child1;
+  if (grand == kNull) {
+    root_ = sibling;
+    nodes_[sibling].parent = kNull;
+    Free(parent);
+    return;
+  }
+  if (nodes_[grand].child1 == parent) nodes_[grand].child1 = sibling;
+  else nodes_[grand].child2 = sibling;
+  nodes_[sibling].parent = grand;
+  Free(parent);
+  Refit(grand);
+}
+
+void AabbTree::Refit(int index) {
+  while (index != kNull) {
+    index = Balance(index);
+    Node& n = nodes_[index];
+    n.box = Aabb::Union(nodes_[n.child1].box, nodes_[n.child2].box);
+    n.height = 1 + std::max(nodes_[n.child1].height, nodes_[n.child2].height);
+    index = n.parent;
+  }
+}
+
+// Rotates the taller child of `ia` up when the children's heights differ by more than one.
+int AabbTree::Balance(int ia) {
+  Node& a = nodes_[ia];
+  if (a.IsLeaf() || a.height < 2) return ia;
+  int ib = a.child1, ic = a.child2;
+  int diff = nodes_[ic].height - nodes_[ib].height;
+  if (diff >= -1 && diff <= 1) return ia;
+  // `up` is the taller child; it takes a's place and a becomes its child.
+  bool rightHeavy = diff > 1;
+  int iup = rightHeavy ? ic : ib;
+  Node& up = nodes_[iup];
+  int if_ = up.child1, ig = up.child2;
+  up.child1 = ia;
+  up.parent = a.parent;
+  a.parent = iup;
+  if (up.parent == kNull) root_ = iup;
+  else if (nodes_[up.parent].child1 == ia) nodes_[up.parent].child1 = iup;
+  else nodes_[up.parent].child2 = iup;
+  // The taller grandchild stays with `up`; the shorter one moves under a.
+  int keep = nodes_[if_].height > nodes_[ig].height ? if_ : ig;
+  int move = keep == if_ ? ig : if_;
+  up.child2 = keep;
+  if (rightHeavy) a.child2 = move;
+  else a.child1 = move;
+  nodes_[move].parent = ia;
+  a.box = Aabb::Union(nodes_[a.child1].box, nodes_[a.child2].box);
+  a.height = 1 + std::max(nodes_[a.child1].height, nodes_[a.child2].height);
+  up.box = Aabb::Union(nodes_[ia].box, nodes_[keep].box);
+  up.height = 1 + std::max(nodes_[ia].height, nodes_[keep].height);
+  return iup;
+}
+
+}  // namespace engine

@@ -1,0 +1,430 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ITriggerListener.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+  // Colliders and bodies hold the world while registered, so none is left here.
+}
+
+std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {
+  struct Entry {
+    Runtime* runtime;
+    std::weak_ptr<PhysicsWorld> world;
+  };
+  static std::vector<Entry> entries;
+  Runtime* rt = Runtime::Current();
+  if (!rt) {
+    static std::shared_ptr<PhysicsWorld> detached = std::make_shared<PhysicsWorld>();
+    return detached;
+  }
+  for (auto& e : entries)
+    if (e.runtime == rt)
+      if (auto w = e.world.lock()) return w;
+  // The runtime's hook owns the world, so a runtime that is gone leaves an expired entry behind.
+  std::erase_if(entries, [rt](const Entry& e) { return e.runtime == rt || e.world.expired(); });
+  auto world = std::make_shared<PhysicsWorld>();
+  world->runtime_ = rt;
+  // Forgets the runtime when the hook goes, which is when the runtime goes.
+  std::shared_ptr<void> link(nullptr, [world](void*) { world->runtime_ = nullptr; });
+  rt->AddPhysicsStepHook([world, link] { world->Step(Time::fixedDeltaTime()); });
+  entries.push_back({rt, world});
+  return world;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+  static Runtime* cachedRuntime = nullptr;
+  static std::weak_ptr<PhysicsWorld> cached;
+  static PhysicsWorld* cachedRaw = nullptr;
+  Runtime* rt = Runtime::Current();
+  if (rt && rt == cachedRuntime && !cached.expired()) return *cachedRaw;
+  std::shared_ptr<PhysicsWorld> w = Shared();
+  cachedRuntime = rt;
+  cached = w;
+  cachedRaw = w.get();
+  return *w;
+}
+
+// --- registration ------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& c) {
+  if (c.slot_ >= 0) return;
+  int idx;
+  if (!freeSlots_.empty()) {
+    idx = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    idx = static_cast<int>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& s = slots_[static_cast<size_t>(idx)];
+  s.collider = &c;
+  s.serial = c.serial();
+  s.order = nextOrder_++;
+  const Transform& t = c.transform();
+  s.matrix = t.localToWorldMatrix();
+  s.shape = c.ComputeShape(s.matrix, t.rotation());
+  s.box = s.shape.Bounds();
+  s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
+  s.body = c.attachedRigidbody();
+  if (s.body) dynamicDirty_ = true;
+  c.slot_ = idx;
+  ++colliderCount_;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
+  if (c.slot_ < 0) return;
+  Slot& s = slots_[static_cast<size_t>(c.slot_)];
+  tree_.Remove(s.proxy);
+  if (s.body) dynamicDirty_ = true;
+  s = Slot{};
+  freeSlots_.push_back(c.slot_);
+  c.slot_ = -1;
+  --colliderCount_;
+
+  const uint64_t serial = c.serial();
+  std::vector<Contact> ended;
+  std::erase_if(contacts_, [&](const Contact& k) {
+    if (k.sa != serial && k.sb != serial) return false;
+    if (k.announced) ended.push_back(k);
+    return true;
+  });
+  if (deliverExits && !ended.empty()) Deliver(ended, false);
+}
+
+void PhysicsWorld::RefreshCollider(Collider& c) {
+  if (c.slot_ >= 0) Sync(slots_[static_cast<size_t>(c.slot_)], true);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& b) {
+  bodies_.emplace_back(&b);
+  bodiesChanged_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& b) {
+  std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
+  // Colliders still naming it must let go now: the body may be freed before the next step.
+  for (Slot& s : slots_)
+    if (s.collider && s.body == &b) {
+      s.body = nullptr;
+      dynamicDirty_ = true;
+    }
+  bodiesChanged_ = true;
+}
+
+// --- stepping ------------------------------------------------------------------
+
+void PhysicsWorld::Sync(Slot& s, bool force) {
+  const Transform& t = s.collider->transform();
+  const Matrix4& m = t.localToWorldMatrix();
+  if (!force && m == s.matrix) return;
+  s.matrix = m;
+  s.shape = s.collider->ComputeShape(m, t.rotation());
+  s.box = s.shape.Bounds();
+  tree_.Move(s.proxy, s.box);
+  // A moved collider may have been re-parented under another body.
+  Rigidbody* body = s.collider->attachedRigidbody();
+  if (body != s.body) {
+    s.body = body;
+    dynamicDirty_ = true;
+  }
+}
+
+void PhysicsWorld::SyncTransforms() {
+  const bool rebind = bodiesChanged_;
+  bodiesChanged_ = false;
+  for (Slot& s : slots_) {
+    if (!s.collider) continue;
+    Sync(s, false);
+    if (rebind) {
+      Rigidbody* body = s.collider->attachedRigidbody();
+      if (body != s.body) {
+        s.body = body;
+        dynamicDirty_ = true;
+      }
+    }
+  }
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (stepping_) return;
+  stepping_ = true;
+  SyncTransforms();
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (Rigidbody* b = bodies_[i].Get()) b->Integrate(dt, gravity);
+  std::vector<Contact> exits, enters;
+  UpdateContacts(exits, enters);
+  stepping_ = false;
+  Deliver(exits, false);
+  Deliver(enters, true);
+}
+
+void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters) {
+  auto rebuild = [this] {
+    if (!dynamicDirty_) return;
+    dynamicSlots_.clear();
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].collider && slots_[i].body) dynamicSlots_.push_back(static_cast<int>(i));
+    dynamicDirty_ = false;
+  };
+  rebuild();
+  // The bodies just moved: their colliders follow.
+  for (int idx : dynamicSlots_) Sync(slots_[static_cast<size_t>(idx)], false);
+  rebuild();  // a moved collider may have changed body
+
+  scratch_.clear();
+  for (int idx : dynamicSlots_) {
+    const Slot& d = slots_[static_cast<size_t>(idx)];
+    if (!d.collider || !d.body) continue;
+    tree_.Query(d.box, [&](uint32_t other) {
+      if (static_cast<int>(other) == idx) return true;
+      const Slot& s = slots_[other];
+      if (s.body == d.body) return true;  // parts of one body never touch each other
+      if (!d.collider->isTrigger() && !s.collider->isTrigger()) return true;
+      if (s.body && s.serial < d.serial) return true;  // the other dynamic collider reports this pair
+      if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return true;
+      const bool dFirst = d.serial < s.serial;
+      const Slot& a = dFirst ? d : s;
+      const Slot& b = dFirst ? s : d;
+      scratch_.push_back({a.serial, b.serial, a.collider, b.collider, a.body, b.body});
+      return true;
+    });
+  }
+  std::sort(scratch_.begin(), scratch_.end());
+  size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < scratch_.size()) {
+    if (j == scratch_.size() || (i < contacts_.size() && contacts_[i] < scratch_[j])) {
+      exits.push_back(contacts_[i++]);
+    } else if (i == contacts_.size() || scratch_[j] < contacts_[i]) {
+      enters.push_back(scratch_[j++]);
+    } else {
+      scratch_[j++].announced = contacts_[i++].announced;
+    }
+  }
+  contacts_.swap(scratch_);
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FindContact(uint64_t sa, uint64_t sb) {
+  Contact key{sa, sb, {}, {}, {}, {}};
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key);
+  return it != contacts_.end() && it->sa == sa && it->sb == sb ? &*it : nullptr;
+}
+
+void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
+  for (const Contact& c : events) {
+    if (enter) {
+      // An earlier callback may already have ended this contact (and it was never heard of).
+      Contact* live = FindContact(c.sa, c.sb);
+      if (!live) continue;
+      live->announced = true;
+    }
+    for (int side = 0; side < 2; ++side) {
+      Collider* self = side ? c.b.Get() : c.a.Get();
+      if (!self) break;
+      Ref<GameObject> targets[2] = {&self->gameObject(), nullptr};
+      if (Rigidbody* body = side ? c.bodyB.Get() : c.bodyA.Get(); body && &body->gameObject() != &self->gameObject())
+        targets[1] = &body->gameObject();
+      for (const Ref<GameObject>& target : targets) {
+        GameObject* obj = target.Get();
+        if (!obj || obj->IsDestroying() || !SceneLive(obj->scene())) continue;
+        std::vector<Ref<Component>> listeners;
+        for (auto& comp : obj->components())
+          if (dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get());
+        for (const Ref<Component>& ref : listeners) {
+          Component* comp = ref.Get();
+          if (!comp || !comp->isActiveAndEnabled() || comp->IsDestroying()) continue;
+          Collider* a = c.a.Get();
+          Collider* b = c.b.Get();
+          if (!a || !b) break;
+          // A callback may have ended this contact meanwhile; its exit has then gone out already.
+          if (enter && !FindContact(c.sa, c.sb)) break;
+          Collider& other = side ? *a : *b;
+          auto* listener = dynamic_cast<ITriggerListener*>(comp);
+          if (enter) listener->OnTriggerEnter(other);
+          else listener->OnTriggerExit(other);
+        }
+      }
+    }
+  }
+}
+
+bool PhysicsWorld::SceneLive(const Scene& scene) const {
+  if (!runtime_) return true;  // a scene of no runtime: nothing tells us it is going
+  for (auto& s : runtime_->scenes())
+    if (s.get() == &scene) return true;  // a scene being unloaded has left this list already
+  return false;
+}
+
+// --- queries -------------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(const Slot& s, LayerMask mask, QueryTriggerInteraction triggers) const {
+  if (!s.collider || !mask.Contains(s.collider->gameObject().layer())) return false;
+  if (!s.collider->isTrigger()) return true;
+  return triggers == QueryTriggerInteraction::Collide ||
+         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+}
+
+bool PhysicsWorld::CastAgainst(const CastShape& cast, const Slot& s, float maxDistance, ShapeHit& hit,
+                               bool& startsInside) const {
+  startsInside = false;
+  auto inside = [&] {
+    startsInside = true;
+    hit.distance = 0.0f;
+    hit.point = cast.origin;
+    hit.normal = -cast.dir;
+    return true;
+  };
+  switch (cast.kind) {
+    case CastKind::Ray:
+      if (geometry::PointDistance(s.shape, cast.origin) <= 0.0f) return false;
+      return geometry::CastRay(s.shape, cast.origin, cast.dir, maxDistance, 0.0f, hit);
+    case CastKind::Sphere:
+      if (geometry::PointDistance(s.shape, cast.origin) <= cast.radius) return inside();
+      return geometry::CastRay(s.shape, cast.origin, cast.dir, maxDistance, cast.radius, hit);
+    default:
+      switch (geometry::Sweep(cast.box, cast.dir, maxDistance, s.shape, hit)) {
+        case geometry::SweepResult::StartsInside: return inside();
+        case geometry::SweepResult::Hit: return true;
+        default: return false;
+      }
+  }
+}
+
+bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float maxDistance, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
+  if (autoSyncTransforms) SyncTransforms();
+  Vector3 extent(0.0f);
+  if (cast.kind == CastKind::Sphere) extent = Vector3(cast.radius);
+  if (cast.kind == CastKind::Box) {
+    Aabb b = cast.box.Bounds();
+    extent = (b.max - b.min) * 0.5f;
+  }
+  int best = -1;
+  ShapeHit bestHit;
+  tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float limit) -> float {
+    const Slot& s = slots_[idx];
+    if (!Accepts(s, mask, triggers)) return limit;
+    ShapeHit h;
+    bool startsInside;
+    if (!CastAgainst(cast, s, limit, h, startsInside) || startsInside) return limit;
+    if (best >= 0 && h.distance == bestHit.distance && s.serial > slots_[static_cast<size_t>(best)].serial)
+      return limit;
+    best = static_cast<int>(idx);
+    bestHit = h;
+    return h.distance;
+  });
+  if (best < 0) return false;
+  if (out) *out = {bestHit.point, bestHit.normal, bestHit.distance, slots_[static_cast<size_t>(best)].collider};
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::CastAll(const CastShape& cast, float maxDistance, LayerMask mask,
+                                              QueryTriggerInteraction triggers, bool reportStartInside) {
+  if (autoSyncTransforms) SyncTransforms();
+  Vector3 extent(0.0f);
+  if (cast.kind == CastKind::Sphere) extent = Vector3(cast.radius);
+  if (cast.kind == CastKind::Box) {
+    Aabb b = cast.box.Bounds();
+    extent = (b.max - b.min) * 0.5f;
+  }
+  std::vector<std::pair<uint64_t, RaycastHit>> found;
+  tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float limit) -> float {
+    const Slot& s = slots_[idx];
+    if (!Accepts(s, mask, triggers)) return limit;
+    ShapeHit h;
+    bool startsInside;
+    if (CastAgainst(cast, s, limit, h, startsInside) && (reportStartInside || !startsInside))
+      found.push_back({s.serial, RaycastHit{h.point, h.normal, h.distance, s.collider}});
+    return limit;
+  });
+  std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
+    return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
+  });
+  std::vector<RaycastHit> hits;
+  hits.reserve(found.size());
+  for (auto& f : found) hits.push_back(f.second);
+  return hits;
+}
+
+namespace {
+// A usable direction and distance, or false when the cast can hit nothing.
+bool Prepare(const Vector3& direction, float maxDistance, Vector3& dir) {
+  dir = Normalized(direction);
+  return dir != Vec3::zero && maxDistance >= 0.0f;
+}
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                           LayerMask mask, QueryTriggerInteraction triggers) {
+  CastShape cast{CastKind::Ray, origin, {}, 0.0f, {}};
+  if (!Prepare(direction, maxDistance, cast.dir)) return false;
+  return CastNearest(cast, hit, maxDistance, mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggerInteraction triggers) {
+  CastShape cast{CastKind::Ray, origin, {}, 0.0f, {}};
+  if (!Prepare(direction, maxDistance, cast.dir)) return {};
+  return CastAll(cast, maxDistance, mask, triggers, false);
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                              float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+  CastShape cast{CastKind::Sphere, origin, {}, std::max(0.0f, radius), {}};
+  if (!Prepare(direction, maxDistance, cast.dir)) return false;
+  return CastNearest(cast, hit, maxDistance, mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                                    float maxDistance, LayerMask mask,
+                                                    QueryTriggerInteraction triggers) {
+  CastShape cast{CastKind::Sphere, origin, {}, std::max(0.0f, radius), {}};
+  if (!Prepare(direction, maxDistance, cast.dir)) return {};
+  return CastAll(cast, maxDistance, mask, triggers, true);
+}
+
+bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                           RaycastHit* hit, const Quaternion& orientation, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+  CastShape cast{CastKind::Box, center, {}, 0.0f, WorldShape::Box(center, orientation, halfExtents)};
+  if (!Prepare(direction, maxDistance, cast.dir)) return false;
+  return CastNearest(cast, hit, maxDistance, mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
+                                                 const Vector3& direction, const Quaternion& orientation,
+                                                 float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+  CastShape cast{CastKind::Box, center, {}, 0.0f, WorldShape::Box(center, orientation, halfExtents)};
+  if (!Prepare(direction, maxDistance, cast.dir)) return {};
+  return CastAll(cast, maxDistance, mask, triggers, true);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
+  if (autoSyncTransforms) SyncTransforms();
+  radius = std::max(0.0f, radius);
+  Aabb query{position - Vector3(radius), position + Vector3(radius)};
+  std::vector<std::pair<uint64_t, Collider*>> found;
+  tree_.Query(query, [&](uint32_t idx) {
+    const Slot& s = slots_[idx];
+    if (Accepts(s, mask, triggers) && s.box.Overlaps(query) && geometry::PointDistance(s.shape, position) <= radius)
+      found.push_back({s.order, s.collider});
+    return true;
+  });
+  std::sort(found.begin(), found.end());
+  std::vector<Collider*> out;
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.second);
+  return out;
+}
+
+}  // namespace engine

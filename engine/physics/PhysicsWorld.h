@@ -1,0 +1,141 @@
+#pragma once
+// The physics of one runtime: its colliders in a broad-phase tree, its rigid bodies,
+// the trigger contacts, and the casts and overlaps against them.
+//
+// Every physics step of the runtime (after FixedUpdate) the world
+//   1. picks up colliders whose transforms changed since the last step,
+//   2. integrates the rigid bodies (gravity, velocity, MovePosition),
+//   3. finds the trigger pairs that overlap now (a pair needs a trigger and a rigid body
+//      between its two colliders, and never two colliders of one body),
+//   4. delivers, once the step is over, the exits and then the enters of that step,
+//      each group sorted by the pair's collider serials: the same run hears the same
+//      callbacks in the same order.
+// Casts see the colliders as of the last step (or enable, or SyncTransforms); set
+// autoSyncTransforms to pick up every move before each cast, at a cost per cast.
+#include <memory>
+#include <vector>
+
+#include "engine/physics/AabbTree.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Runtime;
+class Scene;
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of Runtime::Current(), made (and hooked into its physics step) on first use;
+  // without a runtime, one process-wide world that only steps when asked.
+  static std::shared_ptr<PhysicsWorld> Shared();
+  static PhysicsWorld& Current();
+
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  bool queriesHitTriggers = true;
+  bool autoSyncTransforms = false;
+
+  void Step(float dt);
+  void SyncTransforms();
+
+  // Nearest hit; a ray that starts inside a collider does not see that collider.
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+               LayerMask mask, QueryTriggerInteraction triggers);
+  // Every hit, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                     LayerMask mask, QueryTriggerInteraction triggers);
+  // Nearest hit of a swept sphere; colliders it starts inside are not reported.
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                  LayerMask mask, QueryTriggerInteraction triggers);
+  // Every hit, nearest first; colliders it starts inside come first, at distance 0, with the
+  // cast's origin as point and the reversed direction as normal.
+  std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                        float maxDistance, LayerMask mask, QueryTriggerInteraction triggers);
+  bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit* hit,
+               const Quaternion& orientation, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                                     const Quaternion& orientation, float maxDistance, LayerMask mask,
+                                     QueryTriggerInteraction triggers);
+  // Colliders touching or inside the sphere, in the order they were enabled.
+  std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, LayerMask mask,
+                                       QueryTriggerInteraction triggers);
+
+  size_t ColliderCount() const { return colliderCount_; }
+  size_t BodyCount() const { return bodies_.size(); }
+  size_t ContactCount() const { return contacts_.size(); }
+  int TreeHeight() const { return tree_.Height(); }
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+
+  struct Slot {
+    Collider* collider = nullptr;  // none: a free slot
+    int proxy = AabbTree::kNull;
+    Matrix4 matrix{0.0f};
+    WorldShape shape;
+    Aabb box;
+    Rigidbody* body = nullptr;
+    uint64_t serial = 0;
+    uint64_t order = 0;  // enable order, for overlap results
+  };
+  struct Contact {
+    uint64_t sa, sb;  // serials, sa < sb
+    Ref<Collider> a, b;
+    Ref<Rigidbody> bodyA, bodyB;
+    bool announced = false;  // its enter has gone out, so an exit is owed
+    bool operator<(const Contact& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
+  };
+  enum class CastKind { Ray, Sphere, Box };
+  struct CastShape {
+    CastKind kind;
+    Vector3 origin;
+    Vector3 dir;
+    float radius = 0.0f;
+    WorldShape box;
+  };
+
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c, bool deliverExits = true);
+  void RefreshCollider(Collider& c);
+  void AddBody(Rigidbody& b);
+  void RemoveBody(Rigidbody& b);
+
+  void Sync(Slot& s, bool force);
+  bool Accepts(const Slot& s, LayerMask mask, QueryTriggerInteraction triggers) const;
+  // Returns false for a miss; sets startsInside when the cast begins inside the collider.
+  bool CastAgainst(const CastShape& cast, const Slot& s, float maxDistance, ShapeHit& hit, bool& startsInside) const;
+  bool CastNearest(const CastShape& cast, RaycastHit* hit, float maxDistance, LayerMask mask,
+                   QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> CastAll(const CastShape& cast, float maxDistance, LayerMask mask,
+                                  QueryTriggerInteraction triggers, bool reportStartInside);
+  void UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters);
+  void Deliver(const std::vector<Contact>& events, bool enter);
+  Contact* FindContact(uint64_t sa, uint64_t sb);
+  // False while a scene is being unloaded: its listeners go with it and hear nothing more.
+  bool SceneLive(const Scene& scene) const;
+
+  AabbTree tree_;
+  std::vector<Slot> slots_;
+  std::vector<int> freeSlots_;
+  size_t colliderCount_ = 0;
+  uint64_t nextOrder_ = 1;
+  std::vector<Ref<Rigidbody>> bodies_;
+  bool bodiesChanged_ = false;
+  std::vector<int> dynamicSlots_;  // slots with a body, rebuilt when attachments change
+  bool dynamicDirty_ = true;
+  std::vector<Contact> contacts_;  // sorted
+  std::vector<Contact> scratch_;
+  bool stepping_ = false;
+  Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
+};
+
+}  // namespace engine
