@@ -28,9 +28,11 @@ std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {
     static std::shared_ptr<PhysicsWorld> detached = std::make_shared<PhysicsWorld>();
     return detached;
   }
+  // A world still held by colliders of a runtime that is gone has forgotten that runtime,
+  // so a new runtime at the same address does not inherit it.
   for (auto& e : entries)
     if (e.runtime == rt)
-      if (auto w = e.world.lock()) return w;
+      if (auto w = e.world.lock(); w && w->runtime_ == rt) return w;
   // The runtime's hook owns the world, so a runtime that is gone leaves an expired entry behind.
   std::erase_if(entries, [rt](const Entry& e) { return e.runtime == rt || e.world.expired(); });
   auto world = std::make_shared<PhysicsWorld>();
@@ -47,7 +49,7 @@ PhysicsWorld& PhysicsWorld::Current() {
   static std::weak_ptr<PhysicsWorld> cached;
   static PhysicsWorld* cachedRaw = nullptr;
   Runtime* rt = Runtime::Current();
-  if (rt && rt == cachedRuntime && !cached.expired()) return *cachedRaw;
+  if (rt && rt == cachedRuntime && !cached.expired() && cachedRaw->runtime_ == rt) return *cachedRaw;
   std::shared_ptr<PhysicsWorld> w = Shared();
   cachedRuntime = rt;
   cached = w;
