@@ -102,6 +102,7 @@ void BM_PhysicsStepOneMovingBody(benchmark::State& state) {
     i = (i + 1) % route.size();
   }
   state.counters["colliders"] = f.level.colliders;
+  state.counters["tree_height"] = f.world.TreeHeight();
 }
 BENCHMARK(BM_PhysicsStepOneMovingBody);
 
