@@ -5,6 +5,7 @@
 #include "app/Command.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -35,12 +36,26 @@ class Blinker final : public Component {
   }
 };
 
+// Grows with a tween, then punches; both tell when they are done.
+class Pulser final : public Component {
+ public:
+  void Start() override {
+    Tweens::Scale(transform(), 1.5f, 0.5f).SetEase(Ease::OutBack).OnComplete([this] {
+      LogLine(fmt::format("grown to {:.2f} at t={:.3f}", transform().localScale().x, Time::time()));
+      Tweens::PunchScale(transform(), Vector3(0.2f), 0.3f, 10, 1.0f).OnComplete([this] {
+        LogLine(fmt::format("punch settled at {:.2f} at t={:.3f}", transform().localScale().x, Time::time()));
+      });
+    });
+  }
+};
+
 int RunDemo(int frames) {
   Runtime runtime;
   Scene& scene = runtime.CreateScene("Demo");
   GameObject& hero = scene.CreateObject("Hero");
   hero.AddComponent<Ticker>();
   hero.AddComponent<Blinker>();
+  hero.AddComponent<Pulser>();
   for (int i = 0; i < frames; ++i) runtime.Step(1.0f / 60.0f);
   Log::Debug(fmt::format("demo ran {} frames, {:.3f} s of game time", frames, Time::time()));
   scene.Destroy(hero);

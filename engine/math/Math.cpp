@@ -1,6 +1,7 @@
 #include "engine/math/Math.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <glm/gtx/quaternion.hpp>
@@ -186,9 +187,10 @@ bool ParseHtmlColor(const char* text, Color& out) {
   unsigned v[4] = {0, 0, 0, 255};
   for (size_t i = 0; i < n / 2; ++i) {
     char part[3] = {text[1 + 2 * i], text[2 + 2 * i], 0};
-    char* end = nullptr;
-    unsigned long x = std::strtoul(part, &end, 16);
-    if (end != part + 2) return false;
+    // strtoul alone would take " 0", "+F" or "-1" as hex digits.
+    if (!std::isxdigit(static_cast<unsigned char>(part[0])) || !std::isxdigit(static_cast<unsigned char>(part[1])))
+      return false;
+    unsigned long x = std::strtoul(part, nullptr, 16);
     v[i] = static_cast<unsigned>(x);
   }
   out = Color(v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f);

@@ -18,6 +18,7 @@ class PreferenceStore {
  public:
   // Opens `folder`/prefs.json (the folder is created when missing).
   explicit PreferenceStore(std::filesystem::path folder);
+  // Flushes pending changes; a store that is Current() stops being it.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -27,7 +28,8 @@ class PreferenceStore {
   static void SetCurrent(PreferenceStore* store);
 
   bool HasKey(std::string_view key) const;
-  // An entry of another kind than asked reads as absent (the default).
+  // An entry of another kind than asked reads as absent (the default). Keys and
+  // text are UTF-8; a write of text that is not is refused with an error line.
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -37,7 +39,8 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Writes the file when anything changed since the last flush. False (with an
-  // error line naming the file) when it could not be written.
+  // error line naming the file) when it could not be written; the changes stay
+  // pending and the next Flush tries again.
   bool Flush();
 
   const std::filesystem::path& FilePath() const { return file_; }
@@ -46,11 +49,15 @@ class PreferenceStore {
  private:
   PreferenceStore();  // in memory only
   void Load();
+  template <typename T>
+  void Set(std::string_view key, T value);
   using Value = std::variant<int, float, std::string>;
   std::map<std::string, Value, std::less<>> entries_;
   std::filesystem::path file_;
   bool dirty_ = false;
   bool inMemory_ = false;
+  // An unreadable file that could not be moved aside: never written over.
+  bool keepOffDisk_ = false;
 };
 
 // The user's data folder: SKATELINE_DATA_DIR when set, else $XDG_DATA_HOME/skateline,

@@ -18,6 +18,7 @@ Runtime::Runtime() : previous_(g_runtime) {
 Runtime::~Runtime() {
   Time::SetCurrent(&clock_);
   while (!scenes_.empty()) scenes_.pop_back();  // newest first
+  while (!services_.empty()) services_.pop_back();
   g_runtime = previous_;
   Time::SetCurrent(previous_ ? &previous_->clock_ : nullptr);
 }

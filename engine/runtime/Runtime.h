@@ -49,7 +49,37 @@ class Runtime {
 
   void SetFocus(bool focused);
 
+  // A subsystem that lives as long as this runtime (the tween manager, say): made on first use
+  // from the runtime, destroyed after the scenes so their teardown can still reach it.
+  template <typename T>
+  T& Service() {
+    const void* key = ServiceKey<T>();
+    for (auto& s : services_)
+      if (s.key == key) return *static_cast<T*>(s.object.get());
+    auto made = std::make_shared<T>(*this);
+    T& ref = *made;
+    services_.push_back({key, std::move(made)});
+    return ref;
+  }
+  template <typename T>
+  T* FindService() const {
+    const void* key = ServiceKey<T>();
+    for (auto& s : services_)
+      if (s.key == key) return static_cast<T*>(s.object.get());
+    return nullptr;
+  }
+
  private:
+  template <typename T>
+  static const void* ServiceKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct ServiceEntry {
+    const void* key;
+    std::shared_ptr<void> object;
+  };
+  std::vector<ServiceEntry> services_;
   struct HookEntry {
     int id;
     Hook fn;

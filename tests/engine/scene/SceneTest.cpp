@@ -43,3 +43,158 @@ TEST(Scene, HelloWorld) {
                                        "a.OnDisable", "a.OnDestroy"};
   EXPECT_EQ(j.lines, expected);
 }
+
+namespace {
+
+struct SceneTest : testing::Test {
+  Journal j;  // outlives the runtime: components still write to it while the scene is torn down
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+};
+
+class SiblingFinder : public Component {
+ public:
+  explicit SiblingFinder(Journal& j) : j_(j) {}
+  void Awake() override {
+    std::string line = "finder.Awake";
+    if (gameObject().GetComponentInChildren<Recorder>(true)) line += " sees child";
+    j_.lines.push_back(line);
+  }
+
+ private:
+  Journal& j_;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, TemplateTreeWakesWholeBeforeAnythingIsEnabled) {
+  Prefab pad{"Pad", [&](GameObject& root) {
+               root.AddComponent<SiblingFinder>(j);
+               root.AddComponent<Recorder>(j, "root");
+               GameObject& child = scene.CreateObject("Arrow", &root.transform());
+               child.AddComponent<Recorder>(j, "child");
+               j.lines.push_back("built");
+             }};
+  GameObject& clone = scene.Instantiate(pad, Vector3(1, 0, 0), QuaternionIdentity());
+  EXPECT_EQ(clone.name(), "Pad(Clone)");
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"built", "finder.Awake sees child", "root.Awake", "child.Awake",
+                                               "root.OnEnable", "child.OnEnable"}));
+}
+
+TEST_F(SceneTest, InactiveObjectsDeferAwakeUntilFirstActive) {
+  GameObject& parent = scene.CreateObject("Parent");
+  parent.SetActive(false);
+  GameObject& child = scene.CreateObject("Child", &parent.transform());
+  child.AddComponent<Recorder>(j, "c");
+  runtime.Step(0.02f);
+  EXPECT_TRUE(j.lines.empty());
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+
+  parent.SetActive(true);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  j.lines.clear();
+  parent.SetActive(false);
+  parent.SetActive(true);  // woken once only
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(SceneTest, EnabledToggleStopsAndResumesTheFramePhases) {
+  GameObject& o = scene.CreateObject("O");
+  Recorder& r = o.AddComponent<Recorder>(j, "r");
+  runtime.Step(0.02f);
+  j.lines.clear();
+
+  r.SetEnabled(false);
+  EXPECT_FALSE(r.isActiveAndEnabled());
+  runtime.Step(0.02f);
+  r.SetEnabled(false);  // no second OnDisable
+  r.SetEnabled(true);
+  runtime.Step(0.02f);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.FixedUpdate", "r.Update",
+                                               "r.LateUpdate"}))
+      << "Start runs once in a component's life";
+}
+
+TEST_F(SceneTest, DisabledComponentStillWakesButIsNotEnabled) {
+  GameObject& o = scene.CreateObject("O");
+  o.SetActive(false);
+  Recorder& r = o.AddComponent<Recorder>(j, "r");
+  r.SetEnabled(false);
+  o.SetActive(true);
+  runtime.Step(0.02f);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"r.Awake"}));
+}
+
+TEST_F(SceneTest, StartRunsBeforeTheFirstPhysicsStepEvenWhenAddedMidFrame) {
+  struct Spawner : Component {
+    Journal* j = nullptr;
+    bool done = false;
+    void FixedUpdate() override {
+      if (!done) gameObject().AddComponent<Recorder>(*j, "late");
+      done = true;
+    }
+  };
+  GameObject& o = scene.CreateObject("O");
+  o.AddComponent<Spawner>().j = &j;
+  runtime.Step(0.04f);  // two physics steps: the one added in the first starts before the second
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate",
+                                               "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredToTheEndOfTheFrameAndReferencesThenReadAsNone) {
+  GameObject& hero = scene.CreateObject("Hero");
+  GameObject& skate = scene.CreateObject("Skate", &hero.transform());
+  Recorder& r = skate.AddComponent<Recorder>(j, "skate");
+  Ref<GameObject> heroRef(hero), skateRef(skate);
+  Ref<Recorder> recorderRef(r);
+  Ref<Transform> transformRef(skate.transform());
+  runtime.Step(0.02f);
+  j.lines.clear();
+
+  scene.Destroy(hero);
+  scene.Destroy(hero);  // twice is harmless
+  EXPECT_TRUE(heroRef);
+  EXPECT_TRUE(hero.IsDestroying());
+  EXPECT_EQ(scene.Find("Hero"), nullptr) << "an object being destroyed is not found by name";
+
+  runtime.Step(0.02f);  // the skate still runs this frame, then goes
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"skate.FixedUpdate", "skate.Update", "skate.LateUpdate",
+                                               "skate.OnDisable", "skate.OnDestroy"}));
+  EXPECT_FALSE(heroRef);
+  EXPECT_FALSE(skateRef);
+  EXPECT_FALSE(recorderRef);
+  EXPECT_FALSE(transformRef);
+  EXPECT_EQ(recorderRef.Get(), nullptr);
+  EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, DestroyingOneComponentKeepsItsObject) {
+  GameObject& o = scene.CreateObject("O");
+  Recorder& a = o.AddComponent<Recorder>(j, "a");
+  o.AddComponent<Recorder>(j, "b");
+  Ref<Recorder> refA(a);
+  runtime.Step(0.02f);
+  j.lines.clear();
+  scene.Destroy(a);
+  EXPECT_EQ(o.GetComponent<Recorder>()->TypeName(), "Recorder");
+  EXPECT_EQ(o.GetComponents<Recorder>().size(), 1u) << "a component being destroyed is not returned";
+  runtime.Step(0.02f);
+  EXPECT_FALSE(refA);
+  EXPECT_EQ(o.components().size(), 1u);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
+                                               "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(SceneTest, ComponentsRunInTheOrderTheyWereEnabled) {
+  GameObject& o = scene.CreateObject("O");
+  Recorder& first = o.AddComponent<Recorder>(j, "1");
+  o.AddComponent<Recorder>(j, "2");
+  runtime.Step(0.02f);
+  first.SetEnabled(false);
+  first.SetEnabled(true);  // now enabled after "2"
+  j.lines.clear();
+  runtime.Step(0.02f);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"2.FixedUpdate", "1.FixedUpdate", "2.Update", "1.Update",
+                                               "2.LateUpdate", "1.LateUpdate"}));
+}

@@ -1,0 +1,32 @@
+#include "engine/flow/ConditionTask.h"
+
+#include "engine/flow/FlowGraph.h"
+#include "engine/time/Time.h"
+
+namespace engine::flow {
+
+bool ConditionTask::Check() {
+  bool result = trueFrame_ == Time::frameCount() || OnCheck();
+  return inverted_ ? !result : result;
+}
+
+void ConditionTask::Enable() {
+  if (enabled_) return;
+  enabled_ = true;
+  trueFrame_ = -1;
+  OnEnable();
+}
+
+void ConditionTask::Disable() {
+  if (!enabled_) return;
+  enabled_ = false;
+  trueFrame_ = -1;
+  OnDisable();
+}
+
+void ConditionTask::ReportTrueThisFrame() {
+  trueFrame_ = Time::frameCount();
+  if (graph()) graph()->ConditionReported();
+}
+
+}  // namespace engine::flow

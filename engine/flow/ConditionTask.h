@@ -1,0 +1,33 @@
+#pragma once
+// A task that answers true or false when the graph asks. While its node is
+// active it is enabled (OnEnable / OnDisable), so it may listen to something and
+// make itself true once: ReportTrueThisFrame() holds the answer true for the rest
+// of the current frame and lets the graph re-check at once if it is not ticking.
+#include <cstdint>
+
+#include "engine/flow/Task.h"
+
+namespace engine::flow {
+
+class ConditionTask : public Task {
+ public:
+  bool Check();
+  void Enable();
+  void Disable();
+  bool IsEnabled() const { return enabled_; }
+  void SetInverted(bool inverted) { inverted_ = inverted; }
+  bool inverted() const { return inverted_; }
+
+ protected:
+  virtual bool OnCheck() = 0;
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  void ReportTrueThisFrame();
+
+ private:
+  int64_t trueFrame_ = -1;
+  bool enabled_ = false;
+  bool inverted_ = false;
+};
+
+}  // namespace engine::flow

@@ -1,0 +1,40 @@
+#include "engine/levelgen/LevelSegment.h"
+
+#include "engine/levelgen/LevelGenerator.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+SplinePath* LevelSegment::path() const {
+  if (!path_) path_ = gameObject().GetComponentInChildren<SplinePath>(true);
+  return path_.Get();
+}
+
+SplineSample LevelSegment::Evaluate(double percent) const {
+  if (SplinePath* p = path()) return p->Evaluate(percent);
+  SplineSample s;
+  s.position = transform().position();
+  s.forward = transform().forward();
+  s.up = transform().up();
+  s.percent = percent;
+  return s;
+}
+
+SegmentPose LevelSegment::Entrance() const {
+  if (Transform* t = customEntrance.Get()) return {t->position(), t->rotation()};
+  SplineSample s = Evaluate(0.0);
+  return {s.position, s.rotation()};
+}
+
+SegmentPose LevelSegment::Exit() const {
+  if (Transform* t = customExit.Get()) return {t->position(), t->rotation()};
+  SplineSample s = Evaluate(1.0);
+  return {s.position, s.rotation()};
+}
+
+double LevelSegment::length() const {
+  SplinePath* p = path();
+  return p ? p->length() : 0.0;
+}
+
+}  // namespace engine

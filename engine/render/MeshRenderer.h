@@ -1,0 +1,39 @@
+#pragma once
+// Draws a primitive shape with a material at its object's transform. The front end
+// walks the scene for these; the game only sets shape, material and visibility.
+#include "engine/math/Math.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Pyramid, RailTube, Ramp, Quad, Gem, Torus };
+
+class MeshRenderer final : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(PrimitiveShape shape, Material* material) : shape(shape), material_(material) {}
+
+  PrimitiveShape shape = PrimitiveShape::Box;
+  // Shape space inside the object: a unit primitive scaled, turned and moved.
+  Vector3 size{1.0f};
+  Vector3 offset{0.0f};
+  Quaternion localTurn{1, 0, 0, 0};
+  bool castShadows = true;
+  // Spins about the object's up axis, degrees per second (collectables).
+  float spinDegreesPerSecond = 0.0f;
+
+  Material* material() const { return material_; }
+  void SetMaterial(Material* m) { material_ = m; }
+  // A material of this renderer's own, copied from the shared one on first use.
+  Material& OwnMaterial();
+
+  // World matrix of the drawn primitive.
+  Matrix4 ShapeMatrix() const;
+
+ private:
+  Material* material_ = nullptr;
+  bool ownsInstance_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// A ribbon left behind a moving object: while emitting, a point is added every
+// `minVertexDistance` travelled; every point fades out `time` seconds after it was laid.
+// The front end draws the ribbon from points(); colour follows `colorGradient` from the
+// newest point (0) to the oldest (1).
+#include <deque>
+
+#include "engine/math/Gradient.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class TrailRenderer : public Component {
+ public:
+  struct Point {
+    Vector3 position;
+    double born;
+  };
+  bool emitting = true;
+  float time = 0.4f;
+  float startWidth = 0.25f;
+  float endWidth = 0.0f;
+  float minVertexDistance = 0.2f;
+  Gradient colorGradient = Gradient::TwoColors({1, 1, 1, 0.8f}, {1, 1, 1, 0});
+
+  void LateUpdate() override;
+  void Clear() { points_.clear(); }
+  const std::deque<Point>& points() const { return points_; }
+  // 0 for the newest point, 1 for one about to vanish.
+  float AgeFraction(const Point& p) const;
+  std::string TypeName() const override { return "TrailRenderer"; }
+
+ private:
+  std::deque<Point> points_;
+};
+
+// Particles with trails, the least the skates' sparkles need: a colour over lifetime
+// and a start colour that the game sets; the front end draws `particles()`.
+class ParticleSystem : public Component {
+ public:
+  struct Particle {
+    Vector3 position, velocity;
+    float age = 0.0f;
+  };
+  bool emitting = true;
+  float rate = 30.0f;  // per second
+  float lifetime = 0.5f;
+  float speed = 1.0f;
+  float size = 0.08f;
+  Color startColor{1, 1, 1, 1};
+  Gradient colorOverLifetime;
+  bool trails = true;
+
+  void Update() override;
+  const std::vector<Particle>& particles() const { return particles_; }
+  Color ColorOf(const Particle& p) const;
+  std::string TypeName() const override { return "ParticleSystem"; }
+
+ private:
+  std::vector<Particle> particles_;
+  float carry_ = 0.0f;
+  uint32_t seed_ = 12345u;
+};
+
+}  // namespace engine

@@ -1,0 +1,462 @@
+#include "engine/spline/SplinePath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+using dvec3 = glm::dvec3;
+
+constexpr double kSamePoint = 1e-6;
+constexpr size_t kLeafChords = 8;
+// Carried up and world up further apart than this (cos 60 degrees) leave a point free.
+constexpr double kPullMinDot = 0.5;
+
+bool NonZero(const Vector3& v) { return v.x != 0.0f || v.y != 0.0f || v.z != 0.0f; }
+
+// v made square to the unit direction t, or false when v is (nearly) along t.
+bool SquareTo(const dvec3& v, const dvec3& t, double minLength, dvec3& out) {
+  dvec3 w = v - t * glm::dot(t, v);
+  double len = glm::length(w);
+  if (len < minLength) return false;
+  out = w / len;
+  return true;
+}
+
+// World up square to the path, unless the path runs within ~17 degrees of vertical.
+bool WorldUpSquareTo(const dvec3& t, dvec3& out) { return SquareTo(dvec3(0, 1, 0), t, 0.3, out); }
+
+dvec3 RotateAbout(const dvec3& v, const dvec3& axis, double angle) {
+  double c = std::cos(angle), s = std::sin(angle);
+  return v * c + glm::cross(axis, v) * s + axis * (glm::dot(axis, v) * (1.0 - c));
+}
+
+double Box2(const dvec3& p, const dvec3& lo, const dvec3& hi) {
+  dvec3 q = glm::clamp(p, lo, hi) - p;
+  return glm::dot(q, q);
+}
+
+Vector3 ToFloat(const dvec3& v) { return Vector3(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)); }
+
+}  // namespace
+
+std::vector<SplinePoint> SplinePath::GetPoints(Space space) const {
+  std::vector<SplinePoint> out;
+  out.reserve(points_.size());
+  for (size_t i = 0; i < points_.size(); ++i) out.push_back(GetPoint(i, space));
+  return out;
+}
+
+SplinePoint SplinePath::GetPoint(size_t index, Space space) const {
+  SplinePoint p = points_.at(index);
+  if (space == Space::World) {
+    p.position = transform().TransformPoint(p.position);
+    if (NonZero(p.normal)) p.normal = transform().TransformDirection(p.normal);
+  }
+  return p;
+}
+
+void SplinePath::SetPoints(const std::vector<SplinePoint>& points, Space space) {
+  std::vector<SplinePoint> local = points;
+  if (space == Space::World)
+    for (SplinePoint& p : local) {
+      p.position = transform().InverseTransformPoint(p.position);
+      if (NonZero(p.normal)) p.normal = transform().InverseTransformDirection(p.normal);
+    }
+  points_ = std::move(local);
+  MarkDirty();
+}
+
+void SplinePath::SetPointPosition(size_t index, const Vector3& position, Space space) {
+  points_.at(index).position = space == Space::World ? transform().InverseTransformPoint(position) : position;
+  MarkDirty();
+}
+
+void SplinePath::SetPointNormal(size_t index, const Vector3& normal, Space space) {
+  points_.at(index).normal =
+      space == Space::World && NonZero(normal) ? transform().InverseTransformDirection(normal) : normal;
+  MarkDirty();
+}
+
+void SplinePath::Merge(const std::vector<const SplinePath*>& paths) {
+  std::vector<SplinePoint> all;
+  for (const SplinePath* p : paths)
+    if (p)
+      for (SplinePoint& q : p->GetPoints(Space::World)) all.push_back(q);
+  SetPoints(all, Space::World);
+  Rebuild();
+}
+
+void SplinePath::SetSamplingPrecision(double precision) {
+  double p = precision;
+  if (!(p >= 0.0 && p <= 1.0)) {
+    p = std::isnan(p) ? 0.9 : std::clamp(p, 0.0, 1.0);
+    LogWarning(fmt::format("sampling precision {} is outside 0..1; using {}", precision, p));
+  }
+  if (p != precision_) {
+    precision_ = p;
+    MarkDirty();
+  }
+}
+
+int SplinePath::samplesPerSpan() const {
+  if (precision_ >= 0.999) return 1000;
+  double n = std::round(1.0 / (1.0 - precision_));
+  return static_cast<int>(std::clamp(n, 1.0, 1000.0));
+}
+
+void SplinePath::Rebuild() { Build(); }
+
+void SplinePath::EnsureBuilt() const {
+  if (dirty_ || transform().localToWorldMatrix() != builtMatrix_) Build();
+}
+
+size_t SplinePath::sampleCount() const {
+  EnsureBuilt();
+  return pos_.size();
+}
+
+void SplinePath::Build() const {
+  dirty_ = false;
+  builtMatrix_ = transform().localToWorldMatrix();
+  const glm::dmat4 m(builtMatrix_);
+  const Quaternion rot = transform().rotation();
+
+  std::vector<dvec3> q, n;
+  for (const SplinePoint& p : points_) {
+    dvec3 w = dvec3(m * glm::dvec4(dvec3(p.position), 1.0));
+    dvec3 normal = NonZero(p.normal) ? dvec3(rot * p.normal) : dvec3(0.0);
+    if (!q.empty() && glm::length(w - q.back()) < kSamePoint) {
+      if (n.back() == dvec3(0.0)) n.back() = normal;
+      continue;
+    }
+    q.push_back(w);
+    n.push_back(normal);
+  }
+
+  spans_.clear();
+  pos_.clear();
+  tan_.clear();
+  up_.clear();
+  u_.clear();
+  dist_.clear();
+  nodes_.clear();
+  pointSample_.clear();
+  hasSingle_ = q.size() == 1;
+  if (hasSingle_) single_ = q[0];
+  if (q.size() < 2) return;
+
+  const size_t count = q.size();
+  for (size_t j = 0; j + 1 < count; ++j) {
+    dvec3 p1 = q[j], p2 = q[j + 1];
+    dvec3 p0 = j > 0 ? q[j - 1] : 2.0 * q[0] - q[1];
+    dvec3 p3 = j + 2 < count ? q[j + 2] : 2.0 * q[count - 1] - q[count - 2];
+    // Centripetal knots: interval = sqrt(chord length).
+    double t01 = std::max(std::sqrt(glm::length(p1 - p0)), 1e-12);
+    double t12 = std::max(std::sqrt(glm::length(p2 - p1)), 1e-12);
+    double t23 = std::max(std::sqrt(glm::length(p3 - p2)), 1e-12);
+    dvec3 m1 = ((p1 - p0) / t01 - (p2 - p0) / (t01 + t12) + (p2 - p1) / t12) * t12;
+    dvec3 m2 = ((p2 - p1) / t12 - (p3 - p1) / (t12 + t23) + (p3 - p2) / t23) * t12;
+    spans_.push_back({2.0 * p1 - 2.0 * p2 + m1 + m2, -3.0 * p1 + 3.0 * p2 - 2.0 * m1 - m2, m1, p1});
+  }
+
+  const int per = samplesPerSpan();
+  const size_t total = (count - 1) * static_cast<size_t>(per) + 1;
+  pos_.reserve(total);
+  tan_.reserve(total);
+  u_.reserve(total);
+  dist_.reserve(total);
+  for (size_t j = 0; j < count; ++j) {
+    pointSample_.push_back(static_cast<uint32_t>(j * per));
+    const int steps = j + 1 < count ? per : 1;
+    for (int k = 0; k < steps; ++k) {
+      double u = static_cast<double>(j) + static_cast<double>(k) / per;
+      dvec3 p = CurvePosition(u);
+      dvec3 d = CurveDerivative(u);
+      double len = glm::length(d);
+      size_t span = std::min(j, count - 2);
+      dvec3 t = len > 1e-12 ? d / len : glm::normalize(q[span + 1] - q[span]);
+      dist_.push_back(pos_.empty() ? 0.0 : dist_.back() + glm::length(p - pos_.back()));
+      pos_.push_back(p);
+      tan_.push_back(t);
+      u_.push_back(u);
+    }
+  }
+  BuildUps(n);
+  BuildTree();
+}
+
+void SplinePath::BuildUps(const std::vector<dvec3>& normals) const {
+  const size_t count = pos_.size();
+  up_.assign(count, dvec3(0, 1, 0));
+
+  dvec3 first;
+  if (!(normals[0] != dvec3(0.0) && SquareTo(normals[0], tan_[0], 1e-6, first)) && !WorldUpSquareTo(tan_[0], first) &&
+      !SquareTo(dvec3(transform().up()), tan_[0], 1e-3, first) && !SquareTo(dvec3(0, 0, 1), tan_[0], 1e-3, first))
+    SquareTo(dvec3(1, 0, 0), tan_[0], 0.0, first);
+  up_[0] = first;
+
+  size_t anchor = 0;
+  size_t nextPoint = 1;
+  for (size_t i = 1; i < count; ++i) {
+    // Double reflection: the rotation-minimising frame carried from sample i-1 to i.
+    dvec3 r = up_[i - 1];
+    dvec3 v1 = pos_[i] - pos_[i - 1];
+    double c1 = glm::dot(v1, v1);
+    if (c1 > 1e-24) {
+      dvec3 rl = r - (2.0 / c1) * glm::dot(v1, r) * v1;
+      dvec3 tl = tan_[i - 1] - (2.0 / c1) * glm::dot(v1, tan_[i - 1]) * v1;
+      dvec3 v2 = tan_[i] - tl;
+      double c2 = glm::dot(v2, v2);
+      r = c2 > 1e-24 ? rl - (2.0 / c2) * glm::dot(v2, rl) * v2 : rl;
+    }
+    if (!SquareTo(r, tan_[i], 1e-9, r)) r = up_[i - 1];
+    up_[i] = r;
+
+    if (nextPoint >= pointSample_.size() || pointSample_[nextPoint] != i) continue;
+    const dvec3& authored = normals[nextPoint];
+    ++nextPoint;
+    dvec3 target;
+    bool pull = authored != dvec3(0.0) ? SquareTo(authored, tan_[i], 1e-6, target)
+                                        : WorldUpSquareTo(tan_[i], target) && glm::dot(target, r) >= kPullMinDot;
+    if (!pull) continue;
+    double twist = std::atan2(glm::dot(glm::cross(r, target), tan_[i]), glm::dot(r, target));
+    double span = dist_[i] - dist_[anchor];
+    for (size_t k = anchor + 1; k <= i; ++k) {
+      double w = span > 0.0 ? (dist_[k] - dist_[anchor]) / span : 1.0;
+      up_[k] = RotateAbout(up_[k], tan_[k], twist * w);
+    }
+    up_[i] = target;
+    anchor = i;
+  }
+}
+
+void SplinePath::BuildTree() const {
+  if (pos_.size() < 2) return;
+  nodes_.reserve(2 * (pos_.size() / kLeafChords + 1));
+  BuildNode(0, static_cast<uint32_t>(pos_.size() - 1));
+}
+
+int32_t SplinePath::BuildNode(uint32_t first, uint32_t last) const {
+  Node node;
+  node.first = first;
+  node.last = last;
+  node.lo = node.hi = pos_[first];
+  for (uint32_t i = first + 1; i <= last; ++i) {
+    node.lo = glm::min(node.lo, pos_[i]);
+    node.hi = glm::max(node.hi, pos_[i]);
+  }
+  int32_t index = static_cast<int32_t>(nodes_.size());
+  nodes_.push_back(node);
+  if (last - first > kLeafChords) {
+    uint32_t mid = first + (last - first) / 2;
+    int32_t l = BuildNode(first, mid);
+    int32_t r = BuildNode(mid, last);
+    nodes_[index].left = l;
+    nodes_[index].right = r;
+  }
+  return index;
+}
+
+glm::dvec3 SplinePath::CurvePosition(double u) const {
+  size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
+  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
+  const Span& p = spans_[j];
+  return ((p.a * s + p.b) * s + p.c) * s + p.d;
+}
+
+glm::dvec3 SplinePath::CurveSecond(double u) const {
+  size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
+  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
+  return 6.0 * spans_[j].a * s + 2.0 * spans_[j].b;
+}
+
+glm::dvec3 SplinePath::CurveDerivative(double u) const {
+  size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
+  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
+  const Span& p = spans_[j];
+  return (3.0 * p.a * s + 2.0 * p.b) * s + p.c;
+}
+
+size_t SplinePath::IntervalAtDistance(double d) const {
+  auto it = std::upper_bound(dist_.begin(), dist_.end(), d);
+  size_t i = it == dist_.begin() ? 0 : static_cast<size_t>(it - dist_.begin()) - 1;
+  return std::min(i, dist_.size() - 2);
+}
+
+size_t SplinePath::IntervalAtParameter(double u) const {
+  auto it = std::upper_bound(u_.begin(), u_.end(), u);
+  size_t i = it == u_.begin() ? 0 : static_cast<size_t>(it - u_.begin()) - 1;
+  return std::min(i, u_.size() - 2);
+}
+
+double SplinePath::DistanceAtParameter(double u) const {
+  size_t i = IntervalAtParameter(u);
+  double du = u_[i + 1] - u_[i];
+  double f = du > 0.0 ? std::clamp((u - u_[i]) / du, 0.0, 1.0) : 0.0;
+  return dist_[i] + f * (dist_[i + 1] - dist_[i]);
+}
+
+SplineSample SplinePath::SampleAtDistance(double d) const {
+  const double total = dist_.back();
+  d = std::clamp(d, 0.0, total);
+  size_t i = IntervalAtDistance(d);
+  double seg = dist_[i + 1] - dist_[i];
+  double f = seg > 0.0 ? std::clamp((d - dist_[i]) / seg, 0.0, 1.0) : 0.0;
+  double u = u_[i] + f * (u_[i + 1] - u_[i]);
+  dvec3 der = CurveDerivative(u);
+  double len = glm::length(der);
+  dvec3 fwd = len > 1e-12 ? der / len : glm::normalize(glm::mix(tan_[i], tan_[i + 1], f));
+  dvec3 up;
+  if (!SquareTo(glm::mix(up_[i], up_[i + 1], f), fwd, 1e-9, up) && !SquareTo(up_[i], fwd, 1e-9, up)) up = up_[i];
+
+  SplineSample s;
+  s.position = ToFloat(CurvePosition(u));
+  s.forward = ToFloat(fwd);
+  s.up = ToFloat(up);
+  s.percent = total > 0.0 ? d / total : 0.0;
+  return s;
+}
+
+SplineSample SplinePath::Fallback() const {
+  SplineSample s;
+  s.position = hasSingle_ ? ToFloat(single_) : transform().position();
+  s.forward = transform().forward();
+  s.up = transform().up();
+  return s;
+}
+
+SplineSample SplinePath::Evaluate(double percent) const {
+  EnsureBuilt();
+  double p = std::isnan(percent) ? 0.0 : std::clamp(percent, 0.0, 1.0);
+  SplineSample s = pos_.empty() ? Fallback() : SampleAtDistance(p * dist_.back());
+  s.percent = p;
+  return s;
+}
+
+Vector3 SplinePath::EvaluatePosition(double percent) const { return Evaluate(percent).position; }
+
+double SplinePath::length() const {
+  EnsureBuilt();
+  return dist_.empty() ? 0.0 : dist_.back();
+}
+
+double SplinePath::CalculateLength(double from, double to) const {
+  from = std::clamp(from, 0.0, 1.0);
+  to = std::clamp(to, 0.0, 1.0);
+  return std::fabs(to - from) * length();
+}
+
+double SplinePath::PercentAtDistance(double distance) const {
+  double total = length();
+  return total > 0.0 ? std::clamp(distance / total, 0.0, 1.0) : 0.0;
+}
+
+double SplinePath::Travel(double from, double distance, TravelDirection direction, double* moved) const {
+  from = std::isnan(from) ? 0.0 : std::clamp(from, 0.0, 1.0);
+  double total = length();
+  if (total <= 0.0) {
+    if (moved) *moved = 0.0;
+    return from;
+  }
+  double d0 = from * total;
+  double d1 = std::clamp(d0 + (direction == TravelDirection::Forward ? distance : -distance), 0.0, total);
+  if (moved) *moved = std::fabs(d1 - d0);
+  return d1 / total;
+}
+
+SplineSample SplinePath::Project(const Vector3& point, double from, double to) const {
+  return Project(point, from, to, subdivisions_);
+}
+
+SplineSample SplinePath::Project(const Vector3& point, double from, double to, int subdivisions) const {
+  EnsureBuilt();
+  from = std::clamp(from, 0.0, 1.0);
+  to = std::clamp(to, 0.0, 1.0);
+  if (from > to) std::swap(from, to);
+  if (pos_.empty()) return Evaluate(from);
+  const double total = dist_.back();
+  if (total <= 0.0) return Evaluate(from);
+
+  const dvec3 p(point);
+  const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
+
+  // Nearest sample chord, best first through the box tree.
+  double best = std::numeric_limits<double>::infinity();
+  size_t bestChord = cFrom;
+  double bestF = 0.0;
+  int32_t stack[64];
+  int top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& node = nodes_[stack[--top]];
+    if (node.last <= cFrom || node.first > cTo || Box2(p, node.lo, node.hi) >= best) continue;
+    if (node.left < 0) {
+      size_t lo = std::max<size_t>(node.first, cFrom), hi = std::min<size_t>(node.last - 1, cTo);
+      for (size_t c = lo; c <= hi; ++c) {
+        dvec3 a = pos_[c], ab = pos_[c + 1] - a;
+        double len2 = glm::dot(ab, ab);
+        double f = len2 > 0.0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+        dvec3 q = a + ab * f - p;
+        double d2 = glm::dot(q, q);
+        if (d2 < best) {
+          best = d2;
+          bestChord = c;
+          bestF = f;
+        }
+      }
+      continue;
+    }
+    const Node& l = nodes_[node.left];
+    const Node& r = nodes_[node.right];
+    bool leftFirst = Box2(p, l.lo, l.hi) <= Box2(p, r.lo, r.hi);
+    stack[top++] = leftFirst ? node.right : node.left;
+    stack[top++] = leftFirst ? node.left : node.right;
+  }
+
+  // Refine on the curve itself: Newton steps on (C(u) - p) . C'(u) = 0 from the chord's nearest
+  // point, each kept only when it brings the curve nearer.
+  double u = u_[bestChord] + bestF * (u_[bestChord + 1] - u_[bestChord]);
+  if (subdivisions > 0) {
+    const double uMin = u_[cFrom], uMax = u_[cTo + 1];
+    dvec3 e = CurvePosition(u) - p;
+    double bestCurve = glm::dot(e, e);
+    for (int round = 0; round < subdivisions; ++round) {
+      dvec3 d1 = CurveDerivative(u), d2 = CurveSecond(u);
+      double f = glm::dot(e, d1), df = glm::dot(d1, d1) + glm::dot(e, d2);
+      if (df <= 0.0 || f == 0.0) break;
+      double step = f / df;
+      double next = std::clamp(u - step, uMin, uMax);
+      dvec3 en = CurvePosition(next) - p;
+      double dn = glm::dot(en, en);
+      for (int halve = 0; dn > bestCurve && halve < 4; ++halve) {
+        next = std::clamp(u - (step *= 0.5), uMin, uMax);
+        en = CurvePosition(next) - p;
+        dn = glm::dot(en, en);
+      }
+      if (dn > bestCurve) break;
+      u = next;
+      e = en;
+      bestCurve = dn;
+    }
+  }
+  double d = subdivisions > 0 ? DistanceAtParameter(u) : dist_[bestChord] + bestF * (dist_[bestChord + 1] - dist_[bestChord]);
+  double percent = std::clamp(d / total, from, to);
+  SplineSample s = SampleAtDistance(percent * total);
+  s.percent = percent;
+  return s;
+}
+
+float SplinePath::LowestPointHeight() const {
+  if (points_.empty()) return 0.0f;
+  float lowest = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < points_.size(); ++i) lowest = std::min(lowest, GetPoint(i, Space::World).position.y);
+  return lowest;
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+// A smooth path through control points: the curve the hero rides.
+//
+// Points are kept local to the path's transform, so a segment moved into
+// place carries its path along; every query answers in world space. The curve
+// is a centripetal Catmull-Rom spline through the world positions of the
+// points (it passes through every point and never loops or cusps between
+// them). Consecutive points closer than 1e-6 count once, so joined paths that
+// repeat a junction point stay smooth.
+//
+// Percent (0..1, double) is proportional to distance along the curve: a table
+// of samples maps distance to the curve parameter, and every evaluation lands
+// exactly on the curve. The table is rebuilt on demand when the points, the
+// sampling precision or the transform's world matrix changed since the last
+// build, or at once through Rebuild().
+//
+// Up: a rotation-minimising frame carried along the samples, so up stays
+// continuous through corners, slopes and full vertical loops. At each control
+// point the frame is pulled (with the twist spread evenly over the distance
+// since the previous pull) to the point's authored normal when it has one, or
+// else to world up made square to the path when that is within 60 degrees of
+// the carried up and the path is not near vertical there. So flat and sloped
+// stretches stay upright, a loop carries up around its inside, and a climbing
+// corner does not leave the hero rolled.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { World, Local };
+
+struct SplinePoint {
+  Vector3 position{0.0f};
+  // Authored up at this point; zero lets the path choose (see above).
+  Vector3 normal{0.0f};
+};
+
+// One evaluated point of a path.
+struct SplineSample {
+  Vector3 position{0.0f};
+  Vector3 forward{0.0f, 0.0f, 1.0f};
+  Vector3 up{0.0f, 1.0f, 0.0f};
+  double percent = 0.0;
+  Vector3 right() const { return glm::cross(up, forward); }
+  Quaternion rotation() const { return LookRotation(forward, up); }
+};
+
+enum class TravelDirection { Forward, Backward };
+
+class SplinePath : public Component {
+ public:
+  SplinePath() = default;
+  explicit SplinePath(std::vector<SplinePoint> localPoints) : points_(std::move(localPoints)) {}
+
+  // Control points.
+  size_t pointCount() const { return points_.size(); }
+  std::vector<SplinePoint> GetPoints(Space space = Space::World) const;
+  SplinePoint GetPoint(size_t index, Space space = Space::World) const;
+  void SetPoints(const std::vector<SplinePoint>& points, Space space = Space::World);
+  void SetPointPosition(size_t index, const Vector3& position, Space space = Space::World);
+  void SetPointNormal(size_t index, const Vector3& normal, Space space = Space::World);
+  // These points (world space) become this path's points, path after path, and the path is rebuilt.
+  void Merge(const std::vector<const SplinePath*>& paths);
+
+  // Samples per span between two control points: round(1 / (1 - precision)), 1 to 1000.
+  // 0.9 (the default) gives 10, 0.98 gives 50. Values outside 0..1 are clamped with a warning.
+  double samplingPrecision() const { return precision_; }
+  void SetSamplingPrecision(double precision);
+  int samplesPerSpan() const;
+
+  // Newton steps taken on the curve itself after the nearest sample chord is found (4 by
+  // default; 3 already lands within 1e-6 of the true nearest point on game paths). 0 answers
+  // from the sample chords alone.
+  int subdivisions() const { return subdivisions_; }
+  void SetSubdivisions(int rounds) { subdivisions_ = rounds < 0 ? 0 : rounds; }
+
+  // Builds the sample table now (it is otherwise built on first use after a change).
+  void Rebuild();
+
+  // Evaluation; percent is clamped to 0..1.
+  SplineSample Evaluate(double percent) const;
+  Vector3 EvaluatePosition(double percent) const;
+
+  // World length of the whole path, or between two percents (order does not matter).
+  double length() const;
+  double CalculateLength(double from = 0.0, double to = 1.0) const;
+  // The percent reached after moving `distance` along the path from `from`; stops at the ends.
+  // `moved`, when given, receives the distance actually covered.
+  double Travel(double from, double distance, TravelDirection direction = TravelDirection::Forward,
+                double* moved = nullptr) const;
+  double PercentAtDistance(double distance) const;
+
+  // The nearest point of the path to a world point, searched between two percents.
+  SplineSample Project(const Vector3& point, double from = 0.0, double to = 1.0) const;
+  SplineSample Project(const Vector3& point, double from, double to, int subdivisions) const;
+
+  // Lowest world height among the control points (0 without points).
+  float LowestPointHeight() const;
+
+  // Number of samples in the current table (for tests and diagnostics).
+  size_t sampleCount() const;
+
+ private:
+  struct Span {  // p(s) = ((a s + b) s + c) s + d for s in 0..1
+    glm::dvec3 a, b, c, d;
+  };
+  struct Node {
+    glm::dvec3 lo, hi;
+    uint32_t first, last;  // chords [first, last)
+    int32_t left = -1, right = -1;
+  };
+
+  void MarkDirty() { dirty_ = true; }
+  void EnsureBuilt() const;
+  void Build() const;
+  void BuildUps(const std::vector<glm::dvec3>& normals) const;
+  void BuildTree() const;
+  int32_t BuildNode(uint32_t first, uint32_t last) const;
+  glm::dvec3 CurvePosition(double u) const;
+  glm::dvec3 CurveDerivative(double u) const;
+  glm::dvec3 CurveSecond(double u) const;
+  // Sample interval holding a distance / a curve parameter.
+  size_t IntervalAtDistance(double d) const;
+  size_t IntervalAtParameter(double u) const;
+  double DistanceAtParameter(double u) const;
+  SplineSample SampleAtDistance(double d) const;
+  SplineSample Fallback() const;
+
+  std::vector<SplinePoint> points_;
+  double precision_ = 0.9;
+  int subdivisions_ = 4;
+
+  mutable bool dirty_ = true;
+  mutable Matrix4 builtMatrix_{0.0f};
+  mutable std::vector<Span> spans_;
+  mutable std::vector<glm::dvec3> pos_, tan_, up_;
+  mutable std::vector<double> u_, dist_;
+  mutable std::vector<Node> nodes_;
+  mutable std::vector<uint32_t> pointSample_;  // sample index of each curve point
+  mutable glm::dvec3 single_{0.0};
+  mutable bool hasSingle_ = false;
+};
+
+}  // namespace engine

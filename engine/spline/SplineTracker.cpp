@@ -1,0 +1,82 @@
+#include "engine/spline/SplineTracker.h"
+
+#include <algorithm>
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void SplineTracker::SetPath(SplinePath* path) {
+  path_ = path;
+  hasResult_ = false;
+  endReached_ = false;
+  percent_ = 0.0;
+  result_ = SplineSample{};
+  if (path) UpdateTracking();
+}
+
+SplineSample SplineTracker::ProjectPosition(const Vector3& position) const {
+  SplinePath* path = path_.Get();
+  SplineSample whole = path->Project(position);
+  if (!hasResult_) return whole;
+  double total = path->length();
+  if (total <= 0.0) return whole;
+  double window = searchDistance / total;
+  double lo = std::max(0.0, result_.percent - window), hi = std::min(1.0, result_.percent + window);
+  SplineSample near = path->Project(position, lo, hi);
+  // Held at an edge of the stretch, the near answer is no local nearest point: the object left it.
+  if ((near.percent <= lo && lo > 0.0) || (near.percent >= hi && hi < 1.0)) return whole;
+  double dNear = Distance(near.position, position), dWhole = Distance(whole.position, position);
+  return dWhole + switchMargin < dNear ? whole : near;
+}
+
+void SplineTracker::UpdateTracking() {
+  SplinePath* path = path_.Get();
+  if (!path) return;
+  const Vector3 position = transform().position();
+  result_ = ProjectPosition(position);
+  hasResult_ = true;
+
+  const Vector3 delta = position - result_.position;
+  offsetFromPath_ = Inverse(result_.rotation()) * delta;
+  percent_ = result_.percent;
+  double total = path->length();
+  if (total > 0.0) {
+    // Past an end, keep counting along the end direction.
+    float along = glm::dot(delta, result_.forward);
+    if (result_.percent >= 1.0 && along > 0.0f) percent_ = 1.0 + along / total;
+    if (result_.percent <= 0.0 && along < 0.0f) percent_ = along / total;
+  }
+  Apply();
+  CheckEnd();
+}
+
+void SplineTracker::SetPercent(double percent) {
+  SplinePath* path = path_.Get();
+  if (!path) return;
+  result_ = path->Evaluate(percent);
+  hasResult_ = true;
+  percent_ = result_.percent;
+  offsetFromPath_ = Vector3(0.0f);
+  Apply();
+  CheckEnd();
+}
+
+void SplineTracker::Apply() {
+  Quaternion rotation = result_.rotation();
+  if (applyPosition_) transform().SetPosition(result_.position + rotation * offset);
+  if (applyRotation_) transform().SetRotation(rotation);
+}
+
+void SplineTracker::CheckEnd() {
+  if (result_.percent >= 1.0) {
+    if (!endReached_) {
+      endReached_ = true;
+      onEndReached.Invoke();
+    }
+  } else {
+    endReached_ = false;
+  }
+}
+
+}  // namespace engine

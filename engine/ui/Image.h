@@ -1,0 +1,31 @@
+#pragma once
+// A picture: an icon (sprite) name tinted by a colour, optionally filled only in part
+// (progress rings, timers). With no icon it is a plain tinted rectangle.
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class FillMethod { Horizontal, Vertical, Radial };
+
+class Image : public Component {
+ public:
+  std::string sprite;
+  Color color = Colors::white;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  // Whether clicks stop at this image (a backdrop behind a pop-up blocks the screen below).
+  bool raycastTarget = true;
+
+  float fillAmount() const { return fillAmount_; }
+  // Clamped to 0..1.
+  void SetFillAmount(float value) { fillAmount_ = Mathf::Clamp01(value); }
+
+  std::string TypeName() const override { return "Image"; }
+
+ private:
+  float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "front/app/FrontApp.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <filesystem>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/input/TouchScreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIRoot.h"
+#include "front/audio/SdlAudioBackend.h"
+#include "front/gl/Gl.h"
+#include "front/render/SceneRenderer.h"
+#include "front/ui/UIDrawer.h"
+
+namespace front {
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+engine::Vector2 BottomLeft(int x, int y, const Window& w) {
+  // SDL reports window points; the drawable may be larger on high-density screens.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w.handle(), &ww, &wh);
+  float sx = ww > 0 ? static_cast<float>(w.width()) / ww : 1.0f;
+  float sy = wh > 0 ? static_cast<float>(w.height()) / wh : 1.0f;
+  return {x * sx, static_cast<float>(w.height()) - y * sy};
+}
+
+}  // namespace
+
+FrontApp::FrontApp(engine::Runtime& runtime, const FrontOptions& options) : runtime_(runtime) {
+  window_ = std::make_unique<Window>(options.window);
+  scene_ = std::make_unique<SceneRenderer>();
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of the debug window's layout is worth a file
+  if (std::filesystem::exists(kFontPath)) font_ = io.Fonts->AddFontFromFileTTF(kFontPath, 48.0f);
+  io.FontGlobalScale = 0.4f;  // the console uses the big font small
+  ImGui_ImplSDL2_InitForOpenGL(window_->handle(), window_->glContext());
+  ImGui_ImplOpenGL3_Init("#version 330");
+  ui_ = std::make_unique<UIDrawer>(font_);
+  if (options.sound && !options.window.offscreen) {
+    audio_ = std::make_unique<SdlAudioBackend>();
+    if (audio_->IsOpen()) engine::AudioManager::Instance().SetBackend(audio_.get());
+  }
+  engine::Screen::SetSize(window_->width(), window_->height());
+}
+
+FrontApp::~FrontApp() {
+  if (audio_) engine::AudioManager::Instance().SetBackend(nullptr);
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+ViewCamera FrontApp::CurrentCamera() const {
+  ViewCamera v;
+  if (engine::Camera* c = engine::Camera::main()) {
+    v.position = c->transform().position();
+    v.rotation = c->transform().rotation();
+    v.verticalFovDegrees = c->fieldOfView;
+    v.nearPlane = c->nearClipPlane;
+    v.farPlane = c->farClipPlane;
+  }
+  return v;
+}
+
+bool FrontApp::PumpEvents() {
+  SDL_Event e;
+  auto& touch = engine::TouchScreen::Current();
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  while (SDL_PollEvent(&e)) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    bool consoleWantsMouse = consoleOpen && ImGui::GetIO().WantCaptureMouse;
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKQUOTE) consoleOpen = !consoleOpen;
+        if (e.key.keysym.sym == SDLK_ESCAPE && !consoleOpen && ui) ui->Back();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || consoleWantsMouse) break;
+        mouseDown_ = true;
+        touch.Press(0, BottomLeft(e.button.x, e.button.y, *window_));
+        if (ui) ui->PointerDown(BottomLeft(e.button.x, e.button.y, *window_));
+        break;
+      case SDL_MOUSEMOTION:
+        if (!mouseDown_) break;
+        touch.Move(0, BottomLeft(e.motion.x, e.motion.y, *window_));
+        if (ui) ui->PointerMove(BottomLeft(e.motion.x, e.motion.y, *window_));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        touch.Release(0);
+        if (ui) ui->PointerUp(BottomLeft(e.button.x, e.button.y, *window_));
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          touch.CancelAll();
+          mouseDown_ = false;
+          runtime_.SetFocus(false);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          runtime_.SetFocus(true);
+        }
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+void FrontApp::DrawConsole() {
+  if (!consoleOpen) return;
+  ImGui::SetNextWindowSize({static_cast<float>(window_->width()) * 0.9f, static_cast<float>(window_->height()) * 0.5f},
+                           ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowPos({static_cast<float>(window_->width()) * 0.05f, 20}, ImGuiCond_FirstUseEver);
+  if (ImGui::Begin("Debug console", &consoleOpen)) {
+    auto& console = engine::DebugConsole::Instance();
+    if (ImGui::CollapsingHeader("Commands", ImGuiTreeNodeFlags_DefaultOpen))
+      for (const auto& c : console.List()) {
+        ImGui::TextUnformatted(c.Usage().c_str());
+        if (!c.description.empty()) {
+          ImGui::SameLine();
+          ImGui::TextDisabled("%s", c.description.c_str());
+        }
+      }
+    ImGui::Separator();
+    for (const auto& line : consoleLog_) ImGui::TextUnformatted(line.c_str());
+    char buffer[256] = {};
+    std::snprintf(buffer, sizeof buffer, "%s", consoleInput_.c_str());
+    if (ImGui::InputText("##command", buffer, sizeof buffer, ImGuiInputTextFlags_EnterReturnsTrue)) {
+      engine::CommandResult r = console.Run(buffer);
+      consoleLog_.push_back(std::string("> ") + buffer);
+      if (!r.message.empty()) consoleLog_.push_back((r.ok ? "" : "error: ") + r.message);
+      consoleInput_.clear();
+      ImGui::SetKeyboardFocusHere(-1);
+    } else {
+      consoleInput_ = buffer;
+    }
+  }
+  ImGui::End();
+}
+
+void FrontApp::DrawFrame() {
+  int w = window_->width(), h = window_->height();
+  engine::Screen::SetSize(w, h);
+  scene_->Draw(runtime_, CurrentCamera(), w, h);
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  if (engine::UIRoot* ui = engine::UIRoot::Main()) ui_->Draw(*ui, *ImGui::GetBackgroundDrawList(), w, h);
+  DrawConsole();
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool FrontApp::SaveShot(const std::string& path) {
+  DrawFrame();
+  return SaveFramebufferPng(path, window_->width(), window_->height());
+}
+
+int FrontApp::Run() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (PumpEvents()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    runtime_.Step(dt);
+    if (audio_) audio_->Poll();
+    DrawFrame();
+    window_->Swap();
+  }
+  return 0;
+}
+
+}  // namespace front

@@ -1,0 +1,60 @@
+#pragma once
+// The game in a window: pumps SDL events (the mouse is the finger: a press and drag
+// is a touch, a click presses buttons), steps the runtime by the real frame time,
+// draws the scene through the main camera and the UI tree over it, plays sound,
+// and toggles the debug console with the backquote key.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Runtime.h"
+#include "front/platform/Window.h"
+
+struct ImFont;
+
+namespace front {
+
+class SceneRenderer;
+class UIDrawer;
+class SdlAudioBackend;
+struct ViewCamera;
+
+struct FrontOptions {
+  WindowOptions window;
+  bool sound = true;
+};
+
+class FrontApp {
+ public:
+  // Throws std::runtime_error when the window or GL cannot start.
+  FrontApp(engine::Runtime& runtime, const FrontOptions& options);
+  ~FrontApp();
+  FrontApp(const FrontApp&) = delete;
+  FrontApp& operator=(const FrontApp&) = delete;
+
+  // Runs until the window closes; returns the exit code.
+  int Run();
+  // Draws one frame of what the runtime holds now (no stepping, no events).
+  void DrawFrame();
+  // DrawFrame, then writes it to a PNG.
+  bool SaveShot(const std::string& path);
+  Window& window() { return *window_; }
+  bool consoleOpen = false;
+
+ private:
+  bool PumpEvents();
+  void DrawConsole();
+  ViewCamera CurrentCamera() const;
+
+  engine::Runtime& runtime_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UIDrawer> ui_;
+  std::unique_ptr<SdlAudioBackend> audio_;
+  ImFont* font_ = nullptr;
+  bool mouseDown_ = false;
+  std::string consoleInput_;
+  std::vector<std::string> consoleLog_;
+};
+
+}  // namespace front

@@ -1,0 +1,48 @@
+#pragma once
+// Draws every visible MeshRenderer of the runtime's scenes with one lit, fogged
+// shader. Sky, fog and light come from the shader globals the game sets
+// ("_SkyColor", "_FogColor", "_FogStart", "_FogEnd"), with calm defaults.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "front/gl/Gl.h"
+#include "front/gl/ShaderProgram.h"
+#include "front/render/ViewCamera.h"
+
+namespace front {
+
+struct DrawItem {
+  engine::PrimitiveShape shape;
+  engine::Matrix4 model;
+  engine::Color color;
+  float emission;
+  bool unlit;
+};
+
+// The CPU side of a frame: what would be drawn, in order. Usable without GL.
+void CollectDrawItems(const engine::Runtime& runtime, std::vector<DrawItem>& out);
+engine::Color ResolveColor(const engine::Material* material);
+
+class SceneRenderer {
+ public:
+  SceneRenderer();  // needs a current GL 3.3 context
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  void Draw(const engine::Runtime& runtime, const ViewCamera& camera, int width, int height);
+
+ private:
+  struct Mesh {
+    GLuint vao = 0, vbo = 0;
+    GLsizei count = 0;
+  };
+  std::array<Mesh, 10> meshes_{};
+  std::unique_ptr<ShaderProgram> shader_;
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace front

@@ -1,0 +1,98 @@
+#include "front/ui/UIDrawer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ModelView.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIRect.h"
+#include "front/ui/IconPainter.h"
+
+namespace front {
+namespace {
+
+unsigned Pack(const engine::Color& c, float alpha) {
+  auto b = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
+}
+
+}  // namespace
+
+void UIDrawer::Draw(const engine::UIRoot& root, ImDrawList& dl, int screenWidth, int screenHeight) {
+  (void)screenWidth;
+  for (engine::Transform* c : root.transform().children()) DrawObject(root, c->gameObject(), dl, 1.0f, screenHeight);
+}
+
+void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImDrawList& dl, float alpha,
+                          int screenHeight) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* panel = o.GetComponent<engine::UIElement>()) alpha *= panel->visibility();
+  if (alpha <= 0.001f) return;
+  if (auto* rect = o.GetComponent<engine::UIRect>()) {
+    engine::Rect s = root.CanvasToScreen(rect->WorldRect());
+    ScreenRect r{s.x, static_cast<float>(screenHeight) - (s.y + s.height), s.width, s.height};
+    if (r.w > 0.5f && r.h > 0.5f) {
+      auto* button = o.GetComponent<engine::Button>();
+      float dim = button && !button->interactable ? 0.5f : 1.0f;
+      if (auto* image = o.GetComponent<engine::Image>(); image && image->isActiveAndEnabled()) {
+        ScreenRect fill = r;
+        float f = image->fillAmount();
+        if (image->fillMethod == engine::FillMethod::Horizontal) fill.w *= f;
+        if (image->fillMethod == engine::FillMethod::Vertical) {
+          fill.y += fill.h * (1 - f);
+          fill.h *= f;
+        }
+        if (f > 0.0f) {
+          if (image->fillMethod == engine::FillMethod::Radial && f < 1.0f) {
+            ImVec2 c{r.x + r.w / 2, r.y + r.h / 2};
+            float rad = std::min(r.w, r.h) / 2;
+            dl.PathLineTo(c);
+            dl.PathArcTo(c, rad, -1.5708f, -1.5708f + 6.2832f * f, 32);
+            dl.PathFillConvex(Pack(image->color, alpha * dim));
+          } else {
+            PaintIcon(dl, image->sprite, fill, Pack(image->color, alpha * dim));
+          }
+        }
+      }
+      if (auto* bar = o.GetComponent<engine::ProgressBar>()) {
+        dl.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + r.h}, IM_COL32(0, 0, 0, static_cast<int>(80 * alpha)), r.h / 2);
+        float w = r.w * bar->CurrentValue();
+        if (w > 1.0f)
+          dl.AddRectFilled({r.x, r.y}, {r.x + w, r.y + r.h}, IM_COL32(255, 214, 64, static_cast<int>(255 * alpha)), r.h / 2);
+      }
+      if (auto* toggle = o.GetComponent<engine::Toggle>()) {
+        float knob = r.h * 0.8f;
+        unsigned track = toggle->isOn() ? IM_COL32(90, 200, 110, static_cast<int>(255 * alpha))
+                                        : IM_COL32(140, 140, 150, static_cast<int>(255 * alpha));
+        dl.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + r.h}, track, r.h / 2);
+        float kx = toggle->isOn() ? r.x + r.w - r.h / 2 : r.x + r.h / 2;
+        dl.AddCircleFilled({kx, r.y + r.h / 2}, knob / 2, IM_COL32(255, 255, 255, static_cast<int>(255 * alpha)), 24);
+      }
+      if (auto* model = o.GetComponent<engine::ModelView>()) {
+        dl.AddRect({r.x, r.y}, {r.x + r.w, r.y + r.h}, Pack(model->color, alpha * 0.5f), 8.0f, 0, 2.0f);
+      }
+      if (auto* label = o.GetComponent<engine::Label>(); label && label->isActiveAndEnabled() && !label->text.empty()) {
+        ImFont* font = font_ ? font_ : ImGui::GetFont();
+        float size = label->fontSize * root.ScaleFactor();
+        ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, r.w, label->text.c_str());
+        float x = r.x;
+        if (label->alignment == engine::TextAlignment::Center) x += (r.w - extent.x) / 2;
+        if (label->alignment == engine::TextAlignment::Right) x += r.w - extent.x;
+        float y = r.y + (r.h - extent.y) / 2;
+        // A soft shadow keeps white text readable on bright skies.
+        dl.AddText(font, size, {x + size * 0.04f, y + size * 0.05f}, IM_COL32(0, 0, 0, static_cast<int>(90 * alpha)),
+                   label->text.c_str(), nullptr, r.w);
+        dl.AddText(font, size, {x, y}, Pack(label->color, alpha * dim), label->text.c_str(), nullptr, r.w);
+      }
+    }
+  }
+  for (engine::Transform* c : o.transform().children()) DrawObject(root, c->gameObject(), dl, alpha, screenHeight);
+}
+
+}  // namespace front

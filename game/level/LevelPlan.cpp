@@ -1,0 +1,29 @@
+#include "game/level/LevelPlan.h"
+
+#include "game/core/SeedBasedRandomizer.h"
+#include "game/level/MasterSequence.h"
+#include "game/level/UnlockableSegmentAsset.h"
+
+int32_t LevelPlan::SeedFor(int32_t level, int32_t baseSeed) {
+  return static_cast<int32_t>(static_cast<uint32_t>(level) + static_cast<uint32_t>(baseSeed));
+}
+
+LevelPlan LevelPlan::Build(MasterSequence& sequence, SeedBasedRandomizer& randomizer, int32_t level, int32_t baseSeed) {
+  randomizer.SetSeed(SeedFor(level, baseSeed));
+  sequence.randomizer = &randomizer;
+  sequence.currentLevel = level;
+
+  LevelPlan plan;
+  plan.level = level;
+  sequence.Initialize();
+  plan.length = sequence.targetSpawnCount;
+  // The kit asks for a segment, then goes on until the done flag is set.
+  while (true) {
+    const LevelSegmentAsset* segment = sequence.Next();
+    if (segment == nullptr) break;
+    plan.kinds.push_back(sequence.lastSpawnedSegment->name);
+    plan.templates.push_back(segment->segmentRepresentation);
+    if (sequence.IsDone()) break;
+  }
+  return plan;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Which segments a normal level is made of, worked out as the game builds it: the level
+// randomizer is seeded with the level number plus a base seed (0 unless a player or
+// tester sets one), then the sequence runs as the kit runs it (Initialize, then Next
+// until done). So every player meets the same level L for the same base seed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class MasterSequence;
+class SeedBasedRandomizer;
+
+struct LevelPlan {
+  int32_t level = 0;
+  int32_t length = 0;  // the drawn length (segments asked for)
+  std::vector<std::string> kinds;
+  std::vector<std::string> templates;
+
+  // level + baseSeed, wrapping around the 32-bit range instead of overflowing.
+  static int32_t SeedFor(int32_t level, int32_t baseSeed);
+
+  // Seeds `randomizer`, points `sequence` at it and at `level`, and runs the sequence.
+  // A Next() that can return nothing ends the plan early (the error is already logged).
+  static LevelPlan Build(MasterSequence& sequence, SeedBasedRandomizer& randomizer, int32_t level, int32_t baseSeed);
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The normal-level sequence. When the kit enters it (Initialize) it draws the level's
+// length; each Next() chooses a segment kind by weighted chance under the placement
+// rules of TestSpawn and returns one of that kind's templates.
+//
+// Draw order, which fixes a level for a seed: one draw for the length in Initialize;
+// then per Next() one draw for the kind (forced or weighted), then one for the template.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "game/core/ProportionValue.h"
+#include "game/level/UnlockableSegmentAssetCollection.h"
+
+class LevelSegmentAsset;
+class Randomizer;
+class UnlockableSegmentAsset;
+
+struct LevelLengthSettings {
+  std::vector<ProportionValueInt> levelLengthWeightedChance = {
+      {30, 4}, {30, 5}, {20, 6}, {10, 7}, {10, 8}};
+};
+
+class MasterSequence {
+ public:
+  struct Settings {
+    LevelLengthSettings defaultLevelLengthSettings;
+    std::map<int32_t, LevelLengthSettings> levelLengthOverrides;  // by level number
+  };
+
+  Randomizer* randomizer = nullptr;
+  UnlockableSegmentAssetCollection* runtimeSpawnedSegmentsList = nullptr;
+  const UnlockableSegmentAssetCollection* segments = nullptr;
+  int32_t currentLevel = 1;  // the player's level, counted from 1
+  Settings settings;
+
+  int32_t targetSpawnCount = 0;
+  int32_t currentSegmentNumber = 0;
+  int32_t cornersSpawned = 0;
+  std::vector<const UnlockableSegmentAsset*> segmentsUnlockedThisLevel;
+  std::map<const UnlockableSegmentAsset*, int32_t> spawnsDictionary;
+  const UnlockableSegmentAsset* lastSpawnedSegment = nullptr;
+
+  void Initialize();
+  // The template of the next segment; the done flag is set by the call that returns the
+  // last one. Null (with an error line) only when the catalogue leaves no candidate.
+  const LevelSegmentAsset* Next();
+  bool IsDone() const { return done_; }
+  int32_t SegmentsSpawned() const { return segmentsSpawned_; }
+
+  int32_t GetCurrentLevelLength();
+  // Weighted choice by spawnChanceWeight (one draw); null for no candidate.
+  const UnlockableSegmentAsset* PickRandomSegment(const std::vector<const UnlockableSegmentAsset*>& validSegments);
+  bool TestSpawn(const UnlockableSegmentAsset& segment) const;
+  void SegmentSpawned(const UnlockableSegmentAsset& segment);
+
+ private:
+  Randomizer& Draws();
+
+  bool done_ = false;
+  int32_t segmentsSpawned_ = 0;
+};

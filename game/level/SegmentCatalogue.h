@@ -1,0 +1,54 @@
+#pragma once
+// The segment catalogue as loaded from content: the features, the segment kinds (in
+// catalogue order) and the normal-level length settings. The loader is strict: any
+// content it cannot use stops loading with one CatalogueError naming the file, the
+// entry, the field and what was expected.
+//
+// Besides the shape of each entry it checks what the sequence relies on: every
+// required feature exists, every enabled kind has a template that can be chosen, and
+// some kind may follow anything at any level (so no level ever runs out of candidates).
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/level/MasterSequence.h"
+#include "game/level/UnlockAsset.h"
+#include "game/level/UnlockableSegmentAsset.h"
+#include "game/level/UnlockableSegmentAssetCollection.h"
+
+class CatalogueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SegmentCatalogue {
+ public:
+  static constexpr const char* FeaturesFile = "features.json";
+  static constexpr const char* KindsFile = "kinds.json";
+  static constexpr const char* LevelLengthFile = "level-length.json";
+
+  // Loads the three files of `folder` (the content folder's "catalogue").
+  static std::unique_ptr<SegmentCatalogue> Load(const std::filesystem::path& folder);
+
+  SegmentCatalogue() = default;
+  SegmentCatalogue(const SegmentCatalogue&) = delete;
+  SegmentCatalogue& operator=(const SegmentCatalogue&) = delete;
+
+  const UnlockableSegmentAssetCollection& Segments() const { return segments_; }
+  const MasterSequence::Settings& LevelLength() const { return levelLength_; }
+  const std::vector<std::unique_ptr<UnlockAsset>>& Features() const { return features_; }
+  const UnlockAsset* FindFeature(const std::string& name) const;
+  const UnlockableSegmentAsset* FindKind(const std::string& name) const;
+
+ private:
+  void LoadFeatures(const std::filesystem::path& file);
+  void LoadKinds(const std::filesystem::path& file);
+  void LoadLevelLength(const std::filesystem::path& file);
+
+  std::vector<std::unique_ptr<UnlockAsset>> features_;
+  std::vector<std::unique_ptr<UnlockableSegmentAsset>> kinds_;
+  UnlockableSegmentAssetCollection segments_;
+  MasterSequence::Settings levelLength_;
+};

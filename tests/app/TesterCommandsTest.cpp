@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct Result {
+  std::string out;
+  int code = -1;
+};
+
+// Runs the program with `args` (stderr to /dev/null) and returns stdout and the exit code.
+Result RunProgram(const std::string& args) {
+  const std::string command = std::string("'") + SKATELINE_BIN + "' --remote-config none " + args + " 2>/dev/null";
+  Result r;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(RandomCommand, PrintsTheSeededDrawsTheSameEveryRun) {
+  EXPECT_EQ(RunProgram("random --seed 0 --raw 3").out, "1559595546\n1755192844\n1649316166\n");
+  EXPECT_EQ(RunProgram("random --seed -2147483648 --unit 2").out, "0.72624326996795985\n0.81732535959096875\n");
+  EXPECT_EQ(RunProgram("random --seed 42 --range 0 10 5").out, "6\n1\n1\n5\n1\n");
+  EXPECT_EQ(RunProgram("random --seed 7 --range -5.0 5 2").out, "-1.16779542\n3.71255684\n");
+  for (const char* args : {"random --seed 9 --raw 500", "random --seed 9 --range -2147483648 2147483647 50"}) {
+    const Result a = RunProgram(args), b = RunProgram(args);
+    EXPECT_EQ(a.code, 0);
+    EXPECT_EQ(a.out, b.out) << args;
+  }
+}
+
+TEST(LevelsCommand, PrintsTheSameBytesEveryRun) {
+  for (const char* args : {"levels --from 1 --to 40", "levels --from 1 --to 40 --seed 12345 --json"}) {
+    const Result a = RunProgram(args), b = RunProgram(args);
+    EXPECT_EQ(a.code, 0) << args;
+    EXPECT_FALSE(a.out.empty());
+    EXPECT_EQ(a.out, b.out) << args;
+  }
+  const std::string json = RunProgram("levels --from 2 --to 3 --json").out;
+  EXPECT_EQ(json.rfind("{\"level\": 2, \"length\": ", 0), 0u) << json;
+  EXPECT_NE(json.find("\n{\"level\": 3, "), std::string::npos);
+  EXPECT_NE(json.find("\"kinds\": [\""), std::string::npos);
+  EXPECT_NE(json.find("\"templates\": [\""), std::string::npos);
+  // A level is the same whichever range it is printed in.
+  const std::string alone = RunProgram("levels --from 3 --to 3 --json").out;
+  EXPECT_NE(json.find(alone), std::string::npos);
+}
+
+TEST(TesterCommands, WrongValuesFailWithoutOutput) {
+  for (const char* args : {"levels --from 5 --to 4", "levels --from 0 --to 4", "levels --from x --to 4",
+                           "random --seed 2147483648", "random --seed 1 --range 5 3 1", "random --seed 1 --range 1 2 -1",
+                           "random --seed 1 --range a 2 1", "random --seed 1 --raw 2 --unit 2", "random --raw 2"}) {
+    const Result r = RunProgram(args);
+    EXPECT_NE(r.code, 0) << args;
+    EXPECT_TRUE(r.out.empty() || r.out.find("Run with --help") != std::string::npos) << args << ": " << r.out;
+  }
+}
+
+}  // namespace

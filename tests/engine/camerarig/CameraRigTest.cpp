@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/camerarig/CameraBrain.h"
+#include "engine/runtime/Runtime.h"
+
+using namespace engine;
+
+struct CameraRig : testing::Test {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+  GameObject& hero = scene.CreateObject("Hero");
+  GameObject& cameraObject = scene.CreateObject("Main Camera");
+  CameraBrain& brain = cameraObject.AddComponent<CameraBrain>();
+
+  VirtualCamera& AddCamera(const char* name, int priority, Vector3 offset, Transform* parent = nullptr) {
+    GameObject& o = scene.CreateObject(name, parent);
+    auto& v = o.AddComponent<VirtualCamera>();
+    v.priority = priority;
+    v.follow = &hero.transform();
+    v.lookAt = &hero.transform();
+    v.followOffset = offset;
+    return v;
+  }
+};
+
+TEST_F(CameraRig, FollowsBehindTheTargetsHeadingAndLooksAtIt) {
+  AddCamera("Follow", 10, {0, 4, -8});
+  hero.transform().SetPositionAndRotation({10, 0, 0}, Euler(0, 90, 0));  // heading along +x
+  runtime.Step(0.02f);
+  Vector3 p = cameraObject.transform().position();
+  EXPECT_NEAR(p.x, 2.0f, 1e-4f);  // 8 behind along -x
+  EXPECT_NEAR(p.y, 4.0f, 1e-4f);
+  EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+  Vector3 toHero = Normalized(hero.transform().position() - p);
+  EXPECT_GT(glm::dot(cameraObject.transform().forward(), toHero), 0.9999f);
+}
+
+TEST_F(CameraRig, HighestPriorityWinsAndTheSwitchBlends) {
+  AddCamera("Low", 5, {0, 2, -4});
+  runtime.Step(0.02f);
+  VirtualCamera& high = AddCamera("High", 20, {0, 10, -20});
+  runtime.Step(0.02f);
+  EXPECT_EQ(brain.ActiveCamera(), &high);
+  EXPECT_TRUE(brain.IsBlending());
+  float midway = cameraObject.transform().position().y;
+  EXPECT_GT(midway, 2.0f);
+  EXPECT_LT(midway, 10.0f);
+  runtime.Run(40, 0.02f);
+  EXPECT_NEAR(cameraObject.transform().position().y, 10.0f, 1e-4f);
+}
+
+TEST_F(CameraRig, MixingCameraBlendsChildrenByWeight) {
+  GameObject& mixerObject = scene.CreateObject("Mixer");
+  auto& mixer = mixerObject.AddComponent<MixingCamera>();
+  AddCamera("Slow", 0, {0, 2, -4}, &mixerObject.transform());
+  AddCamera("Fast", 0, {0, 6, -4}, &mixerObject.transform());
+  mixer.SetWeight(0, 0.25f);
+  mixer.SetWeight(1, 0.75f);
+  runtime.Step(0.02f);
+  EXPECT_EQ(brain.ActiveCamera(), &mixer);  // children of a mixer are never chosen alone
+  EXPECT_NEAR(cameraObject.transform().position().y, 5.0f, 1e-4f);
+}

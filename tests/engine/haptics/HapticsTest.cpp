@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "engine/haptics/Haptics.h"
+
+using namespace engine;
+
+TEST(Haptics, PlaysAndRecordsOnlyWhileSwitchedOn) {
+  Haptics haptics;
+  EXPECT_TRUE(haptics.Play(HapticTypes::MediumImpact));
+  haptics.SetHapticsActive(false);
+  EXPECT_FALSE(haptics.Play(HapticTypes::HeavyImpact));
+  haptics.SetHapticsActive(true);
+  haptics.Play(HapticTypes::Selection);
+  EXPECT_EQ(haptics.Played(), (std::vector<HapticTypes>{HapticTypes::MediumImpact, HapticTypes::Selection}));
+  EXPECT_EQ(haptics.Count(HapticTypes::HeavyImpact), 0);
+}
+
+TEST(Haptics, NamesReadBackAsTheirTypes) {
+  for (HapticTypes t : {HapticTypes::Selection, HapticTypes::Success, HapticTypes::LightImpact,
+                        HapticTypes::MediumImpact, HapticTypes::HeavyImpact})
+    EXPECT_EQ(ParseHapticType(HapticTypeName(t)), t);
+  EXPECT_EQ(ParseHapticType("mediumimpact"), HapticTypes::MediumImpact);
+  EXPECT_EQ(ParseHapticType("Rumble"), std::nullopt);
+}

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/spline/SplinePath.h"
+#include "tests/engine/spline/PathShapes.h"
+
+using namespace engine;
+
+namespace {
+
+SplinePath& MakePath(Scene& scene, const std::vector<SplinePoint>& points, double precision = 0.9) {
+  GameObject& o = scene.CreateObject("Path");
+  SplinePath& path = o.AddComponent<SplinePath>(points);
+  path.SetSamplingPrecision(precision);
+  return path;
+}
+
+// Arc length from the start to each of `steps` + 1 evenly spaced percents, measured on
+// the evaluated curve itself with fine chords.
+std::vector<double> MeasuredArc(const SplinePath& path, int steps) {
+  std::vector<double> arc{0.0};
+  Vector3 prev = path.EvaluatePosition(0.0);
+  for (int i = 1; i <= steps; ++i) {
+    Vector3 p = path.EvaluatePosition(static_cast<double>(i) / steps);
+    arc.push_back(arc.back() + Distance(prev, p));
+    prev = p;
+  }
+  return arc;
+}
+
+double WorstArcError(const SplinePath& path) {
+  const int steps = 20000;
+  std::vector<double> arc = MeasuredArc(path, steps);
+  double worst = 0.0;
+  for (int i = 0; i <= steps; ++i) worst = std::max(worst, std::fabs(arc[i] - arc.back() * i / steps));
+  return worst / arc.back();
+}
+
+struct Shape {
+  const char* name;
+  std::vector<SplinePoint> points;
+};
+
+std::vector<Shape> AllShapes() {
+  return {{"straight", shapes::Straight(30)},          {"corner", shapes::Corner(8, 1)},
+          {"slope", shapes::Slope(30, 6)},             {"climbing corner", shapes::Corner(8, -1, 5)},
+          {"loop", shapes::Loop(6, 2)}};
+}
+
+}  // namespace
+
+TEST(SplinePath, StraightPathEvaluatesLikeALine) {
+  Scene scene;
+  SplinePath& path = MakePath(scene, shapes::Straight(20));
+  EXPECT_NEAR(path.length(), 20.0, 1e-5);
+  SplineSample s = path.Evaluate(0.25);
+  EXPECT_NEAR(s.position.z, 5.0f, 1e-4f);
+  EXPECT_NEAR(s.forward.z, 1.0f, 1e-6f);
+  EXPECT_NEAR(s.up.y, 1.0f, 1e-6f);
+  EXPECT_NEAR(path.CalculateLength(0.75, 0.25), 10.0, 1e-5);
+  EXPECT_DOUBLE_EQ(path.Evaluate(-3).percent, 0.0);
+  EXPECT_DOUBLE_EQ(path.Evaluate(7).percent, 1.0);
+}
+
+TEST(SplinePath, PassesThroughEveryControlPoint) {
+  Scene scene;
+  for (const Shape& shape : AllShapes()) {
+    SplinePath& path = MakePath(scene, shape.points);
+    for (const SplinePoint& p : shape.points) {
+      SplineSample s = path.Project(p.position);
+      EXPECT_LT(Distance(s.position, p.position), 1e-4f) << shape.name;
+    }
+  }
+}
+
+// Percent tracks arc length within 5e-4 of the length at the default precision (10 samples per
+// span) and within 3e-5 at 0.98 (50 per span), on every shape, loops included.
+TEST(SplinePath, PercentIsProportionalToArcLength) {
+  Scene scene;
+  for (const Shape& shape : AllShapes()) {
+    SplinePath& coarse = MakePath(scene, shape.points, 0.9);
+    SplinePath& fine = MakePath(scene, shape.points, 0.98);
+    EXPECT_LT(WorstArcError(coarse), 5e-4) << shape.name;
+    EXPECT_LT(WorstArcError(fine), 3e-5) << shape.name;
+    std::vector<double> arc = MeasuredArc(fine, 20000);
+    EXPECT_NEAR(fine.length() / arc.back(), 1.0, 1e-5) << shape.name;
+  }
+}
+
+TEST(SplinePath, ProjectionRoundTripsEvaluation) {
+  Scene scene;
+  for (const Shape& shape : AllShapes()) {
+    SplinePath& path = MakePath(scene, shape.points);
+    for (int i = 0; i <= 100; ++i) {
+      double p = i / 100.0;
+      SplineSample s = path.Evaluate(p);
+      SplineSample back = path.Project(s.position);
+      EXPECT_NEAR(back.percent, p, 1e-5) << shape.name << " at " << p;
+      // A point off to the side and above projects back to the same percent.
+      SplineSample off = path.Project(s.position + s.right() * 0.3f + s.up * 0.2f);
+      EXPECT_NEAR(off.percent, p, 2e-4) << shape.name << " at " << p;
+    }
+  }
+}
+
+TEST(SplinePath, ProjectionKeepsToTheAskedRange) {
+  Scene scene;
+  // A hairpin: out along +z, back along -z two units to the side.
+  SplinePath& path = MakePath(scene, {{Vector3(0, 0, 0)}, {Vector3(0, 0, 10)}, {Vector3(0, 0, 20)},
+                                      {Vector3(1, 0, 22)}, {Vector3(2, 0, 20)}, {Vector3(2, 0, 10)},
+                                      {Vector3(2, 0, 0)}});
+  Vector3 nearReturn(1.9f, 0, 10);
+  EXPECT_GT(path.Project(nearReturn).percent, 0.5);
+  SplineSample outward = path.Project(nearReturn, 0.0, 0.4);
+  EXPECT_LE(outward.percent, 0.4);
+  EXPECT_NEAR(outward.position.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(outward.position.z, 10.0f, 1e-2f);
+  // A range whose best point is its end clamps there.
+  EXPECT_DOUBLE_EQ(path.Project(Vector3(0, 0, 19), 0.0, 0.1).percent, 0.1);
+}
+
+TEST(SplinePath, UpStaysContinuousAroundALoop) {
+  Scene scene;
+  SplinePath& path = MakePath(scene, shapes::Loop(6, 2));
+  const int steps = 4000;
+  SplineSample prev = path.Evaluate(0);
+  double highest = -1e9;
+  SplineSample top;
+  for (int i = 1; i <= steps; ++i) {
+    SplineSample s = path.Evaluate(static_cast<double>(i) / steps);
+    EXPECT_LT(Angle(prev.up, s.up), 2.0f) << "at " << s.percent;
+    EXPECT_NEAR(glm::dot(s.up, s.forward), 0.0f, 1e-4f);
+    if (s.position.y > highest) highest = s.position.y, top = s;
+    prev = s;
+  }
+  // Upside down at the top, heading back; upright again after the loop.
+  EXPECT_LT(top.up.y, -0.99f);
+  EXPECT_LT(top.forward.z, -0.99f);
+  EXPECT_GT(path.Evaluate(1).up.y, 0.9999f);
+}
+
+TEST(SplinePath, ClimbingCornerLeavesNoRoll) {
+  Scene scene;
+  SplinePath& path = MakePath(scene, shapes::Corner(8, 1, 5));
+  for (int i = 0; i <= 200; ++i) {
+    SplineSample s = path.Evaluate(i / 200.0);
+    // The sideways axis stays level: no roll anywhere, only pitch.
+    EXPECT_NEAR(s.right().y, 0.0f, 0.05f) << "at " << s.percent;
+  }
+  EXPECT_GT(path.Evaluate(1).up.y, 0.9999f);
+}
+
+TEST(SplinePath, AuthoredNormalsAreHonoured) {
+  Scene scene;
+  std::vector<SplinePoint> points = shapes::Straight(20, 3);
+  Vector3 banked = Normalized(Vector3(1, 1, 0));
+  points[1].normal = banked;
+  SplinePath& path = MakePath(scene, points);
+  EXPECT_GT(glm::dot(path.Evaluate(0.5).up, banked), 0.9999f);
+  EXPECT_GT(path.Evaluate(0.25).up.x, 0.1f);  // eased in, not snapped
+  EXPECT_GT(path.Evaluate(1).up.y, 0.9999f);
+}
+
+TEST(SplinePath, PointsAreLocalToTheTransform) {
+  Scene scene;
+  SplinePath& path = MakePath(scene, shapes::Straight(10));
+  double before = path.length();
+  path.transform().SetPositionAndRotation(Vector3(5, 1, 2), Euler(0, 90, 0));
+  SplineSample start = path.Evaluate(0), end = path.Evaluate(1);
+  EXPECT_LT(Distance(start.position, Vector3(5, 1, 2)), 1e-5f);
+  EXPECT_LT(Distance(end.position, Vector3(15, 1, 2)), 1e-4f);
+  EXPECT_NEAR(end.forward.x, 1.0f, 1e-5f);
+  EXPECT_NEAR(path.length(), before, 1e-5);
+
+  std::vector<SplinePoint> world = path.GetPoints(Space::World);
+  EXPECT_LT(Distance(world[2].position, Vector3(15, 1, 2)), 1e-4f);
+  world[2].position = Vector3(25, 1, 2);  // written back in world space
+  path.SetPoints(world, Space::World);
+  EXPECT_NEAR(path.GetPoint(2, Space::Local).position.z, 20.0f, 1e-4f);
+  EXPECT_NEAR(path.length(), 20.0, 1e-4);
+}
+
+TEST(SplinePath, TravelMovesByDistanceAndStopsAtTheEnds) {
+  Scene scene;
+  SplinePath& path = MakePath(scene, shapes::Corner(8, 1));
+  double total = path.length();
+  double moved = 0;
+  double p = path.Travel(0.2, 3.0, TravelDirection::Forward, &moved);
+  EXPECT_NEAR(path.CalculateLength(0.2, p), 3.0, 1e-9);
+  EXPECT_NEAR(path.Travel(p, 3.0, TravelDirection::Backward), 0.2, 1e-9);
+  EXPECT_DOUBLE_EQ(path.Travel(0.9, total, TravelDirection::Forward, &moved), 1.0);
+  EXPECT_NEAR(moved, 0.1 * total, 1e-9);
+  EXPECT_DOUBLE_EQ(path.Travel(0.1, total, TravelDirection::Backward), 0.0);
+}
+
+TEST(SplinePath, MergeJoinsPathsAtRepeatedJunctions) {
+  Scene scene;
+  SplinePath& a = MakePath(scene, shapes::Straight(10));
+  SplinePath& b = MakePath(scene, shapes::Corner(8, 1));
+  b.transform().SetPosition(a.Evaluate(1).position);  // b starts where a ends: the junction repeats
+  GameObject& o = scene.CreateObject("Level");
+  SplinePath& joined = o.AddComponent<SplinePath>();
+  joined.Merge({&a, &b});
+  EXPECT_EQ(joined.pointCount(), a.pointCount() + b.pointCount());
+  EXPECT_NEAR(joined.length(), a.length() + b.length(), 0.05);
+  SplineSample prev = joined.Evaluate(0);
+  for (int i = 1; i <= 1000; ++i) {
+    SplineSample s = joined.Evaluate(i / 1000.0);
+    ASSERT_FALSE(std::isnan(s.forward.x));
+    EXPECT_LT(Angle(prev.forward, s.forward), 3.0f) << "at " << s.percent;
+    prev = s;
+  }
+}
+
+TEST(SplinePath, DegeneratePathsAnswerWithoutNaN) {
+  Scene scene;
+  struct Case {
+    const char* name;
+    std::vector<SplinePoint> points;
+    Vector3 expected;
+  };
+  std::vector<Case> cases = {
+      {"no points", {}, Vector3(3, 0, 0)},
+      {"one point", {{Vector3(1, 2, 3)}}, Vector3(4, 2, 3)},
+      {"repeated point", {{Vector3(1, 2, 3)}, {Vector3(1, 2, 3)}, {Vector3(1, 2, 3)}}, Vector3(4, 2, 3)},
+  };
+  for (const Case& c : cases) {
+    SplinePath& path = MakePath(scene, c.points);
+    path.transform().SetPosition(Vector3(3, 0, 0));
+    EXPECT_EQ(path.length(), 0.0) << c.name;
+    for (SplineSample s : {path.Evaluate(0.5), path.Project(Vector3(9, 9, 9))}) {
+      EXPECT_LT(Distance(s.position, c.expected), 1e-5f) << c.name;
+      EXPECT_FALSE(std::isnan(s.up.x) || std::isnan(s.forward.x)) << c.name;
+    }
+    EXPECT_DOUBLE_EQ(path.Travel(0.5, 10), 0.5) << c.name;
+  }
+}
+
+TEST(SplinePath, PrecisionOutsideRangeIsClampedWithAWarning) {
+  Scene scene;
+  SplinePath& path = MakePath(scene, shapes::Straight(10));
+  LogCapture log;
+  path.SetSamplingPrecision(1.5);
+  EXPECT_EQ(path.samplingPrecision(), 1.0);
+  EXPECT_EQ(path.samplesPerSpan(), 1000);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[SplinePath] - sampling precision 1.5 is outside 0..1; using 1"));
+  path.SetSamplingPrecision(0.98);
+  EXPECT_EQ(path.samplesPerSpan(), 50);
+  EXPECT_EQ(path.sampleCount(), 2u * 50 + 1);
+}
