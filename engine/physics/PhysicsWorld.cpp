@@ -17,44 +17,26 @@ PhysicsWorld::~PhysicsWorld() {
   // Colliders and bodies hold the world while registered, so none is left here.
 }
 
-std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {
-  struct Entry {
-    Runtime* runtime;
-    std::weak_ptr<PhysicsWorld> world;
-  };
-  static std::vector<Entry> entries;
-  Runtime* rt = Runtime::Current();
-  if (!rt) {
-    static std::shared_ptr<PhysicsWorld> detached = std::make_shared<PhysicsWorld>();
-    return detached;
+// The runtime owns its world through this service: made on first use, gone after the
+// runtime's scenes, when the world forgets the runtime (colliders of other scenes may hold it on).
+struct PhysicsWorld::RuntimeLink {
+  explicit RuntimeLink(Runtime& runtime) : world(std::make_shared<PhysicsWorld>()) {
+    world->runtime_ = &runtime;
+    runtime.AddPhysicsStepHook([w = world] { w->Step(Time::fixedDeltaTime()); });
   }
-  // A world still held by colliders of a runtime that is gone has forgotten that runtime,
-  // so a new runtime at the same address does not inherit it.
-  for (auto& e : entries)
-    if (e.runtime == rt)
-      if (auto w = e.world.lock(); w && w->runtime_ == rt) return w;
-  // The runtime's hook owns the world, so a runtime that is gone leaves an expired entry behind.
-  std::erase_if(entries, [rt](const Entry& e) { return e.runtime == rt || e.world.expired(); });
-  auto world = std::make_shared<PhysicsWorld>();
-  world->runtime_ = rt;
-  // Forgets the runtime when the hook goes, which is when the runtime goes.
-  std::shared_ptr<void> link(nullptr, [world](void*) { world->runtime_ = nullptr; });
-  rt->AddPhysicsStepHook([world, link] { world->Step(Time::fixedDeltaTime()); });
-  entries.push_back({rt, world});
-  return world;
+  ~RuntimeLink() { world->runtime_ = nullptr; }
+  std::shared_ptr<PhysicsWorld> world;
+};
+
+std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {
+  if (Runtime* rt = Runtime::Current()) return rt->Service<RuntimeLink>().world;
+  static std::shared_ptr<PhysicsWorld> detached = std::make_shared<PhysicsWorld>();
+  return detached;
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-  static Runtime* cachedRuntime = nullptr;
-  static std::weak_ptr<PhysicsWorld> cached;
-  static PhysicsWorld* cachedRaw = nullptr;
-  Runtime* rt = Runtime::Current();
-  if (rt && rt == cachedRuntime && !cached.expired() && cachedRaw->runtime_ == rt) return *cachedRaw;
-  std::shared_ptr<PhysicsWorld> w = Shared();
-  cachedRuntime = rt;
-  cached = w;
-  cachedRaw = w.get();
-  return *w;
+  if (Runtime* rt = Runtime::Current()) return *rt->Service<RuntimeLink>().world;
+  return *Shared();
 }
 
 // --- registration ------------------------------------------------------------

@@ -77,6 +77,7 @@ class PhysicsWorld {
  private:
   friend class Collider;
   friend class Rigidbody;
+  struct RuntimeLink;
 
   struct Slot {
     Collider* collider = nullptr;  // none: a free slot
