@@ -132,12 +132,14 @@ inline HeroRig Build(Scene& scene, const std::vector<Piece>& pieces, float width
         Box(scene, t, "Ground", HL::Ground, {0.0f, -0.25f, pad * 0.5f}, {width, 0.5f, pad});
         GameObject& padObject = Box(scene, t, "BoostPad", HL::SpeedBoost, {0.0f, -0.25f, pad * 1.5f}, {width, 0.5f, pad});
         Box(scene, t, "Ground", HL::Ground, {0.0f, -0.25f, pad * 2.5f}, {width, 0.5f, pad});
+        padObject.SetActive(false);  // wakes once its fields are set, as scene data would have them
         auto& look = padObject.AddComponent<MeshRenderer>(PrimitiveShape::Box, nullptr);
         auto& rep = padObject.AddComponent<Orvn::SpeedBoostRepresentation>();
         rep.mRender = &look;
         rep.shaderFloatPropertyKey = kBoostProperty;
         rep.boostSfx = std::string("Boost");
         rig.pads.push_back(&rep);
+        padObject.SetActive(true);
         break;
       }
     }
@@ -149,6 +151,7 @@ inline HeroRig Build(Scene& scene, const std::vector<Piece>& pieces, float width
   rig.path = &pathObject.AddComponent<SplinePath>(points);
 
   GameObject& hero = scene.CreateObject("Hero");
+  hero.SetActive(false);  // wakes once every field is set
   hero.SetLayer(HL::Hero);
   rig.hero = &hero;
   rig.body = &hero.AddComponent<Rigidbody>();
@@ -168,6 +171,7 @@ inline HeroRig Build(Scene& scene, const std::vector<Piece>& pieces, float width
   rig.controller->skateSfx = "SkateScrape";
   rig.projector = &hero.AddComponent<Orvn::CharacterSplineProjector>();
   rig.projector->splineProjector = rig.tracker;
+  hero.SetActive(true);
   rig.tracker->SetPercent(0.0);
   return rig;
 }
