@@ -32,7 +32,7 @@ bool AwarenessComponentBase::TagCheckPassed(const std::string& tag) const {
 }
 
 bool AwarenessComponentBase::FilterIntoList(Component& c) {
-  if (IsListed(c)) return false;
+  if (IsListed(c) || c.IsDestroying() || c.gameObject().IsDestroying()) return false;
   if (FilterByLayer && !LayerCheckPassed(c.gameObject().layer())) return false;
   if (FilterByTag && !TagCheckPassed(c.gameObject().tag())) return false;
   ComponentsInAwareness.emplace_back(&c);
@@ -51,7 +51,8 @@ void AwarenessComponentBase::FilterOutOfList(Component& c) {
 void AwarenessComponentBase::RemoveDeactivatedObjects() {
   for (size_t i = 0; i < ComponentsInAwareness.size();) {
     Component* c = ComponentsInAwareness[i].Get();
-    if (c && c->gameObject().activeInHierarchy()) {
+    // An object being destroyed this frame is as good as gone.
+    if (c && !c->IsDestroying() && !c->gameObject().IsDestroying() && c->gameObject().activeInHierarchy()) {
       ++i;
       continue;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the awareness sensors: a list of what the sensor senses now, filtered by
 // layer and tag, with enter, stay and exit events. Every frame the base part runs
-// first: it drops listed components that are gone or whose object went inactive
-// (exit for each), then raises stay for the rest in list order; then the kind
+// first: it drops listed components that are gone, being destroyed, or whose object
+// went inactive (exit for each), then raises stay for the rest in list order; then the kind
 // senses. Enabling and disabling empty the list without exit events.
 //
 // Event arguments are the sensed component; a component destroyed while listed
