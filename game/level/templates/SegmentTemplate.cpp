@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
@@ -157,6 +159,9 @@ void PickupTemplate::Read(FieldReader& r) {
   r.Required("kind", text);
   kind = ReadPickupKind(r, text);
   r.Optional("shape", shape);
+  static const char* const kShapes[] = {"Box", "Sphere", "Capsule", "Cylinder", "Pyramid", "Gem", "Torus"};
+  if (std::find(std::begin(kShapes), std::end(kShapes), shape) == std::end(kShapes))
+    r.Fail(r.Path("shape"), "one of Box, Sphere, Capsule, Cylinder, Pyramid, Gem, Torus, found \"" + shape + "\"");
   r.Required("material", material);
   r.Optional("size", size);
   r.Optional("radius", radius);
