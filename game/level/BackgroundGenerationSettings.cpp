@@ -14,7 +14,7 @@ void BackgroundGenerationSettings::Read(engine::FieldReader& r) {
   } else if (type == "Pyramids") {
     buildingType = Orvn::BuildingType::Pyramids;
   } else {
-    r.Fail("buildingType", "\"None\", \"TallCubes\" or \"Pyramids\", found \"" + type + "\"");
+    r.Fail(r.Path("buildingType"), "\"None\", \"TallCubes\" or \"Pyramids\", found \"" + type + "\"");
   }
   r.Optional("waterEnabled", waterEnabled);
   r.Optional("waterLevelHeight", waterLevelHeight);
