@@ -7,7 +7,7 @@
 
 namespace Orvn {
 
-void CurrencyAccountView::Account(CurrencyAccount* account) {
+void CurrencyAccountView::CurrencyAccount(Orvn::CurrencyAccount* account) {
   bool live = isActiveAndEnabled();
   if (live) OnDisable();
   currencyAccount = account;
@@ -28,7 +28,7 @@ engine::Transform& CurrencyAccountView::IconTransform() const {
 Currency* CurrencyAccountView::CurrencyType() const { return currencyAccount ? currencyAccount->CurrencyType() : nullptr; }
 
 void CurrencyAccountView::OnEnable() {
-  if (CurrencyAccount* account = currencyAccount.Get()) {
+  if (Orvn::CurrencyAccount* account = currencyAccount.Get()) {
     account->AddListener(onBalance_);
     listened_ = account;
   }
@@ -36,7 +36,7 @@ void CurrencyAccountView::OnEnable() {
 }
 
 void CurrencyAccountView::OnDisable() {
-  if (CurrencyAccount* account = listened_.Get()) account->RemoveListener(onBalance_);
+  if (Orvn::CurrencyAccount* account = listened_.Get()) account->RemoveListener(onBalance_);
   listened_.Reset();
 }
 

@@ -12,13 +12,14 @@ namespace Orvn {
 
 class CurrencyAccountView final : public engine::Component, public ICurrencyView {
  public:
-  engine::Ref<CurrencyAccount> currencyAccount;
+  engine::Ref<Orvn::CurrencyAccount> currencyAccount;
   engine::Ref<engine::Transform> iconTransform;
   engine::Ref<engine::Label> balanceLabel;  // may be absent
   engine::Ref<engine::Image> iconImage;     // may be absent
 
-  CurrencyAccount* Account() const { return currencyAccount.Get(); }
-  void Account(CurrencyAccount* account);
+  Orvn::CurrencyAccount* CurrencyAccount() const { return currencyAccount.Get(); }
+  // Moves the display (and its balance listener) to another account.
+  void CurrencyAccount(Orvn::CurrencyAccount* account);
   float Balance() const;
   void Balance(float) {}  // shown, never written through a view
   std::string CurrencyIcon() const;
@@ -33,7 +34,7 @@ class CurrencyAccountView final : public engine::Component, public ICurrencyView
 
  private:
   Callback<> onBalance_{this, &CurrencyAccountView::Show};
-  engine::Ref<CurrencyAccount> listened_;
+  engine::Ref<Orvn::CurrencyAccount> listened_;
 };
 
 }  // namespace Orvn

@@ -68,6 +68,7 @@ struct CurrencyComponents : testing::Test {
       o.transform().SetPosition({300, 900, 0});
       view = &o.AddComponent<CurrencyAccountView>();
       view->currencyAccount = &gemAccount;
+      view->balanceLabel = &o.AddComponent<engine::Label>();
       o.AddComponent<CurrencyAccountViewAdder>().runtimeCollection = &views;
     });
     return *view;
@@ -147,7 +148,7 @@ TEST_F(CurrencyComponents, AnimatedDepositFliesCappedIconsAndPaysTheWholeAmountO
   EXPECT_FLOAT_EQ(gemAccount.Balance(), 240);
   // The first payment runs every callback pending by then; the second finds none left.
   EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "deposited", "deposited"}));
-  EXPECT_EQ(display.Balance(), 240);
+  EXPECT_EQ(display.balanceLabel->text, "240");
 }
 
 TEST_F(CurrencyComponents, DepositWithoutADisplayOfItsCurrencyPaysAtOnce) {
@@ -184,6 +185,12 @@ TEST_F(CurrencyComponents, APayerDestroyedBeforeTheIconsLandPaysNothing) {
 TEST_F(CurrencyComponents, DisplaysRegisterWhileEnabled) {
   CurrencyAccountView& display = GemDisplay();
   EXPECT_EQ(views.FirstViewOf(&gems), &display);
+  display.CurrencyAccount(&keyAccount);
+  EXPECT_EQ(views.FirstViewOf(&keys), &display);
+  gemAccount.Deposit(7);
+  keyAccount.Deposit(2);
+  EXPECT_EQ(display.balanceLabel->text, "2");
+  EXPECT_EQ(gemBalance.ListenerCount(), 0u);
   display.gameObject().SetActive(false);
   EXPECT_EQ(views.Count(), 0u);
   display.gameObject().SetActive(true);
