@@ -1,10 +1,12 @@
 #include "game/flow/screens/ScreenTasks.h"
 
+#include "engine/flow/AssetKinds.h"
 #include "engine/flow/TaskRegistry.h"
 #include "game/flow/screens/ShowDevelopmentBuildPanel.h"
 #include "game/hero/eol/HeroIsOnEOLMSegment.h"
 #include "game/hero/eol/PlayLevelCompleteClaimGemsAnimation.h"
 #include "game/hero/eol/ShowLevelCompletePanel.h"
+#include "game/hero/eol/SpawnGemsAnimation.h"
 
 namespace Orvn {
 
@@ -13,6 +15,10 @@ void RegisterScreenTasks(engine::flow::TaskRegistry& r) {
   r.Register<::ShowLevelCompletePanel>("ShowLevelCompletePanel");
   r.Register<::PlayLevelCompleteClaimGemsAnimation>("PlayLevelCompleteClaimGemsAnimation");
   r.Register<::HeroIsOnEOLMSegment>("HeroIsOnEOLMSegment");
+  r.Register<::SpawnGemsAnimation>("SpawnGemsAnimation");
+  // The gem flight's parameters name these assets.
+  engine::flow::AssetKinds::RegisterObject<Currency>("Currency");
+  engine::flow::AssetKinds::RegisterObject<CurrencyAccountViewCollection>("CurrencyAccountViewCollection");
 }
 
 }  // namespace Orvn

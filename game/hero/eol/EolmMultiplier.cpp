@@ -23,14 +23,15 @@ void EolmMultiplier::Show(bool show) {
 }
 
 void EolmMultiplier::PlayMultiplyAnimation() {
-  const float from = sessionGems.Value();
-  const float target = static_cast<float>(engine::Mathf::RoundToInt(from * currentMultiplier.Value()));
-  // The count finishes into the account even when the panel goes away meanwhile.
-  engine::Ref<EolmMultiplier> self(this);
-  engine::Tweens::Value(from, target, kMultiplySeconds, [self, balance = sessionGems](float v) mutable {
-    if (EolmMultiplier* m = self.Get()) m->sessionGems.Value(v);
-    else balance.Value(v);
-  });
+  if (CurrencyAccount* account = sessionGems.Get()) {
+    const float from = account->Balance();
+    const float target = static_cast<float>(engine::Mathf::RoundToInt(from * currentMultiplier.Value()));
+    // The count finishes into the account even when the panel goes away meanwhile.
+    engine::Ref<CurrencyAccount> gems(account);
+    engine::Tweens::Value(from, target, kMultiplySeconds, [gems](float v) {
+      if (CurrencyAccount* a = gems.Get()) a->Balance(v);
+    });
+  }
   currentMultiplier.Value(0.0f);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/BaseReference.h"
+#include "game/economy/CurrencyAccount.h"
 
 namespace Orvn {
 
@@ -20,8 +21,8 @@ class EolmMultiplier : public engine::Component {
   engine::Ref<engine::Transform> contentRoot;
   // The multiplier won: the variable the hero writes when it comes to rest.
   BaseReference<float> currentMultiplier{0.0f};
-  // The balance of the run's gems account.
-  BaseReference<float> sessionGems{0.0f};
+  // The run's gems; without it there is nothing to multiply.
+  engine::Ref<CurrencyAccount> sessionGems;
   engine::Ref<engine::Label> multiplierLabel;
   engine::Ref<engine::Image> background;
   engine::Gradient multiplierGradient;

@@ -39,7 +39,7 @@ void LevelCompletedView::ShowNoAdsOffer(bool isVisible) {
 }
 
 void LevelCompletedView::PlayClaimCollectedAnimation(std::function<void()> callback) {
-  if (auto* deposit = dynamic_cast<ICurrencyDeposit*>(depositCurrency.Get())) {
+  if (DepositCurrency* deposit = depositCurrency.Get()) {
     deposit->DepositAmount(std::move(callback));
     return;
   }

@@ -10,7 +10,7 @@
 #include "engine/core/BoundCallbacks.h"
 #include "engine/scene/Transform.h"
 #include "game/flow/screens/UiElementViewInterface.h"
-#include "game/hero/eol/ICurrencyDeposit.h"
+#include "game/economy/DepositCurrency.h"
 
 namespace Orvn {
 
@@ -22,8 +22,8 @@ class LevelCompletedView : public UiElementViewInterface {
   // The object name of the multiply offer's view inside each variant.
   static constexpr const char* kOfferViewName = "MultiplyCurrencyOfferView";
 
-  // A component offering ICurrencyDeposit; none pays nothing.
-  engine::Ref<engine::Component> depositCurrency;
+  // Pays the run's gems; none pays nothing.
+  engine::Ref<DepositCurrency> depositCurrency;
   engine::Ref<engine::DataAsset> MultiplyCurrencyOffer;
   engine::Ref<engine::Transform> gemRushLevelCompleteView;
   engine::Ref<engine::Transform> obstacleLevelCompleteView;

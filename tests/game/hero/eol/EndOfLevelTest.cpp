@@ -14,6 +14,7 @@
 #include "game/hero/eol/LandingCell.h"
 #include "game/hero/eol/LandingGradient.h"
 #include "game/hero/eol/LevelCompletedView.h"
+#include "game/economy/ICurrencyFlight.h"
 
 using namespace engine;
 using namespace Orvn;
@@ -81,15 +82,17 @@ TEST_F(EndOfLevel, MultipliedGemsRoundHalvesToEven) {
   for (Case c : {Case{13, 1.5f, 20}, Case{11, 1.5f, 16}, Case{10, 2.0f, 20}, Case{7, 1.1f, 8}}) {
     GameObject& o = scene.CreateObject("Multiplier");
     auto& m = o.AddComponent<EolmMultiplier>();
-    m.sessionGems.Value(c.gems);
+    CurrencyAccount gems;
+    gems.Balance(c.gems);
+    m.sessionGems = &gems;
     m.currentMultiplier.Value(c.multiplier);
     m.PlayMultiplyAnimation();
     EXPECT_EQ(m.currentMultiplier.Value(), 0.0f) << "the multiplier is spent at once";
-    EXPECT_EQ(m.sessionGems.Value(), c.gems);
+    EXPECT_EQ(gems.Balance(), c.gems);
     Seconds(0.5f);
-    EXPECT_GT(m.sessionGems.Value(), c.gems) << "counts up over the second";
+    EXPECT_GT(gems.Balance(), c.gems) << "counts up over the second";
     Seconds(0.6f);
-    EXPECT_EQ(m.sessionGems.Value(), c.expected) << c.gems << " x " << c.multiplier;
+    EXPECT_EQ(gems.Balance(), c.expected) << c.gems << " x " << c.multiplier;
     scene.Destroy(o);
   }
 }
@@ -157,13 +160,21 @@ TEST_F(EndOfLevel, AMarkStateOutsideTheThreeIsRejected) {
 
 namespace {
 
-// Pays after a short flight, as the real deposit does.
-struct FakeDeposit : Component, ICurrencyDeposit {
-  int calls = 0;
-  void DepositAmount(std::function<void()> callback) override {
-    ++calls;
-    Tweens::DelayedCall(0.3f, std::move(callback));
+// Icons that land after a short flight.
+struct FakeFlight : ICurrencyFlight {
+  int icons = 0;
+  Vector2 to{0.0f};
+  void SpawnMultiple(const std::string&, int amount, const Vector2&, const Vector2& target,
+                     std::function<void()> onComplete) override {
+    icons += amount;
+    to = target;
+    Tweens::DelayedCall(0.3f, std::move(onComplete));
   }
+};
+struct FakeCounter : Component, ICurrencyView {
+  Currency* currency = nullptr;
+  Transform& IconTransform() const override { return transform(); }
+  Currency* CurrencyType() const override { return currency; }
 };
 
 struct LevelCompletePanel : EndOfLevel, flow::IAssetResolver {
@@ -189,8 +200,16 @@ struct LevelCompletePanel : EndOfLevel, flow::IAssetResolver {
     view.obstacleLevelCompleteView = &obstacles.transform();
     view.ContinueButton = &continueButton.transform();
     multiplier.contentRoot = &display.transform();
+    multiplier.sessionGems = &runGems;
   }
-  void* FindAsset(std::string_view, std::string_view) override { return nullptr; }
+  CurrencyAccount runGems;
+  Currency gem;
+  CurrencyAccountViewCollection views;
+  void* FindAsset(std::string_view name, std::string_view kind) override {
+    if (name == "Gem" && kind == "Currency") return &gem;
+    if (name == "Views" && kind == "CurrencyAccountViewCollection") return &views;
+    return nullptr;
+  }
   flow::ActionTask& Run(GameObject& agent, const std::string& task) {
     auto g = flow::FlowGraphLoader(registry, this)
                  .LoadText(R"({"type": "fsm", "states": [{"name": "S", "enter": [)" + task + "]}]}", "panel.json");
@@ -223,7 +242,7 @@ TEST_F(LevelCompletePanel, ReinitializePicksTheVariantOfTheLevelType) {
 
 TEST_F(LevelCompletePanel, WithoutAMultiplierThePanelRevealsItsButtonsAtOnce) {
   multiplier.currentMultiplier.Value(1.0f);
-  multiplier.sessionGems.Value(12.0f);
+  runGems.Balance(12.0f);
   flow::ActionTask& task = Run(scene.CreateObject("Flow"), R"({"task": "ShowLevelCompletePanel", "params": {"levelType": 1}})");
   EXPECT_EQ(task.Status(), flow::TaskStatus::Success);
   EXPECT_TRUE(element.IsVisible());
@@ -231,12 +250,12 @@ TEST_F(LevelCompletePanel, WithoutAMultiplierThePanelRevealsItsButtonsAtOnce) {
   EXPECT_TRUE(obstacleOffer.activeSelf());
   EXPECT_FALSE(display.activeSelf());
   Seconds(2.0f);
-  EXPECT_EQ(multiplier.sessionGems.Value(), 12.0f);
+  EXPECT_EQ(runGems.Balance(), 12.0f);
 }
 
 TEST_F(LevelCompletePanel, AMultiplierIsShownThenCountedBeforeTheButtons) {
   multiplier.currentMultiplier.Value(1.5f);
-  multiplier.sessionGems.Value(13.0f);
+  runGems.Balance(13.0f);
   flow::ActionTask& task = Run(scene.CreateObject("Flow"), R"({"task": "ShowLevelCompletePanel", "params": {"levelType": 0}})");
   EXPECT_TRUE(task.IsRunning());
   Seconds(0.6f);
@@ -244,7 +263,7 @@ TEST_F(LevelCompletePanel, AMultiplierIsShownThenCountedBeforeTheButtons) {
   Seconds(0.3f);
   EXPECT_TRUE(display.activeSelf());
   EXPECT_FALSE(continueButton.activeSelf());
-  EXPECT_EQ(multiplier.sessionGems.Value(), 13.0f);
+  EXPECT_EQ(runGems.Balance(), 13.0f);
   Seconds(0.3f);  // 0.25 s later the count starts
   EXPECT_EQ(multiplier.currentMultiplier.Value(), 0.0f);
   EXPECT_TRUE(task.IsRunning());
@@ -252,23 +271,51 @@ TEST_F(LevelCompletePanel, AMultiplierIsShownThenCountedBeforeTheButtons) {
   EXPECT_TRUE(task.IsRunning()) << "the count takes 1.1 s";
   Seconds(0.4f);
   EXPECT_EQ(task.Status(), flow::TaskStatus::Success);
-  EXPECT_EQ(multiplier.sessionGems.Value(), 20.0f);
+  EXPECT_EQ(runGems.Balance(), 20.0f);
   EXPECT_TRUE(continueButton.activeSelf());
   EXPECT_TRUE(gemRushOffer.activeSelf());
 }
 
-TEST_F(LevelCompletePanel, ClaimingWaitsForThePaymentOfTheVisiblePanel) {
+TEST_F(LevelCompletePanel, ClaimingPaysThroughTheVisiblePanel) {
   GameObject& flow = scene.CreateObject("Flow");
   flow::ActionTask& idle = Run(flow, R"({"task": "PlayLevelCompleteClaimGemsAnimation"})");
   EXPECT_EQ(idle.Status(), flow::TaskStatus::Success) << "no panel on screen: nothing to wait for";
 
-  auto& deposit = panel.AddComponent<FakeDeposit>();
+  CurrencyAccount account;
+  auto& deposit = panel.AddComponent<DepositCurrency>();
+  deposit.currency = &account;
+  deposit.amount.Value(20.0f);
   view.depositCurrency = &deposit;
   root.ShowElement("LevelComplete", "Screens", {.immediate = true});
   GameObject& flow2 = scene.CreateObject("Flow2");
   flow::ActionTask& claim = Run(flow2, R"({"task": "PlayLevelCompleteClaimGemsAnimation"})");
-  EXPECT_EQ(deposit.calls, 1);
-  EXPECT_TRUE(claim.IsRunning());
-  Seconds(0.4f);
   EXPECT_EQ(claim.Status(), flow::TaskStatus::Success);
+  EXPECT_EQ(account.Balance(), 20.0f);
+}
+
+TEST_F(LevelCompletePanel, GemIconsFlyToTheCounterOfTheirCurrency) {
+  FakeFlight flight;
+  ICurrencyFlight::SetCurrent(&flight);
+  const std::string task =
+      R"({"task": "SpawnGemsAnimation", "params": {"runtimeCurrencyViews": {"asset": "Views"},
+          "currency": {"asset": "Gem"}, "amount": 5, "From": [10, 20, 0]}})";
+  flow::ActionTask& none = Run(scene.CreateObject("Flow"), task);
+  EXPECT_EQ(none.Status(), flow::TaskStatus::Success) << "no counter of gems: ends at once";
+  EXPECT_EQ(flight.icons, 0);
+
+  Currency emerald;
+  auto& other = scene.CreateObject("EmeraldCounter").AddComponent<FakeCounter>();
+  other.currency = &emerald;
+  auto& counter = scene.CreateObject("GemCounter").AddComponent<FakeCounter>();
+  counter.currency = &gem;
+  counter.transform().SetPosition({900, 1800, 0});
+  views.Add(&other);
+  views.Add(&counter);
+  flow::ActionTask& fly = Run(scene.CreateObject("Flow2"), task);
+  EXPECT_TRUE(fly.IsRunning());
+  EXPECT_EQ(flight.icons, 5);
+  EXPECT_EQ(flight.to, Vector2(900, 1800));
+  Seconds(0.4f);
+  EXPECT_EQ(fly.Status(), flow::TaskStatus::Success);
+  ICurrencyFlight::SetCurrent(nullptr);
 }

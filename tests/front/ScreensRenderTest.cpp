@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoot.h"
+#include "front/app/FrontApp.h"
+#include "front/gl/Gl.h"
+#include "game/flow/screens/ScreenLayouts.h"
+
+using namespace engine;
+
+// Every screen drawn in a phone-shaped window: its main button shows where its rect is.
+TEST(ScreensRender, EachScreenDrawsItsMainButton) {
+  Runtime runtime;
+  std::unique_ptr<front::FrontApp> app;
+  try {
+    app = std::make_unique<front::FrontApp>(
+        runtime, front::FrontOptions{.window = {.width = 360, .height = 640, .offscreen = true}, .sound = false});
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << "no offscreen GL here: " << e.what();
+  }
+  Scene& scene = runtime.CreateScene("Main");
+  GameObject& canvas = scene.CreateObject("Canvas");
+  auto& root = canvas.AddComponent<UIRoot>();
+  canvas.AddComponent<UIRect>().Stretch();
+  Orvn::Screens screens = Orvn::ScreenLayouts::Build(root);
+  screens.menuGemLabel->SetText("128");
+  screens.multiplier->currentMultiplier.Value(1.5f);
+  screens.completeGemLabel->SetText("20");
+  screens.multiplier->multiplierLabel->SetText("x 1.5");
+  screens.progressCells->maxValue = 5;
+  screens.progressCells->currentValue = 2;
+  screens.levelProgress->SetValueImmediate(0.4f);
+
+  struct Shot {
+    const char* panel;
+    const char* button;
+    const char* file;
+  };
+  for (Shot s : {Shot{"MainMenu", "PlayButton", "main-menu"}, Shot{"LevelHud", "PauseButton", "level-hud"},
+                 Shot{"LevelComplete", "ContinueButton", "level-complete"}, Shot{"Settings", "CloseSettingsButton", "settings"}}) {
+    root.HideAll(true);
+    root.ShowElement(s.panel, Orvn::ScreenNames::kCategory, {.immediate = true});
+    if (std::string(s.panel) == "LevelComplete") screens.multiplier->Show(true);
+    runtime.Run(3, 0.02f);
+    app->DrawFrame();
+    GameObject* button = root.FindObject(std::string(s.panel) + "/" + s.button);
+    if (!button) button = root.FindObject(s.button);
+    ASSERT_NE(button, nullptr) << s.button;
+    Rect r = root.CanvasToScreen(button->GetComponent<UIRect>()->WorldRect());
+    const int h = app->window().height();
+    unsigned char p[4] = {};
+    glReadPixels(static_cast<int>(r.x + r.width * 0.9f), static_cast<int>(r.y + r.height / 2), 1, 1, GL_RGBA,
+                 GL_UNSIGNED_BYTE, p);
+    (void)h;
+    EXPECT_GT(p[0] + p[1] + p[2], 60) << s.panel << ": the button's fill shows";
+    if (const char* dir = std::getenv("SKATELINE_SHOT_DIR"))
+      app->SaveShot(std::string(dir) + "/" + s.file + ".png");
+  }
+  // The pause notification over the HUD.
+  root.HideAll(true);
+  root.ShowElement("LevelHud", Orvn::ScreenNames::kCategory, {.immediate = true});
+  EXPECT_TRUE(root.Press(Orvn::ScreenNames::kPauseButton));
+  runtime.Run(3, 0.02f);
+  if (const char* dir = std::getenv("SKATELINE_SHOT_DIR")) app->SaveShot(std::string(dir) + "/pause.png");
+  EXPECT_TRUE(root.Press(Orvn::ScreenNames::kResumeButton));
+  runtime.Run(2, 0.02f);
+  EXPECT_EQ(root.OpenNotification(), nullptr);
+}

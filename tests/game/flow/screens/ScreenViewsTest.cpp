@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoot.h"
+#include "game/flow/screens/FeverProgressBar.h"
+#include "game/flow/screens/MainMenuView.h"
+#include "game/flow/screens/ScreenLayouts.h"
+#include "game/flow/screens/SegmentedLevelView.h"
+#include "game/flow/screens/SegmentedProgressView.h"
+#include "game/flow/screens/ShowPauseMenu.h"
+
+using namespace engine;
+using namespace Orvn;
+
+namespace {
+
+struct ScreenViews : testing::Test {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+  GameObject& canvas = scene.CreateObject("Canvas");
+  UIRoot& root = canvas.AddComponent<UIRoot>();
+  void SetUp() override { AudioManager::Instance().Reset(); }
+  void TearDown() override {
+    AudioManager::Instance().Reset();
+    Time::SetTimeScale(1.0f);
+  }
+  void Seconds(float s) { runtime.Run(static_cast<int>(s / 0.02f + 0.5f), 0.02f); }
+  template <typename View>
+  View& PanelWith(const std::string& name) {
+    GameObject& o = scene.CreateObject(name, &canvas.transform());
+    o.AddComponent<UIRect>().Stretch();
+    o.AddComponent<UIElement>().category = "Screens";
+    View& v = o.AddComponent<View>();
+    o.SetActive(false);
+    return v;
+  }
+};
+
+struct FakeHero : Component, IHeroRunControls {
+  bool motor = true, controller = true;
+  void SetMotorEnabled(bool on) override { motor = on; }
+  void EnableController() override { controller = true; }
+  void DisableController() override { controller = false; }
+};
+
+}  // namespace
+
+TEST_F(ScreenViews, OnlyTheLatestShowCallbackRunsAfterTheHooks) {
+  auto& view = PanelWith<UiElementViewInterface>("Menu");
+  std::vector<std::string> order;
+  view.onShowEnd.Add([&] { order.push_back("onShowEnd"); });
+  view.Show([&] { order.push_back("first"); });
+  view.Show([&] { order.push_back("second"); });
+  EXPECT_TRUE(order.empty()) << "the show animation has not finished";
+  Seconds(0.4f);
+  EXPECT_EQ(order, (std::vector<std::string>{"onShowEnd", "second"}));
+  Seconds(0.4f);
+  view.Hide();
+  Seconds(0.4f);
+  EXPECT_EQ(order.size(), 2u) << "the callback is one-shot";
+}
+
+TEST_F(ScreenViews, TheEventPanelPopsInAfterTheMenuShowsWhileTheEventRuns) {
+  auto& menu = PanelWith<MainMenuView>("MainMenu");
+  GameObject& event = scene.CreateObject("Event", &menu.transform());
+  menu.eventProgressPanel = &event.transform();
+  menu.eventIsActive.Value(true);
+  menu.Show(nullptr);
+  EXPECT_FALSE(event.activeSelf()) << "hidden while the menu animates in";
+  Seconds(0.3f);
+  EXPECT_TRUE(event.activeSelf());
+  Seconds(0.4f);
+  EXPECT_NEAR(event.transform().localScale().x, 1.0f, 1e-4f);
+
+  menu.Hide();
+  Seconds(0.4f);
+  menu.eventIsActive.Value(false);
+  menu.Show(nullptr);
+  Seconds(0.4f);
+  EXPECT_FALSE(event.activeSelf());
+}
+
+TEST_F(ScreenViews, PauseHoldsTheRunUntilItsScreenCloses) {
+  for (bool pauses : {true, false}) {
+    GameObject& hud = scene.CreateObject("Hud", &canvas.transform());
+    auto& hero = scene.CreateObject("Hero").AddComponent<FakeHero>();
+    auto& pause = hud.AddComponent<ShowPauseMenu>();
+    pause.notificationPrefab = ScreenLayouts::PauseNotification();
+    pause.pauseWhileNotificationIsOpen = pauses;
+    pause.hero = &hero;
+    pause.DoShow();
+    pause.DoShow();  // a second press while open changes nothing
+    EXPECT_EQ(AudioManager::Instance().IsMuted(), pauses);
+    EXPECT_EQ(hero.motor, !pauses);
+    EXPECT_EQ(hero.controller, !pauses);
+    EXPECT_EQ(Time::timeScale(), pauses ? 0.0f : 1.0f);
+    Seconds(0.2f);
+    ASSERT_TRUE(root.Press(ScreenNames::kResumeButton));
+    EXPECT_FALSE(AudioManager::Instance().IsMuted());
+    EXPECT_TRUE(hero.motor);
+    EXPECT_TRUE(hero.controller);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    Seconds(0.1f);
+    EXPECT_EQ(root.OpenNotification(), nullptr);
+    // Closing without a pause still gives the hero back.
+    hero.motor = hero.controller = false;
+    AudioManager::Instance().MuteEverything();
+    pause.DoShow();
+    ASSERT_TRUE(root.Press(ScreenNames::kResumeButton));
+    EXPECT_TRUE(hero.motor && hero.controller);
+    EXPECT_FALSE(AudioManager::Instance().IsMuted());
+    scene.Destroy(hud);
+    scene.Destroy(hero.gameObject());
+    Seconds(0.1f);
+  }
+}
+
+TEST_F(ScreenViews, ProgressCellsFollowValueAndLength) {
+  GameObject& o = scene.CreateObject("Cells", &canvas.transform());
+  auto& view = o.AddComponent<SegmentedProgressView>();
+  view.cellPrefab = ScreenLayouts::ProgressCell();
+  view.maxValue = 5;
+  view.currentValue = 2;
+  runtime.Step(0.02f);
+  auto completed = [&] {
+    std::vector<bool> out;
+    for (auto& c : view.cells) out.push_back(c->IsCompleted());
+    return out;
+  };
+  EXPECT_EQ(completed(), (std::vector<bool>{true, true, false, false, false}));
+
+  struct Case {
+    int value;
+    std::vector<bool> expected;
+  };
+  for (const Case& c : {Case{9, {true, true, true, true, true}}, Case{-1, {false, false, false, false, false}},
+                        Case{3, {true, true, true, false, false}}}) {
+    view.SetCurrentValue(c.value);
+    EXPECT_EQ(completed(), c.expected) << c.value;
+  }
+
+  std::vector<GameObject*> before;
+  for (auto& c : view.cells) before.push_back(&c->gameObject());
+  view.SetMaxValue(3);
+  EXPECT_EQ(completed(), (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(before[3]->IsDestroying() && before[4]->IsDestroying());
+  EXPECT_FALSE(before[2]->IsDestroying());
+  view.SetMaxValue(5);
+  EXPECT_EQ(completed(), (std::vector<bool>{true, true, true, false, false}));
+  view.SetMaxValue(-2);
+  EXPECT_TRUE(view.cells.empty());
+  EXPECT_EQ(view.maxValue, 0);
+}
+
+TEST_F(ScreenViews, LevelMarksShowDoneCurrentAndToCome) {
+  using State = SegmentedLevelViewElement::State;
+  struct Slots : ILevelSlots {
+    int32_t SlotCount() const override { return 4; }
+    LevelSlot Slot(int32_t i) const override { return {.index = i, .spawnKey = i == 2}; }
+  };
+  GameObject& o = scene.CreateObject("Marks");
+  o.SetActive(false);
+  auto& row = o.AddComponent<SegmentedLevelView>();
+  row.data = std::make_shared<Slots>();
+  std::vector<bool> keys(5, false);
+  for (int i = 0; i < 5; ++i) {
+    auto& e = scene.CreateObject("Mark", &o.transform()).AddComponent<SegmentedLevelViewElement>();
+    e.setKeyEnabled.Add([&keys, i](bool on) { keys[i] = on; });
+    row.elements.emplace_back(&e);
+  }
+  row.currentSegmentIndex = 8;  // (8 - 1) wrapped into 5 marks: the third is current
+  o.SetActive(true);
+  std::vector<State> states;
+  for (auto& e : row.elements) states.push_back(e->currentState);
+  EXPECT_EQ(states, (std::vector<State>{State::Completed, State::Completed, State::Current, State::NotCompleted,
+                                        State::NotCompleted}));
+  EXPECT_EQ(keys, (std::vector<bool>{false, false, true, false, false})) << "the fifth mark has no slot";
+}
+
+TEST_F(ScreenViews, FeverBarFillsTheEdgesThenTheSides) {
+  GameObject& o = scene.CreateObject("Fever");
+  auto& widget = o.AddComponent<ProgressBar>();
+  auto& topBottom = scene.CreateObject("TB").AddComponent<MultiProgressBar>();
+  auto& sides = scene.CreateObject("LR").AddComponent<MultiProgressBar>();
+  auto& top = scene.CreateObject("Top").AddComponent<ProgressBar>();
+  auto& left = scene.CreateObject("Left").AddComponent<ProgressBar>();
+  topBottom.progressBars.emplace_back(&top);
+  sides.progressBars.emplace_back(&left);
+  auto& fever = o.AddComponent<FeverProgressBar>();
+  fever.topAndDownBar = &topBottom;
+  fever.leftAndRightBar = &sides;
+  widget.SetValue(0.25f);
+  runtime.Step(0.02f);
+  EXPECT_FLOAT_EQ(top.Value(), 0.5f);
+  EXPECT_FLOAT_EQ(left.Value(), 0.0f);
+  widget.SetValue(0.75f);
+  runtime.Step(0.02f);
+  EXPECT_FLOAT_EQ(top.Value(), 1.0f);
+  EXPECT_FLOAT_EQ(left.Value(), 0.5f);
+  // The same value leaves bars set elsewhere alone.
+  left.SetValue(0.9f);
+  sides.Value(0.5f);
+  EXPECT_FLOAT_EQ(left.Value(), 0.9f);
+}
