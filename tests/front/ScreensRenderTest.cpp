@@ -43,7 +43,13 @@ TEST(ScreensRender, EachScreenDrawsItsMainButton) {
                  Shot{"LevelComplete", "ContinueButton", "level-complete"}, Shot{"Settings", "CloseSettingsButton", "settings"}}) {
     root.HideAll(true);
     root.ShowElement(s.panel, Orvn::ScreenNames::kCategory, {.immediate = true});
-    if (std::string(s.panel) == "LevelComplete") screens.multiplier->Show(true);
+    if (std::string(s.panel) == "LevelComplete") {
+      screens.levelComplete->Reinitialize(Orvn::LevelCompletedView::kObstacles, nullptr);
+      screens.multiplier->Show(true);
+      // What the panel's task reveals once the gems are counted.
+      screens.levelComplete->ContinueButton->gameObject().SetActive(true);
+      screens.levelComplete->MultiplyCurrencyOfferView->gameObject().SetActive(true);
+    }
     runtime.Run(3, 0.02f);
     app->DrawFrame();
     GameObject* button = root.FindObject(std::string(s.panel) + "/" + s.button);

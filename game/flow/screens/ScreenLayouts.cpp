@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/RowLayout.h"
 
 namespace Orvn {
 namespace {
@@ -63,7 +64,8 @@ engine::Button& IconButton(GameObject& parent, const std::string& name, Vector2 
     Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {side, side}), icon, kText).raycastTarget = false;
   } else {
     Picture(Node(o, "Icon", {0, 0.5f}, {size.y * 0.6f, 0}, {side, side}), icon, kText).raycastTarget = false;
-    Text(Node(o, "Caption", {0.5f, 0.5f}, {size.y * 0.25f, 0}, {size.x - size.y, size.y}), caption, size.y * 0.36f);
+    Text(Node(o, "Caption", {0.5f, 0.5f}, {size.y * 0.35f, 0}, {size.x - size.y * 1.1f, size.y}), caption,
+         size.y * 0.30f);
   }
   return o.AddComponent<engine::Button>();
 }
@@ -100,7 +102,6 @@ void BuildMainMenu(engine::UIRoot& root, Screens& s) {
   s.mainMenu->eventProgressPanel = &event.transform();
   // The whole lower screen is the tap-to-play area; the button marks it.
   IconButton(o, ScreenNames::kPlayButton, {0.5f, 0}, {0, 420}, {620, 190}, "play", kGo, "TAP TO PLAY");
-  Picture(Node(o, "Hint", {0.5f, 0}, {0, 230}, {90, 90}), "arrow-left", kSoft);
   o.SetActive(false);
 }
 
@@ -146,6 +147,7 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
   s.currentLevelMark = mark("CurrentLevel", -345, kAccent);
   s.nextLevelMark = mark("NextLevel", 345, {0.45f, 0.50f, 0.62f, 1});
   GameObject& cells = Node(o, "ProgressCells", {0.5f, 1}, {0, -225}, {560, 40});
+  cells.AddComponent<RowLayout>();
   s.progressCells = &cells.AddComponent<SegmentedProgressView>();
   s.progressCells->cellPrefab = ScreenLayouts::ProgressCell();
   s.hudGemLabel = &Counter(o, "GemCounter", {1, 1}, {-190, -300}, "gem", kGem);
