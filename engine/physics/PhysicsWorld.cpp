@@ -134,9 +134,10 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
 void PhysicsWorld::SyncTransforms() {
   const size_t n = watch_.size();
   for (size_t i = 0; i < n; ++i) {
-    const Watch& w = watch_[i];
-    if (!w.transform) continue;
+    Watch& w = watch_[i];
+    if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
     const Matrix4& m = w.transform->localToWorldMatrix();
+    w.changes = w.transform->changeCount();
     if (std::memcmp(&m, &w.matrix, sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
   }
   if (bodiesChanged_) {

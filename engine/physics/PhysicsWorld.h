@@ -131,6 +131,7 @@ class PhysicsWorld {
   struct Watch {
     const Transform* transform = nullptr;
     Matrix4 matrix{0.0f};
+    uint32_t changes = ~0u;  // the transform's change count when last read
   };
   std::vector<Watch> watch_;
   std::vector<int> freeSlots_;

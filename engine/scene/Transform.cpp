@@ -10,6 +10,7 @@ namespace engine {
 void Transform::MarkDirty() {
   if (dirty_) return;  // invariant: below a dirty node everything is dirty already
   dirty_ = true;
+  ++changes_;
   for (Transform* c : children_) c->MarkDirty();
 }
 

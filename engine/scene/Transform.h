@@ -72,6 +72,10 @@ class Transform final : public Object {
   // A child by name, or a path of names separated by '/'; none when absent.
   Transform* Find(std::string_view path) const;
 
+  // Grows whenever this transform's world pose may have changed (its own or an
+  // ancestor's change), so a watcher can skip reading an unchanged one.
+  uint32_t changeCount() const { return changes_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -86,6 +90,7 @@ class Transform final : public Object {
   Vector3 localScale_{1.0f};
 
   mutable bool dirty_ = true;
+  uint32_t changes_ = 0;
   mutable Matrix4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
 };

@@ -77,3 +77,21 @@ TEST(FollowTransform, KeepsIgnoredAxesAndLerpsWhenAsked) {
   runtime.Step(0.02f);
   EXPECT_NEAR(follower.transform().position().x, 12.0f, 1e-4f);  // 10 x 0.02 of the gap
 }
+
+#include "game/hero/camera/VCamOffsetUpdater.h"
+
+TEST(VCamOffsetUpdater, HalfwayValuesGiveTheDefaultsAndEndsTheRange) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+  auto& cam = scene.CreateObject("Cam").AddComponent<VirtualCamera>();
+  auto& u = scene.CreateObject("Tuner").AddComponent<Orvn::VCamOffsetUpdater>();
+  u.vCam = &cam;
+  u.defaultOffsetY = 4.0f;
+  u.defaultOffsetZ = -8.0f;
+  u.OnValueChanged();
+  EXPECT_EQ(cam.followOffset, Vector3(0, 4, -8));
+  u.followOffsetY = Orvn::BaseReference<float>(1.0f);
+  u.followOffsetZ = Orvn::BaseReference<float>(0.0f);
+  u.OnValueChanged();
+  EXPECT_EQ(cam.followOffset, Vector3(0, 14, -18));
+}

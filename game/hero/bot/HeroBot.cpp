@@ -1,0 +1,113 @@
+#include "game/hero/bot/HeroBot.h"
+
+#include <cmath>
+
+#include "engine/input/TouchScreen.h"
+#include "engine/levelgen/LevelGenerator.h"
+#include "engine/levelgen/LevelSegment.h"
+#include "engine/render/Screen.h"
+#include "engine/spline/SplinePath.h"
+#include "engine/time/Time.h"
+#include "game/hero/motor/CharacterMotor.h"
+#include "game/level/templates/SegmentTemplateLibrary.h"
+#include "game/services/OldRemoteValues.h"
+
+namespace Orvn {
+
+using namespace engine;
+
+const PassLine* HeroBot::LineFor(const LevelSegment& segment) {
+  const Prefab* prefab = segment.prefab();
+  if (!prefab || !library) return nullptr;
+  auto it = lines_.find(prefab->name);
+  if (it != lines_.end()) return it->second.get();
+  const SegmentLayout* layout = library->Layout(prefab->name);
+  auto line = std::make_unique<PassLine>(layout ? PassabilityChecker().Check(*layout) : PassLine{});
+  const PassLine* ref = line.get();
+  lines_.emplace(prefab->name, std::move(line));
+  return ref;
+}
+
+float HeroBot::NextRandom() {
+  state_ = state_ * 1664525u + 1013904223u + seed;
+  return static_cast<float>(state_ >> 8) / 16777216.0f;
+}
+
+float HeroBot::DesiredSplit() {
+  SkatesController* c = controller.Get();
+  float now = c ? c->t : 0.0f;
+  if (style == BotStyle::Random) {
+    randomTimer_ -= Time::deltaTime();
+    if (randomTimer_ <= 0.0f) {
+      randomTarget_ = NextRandom();
+      randomTimer_ = 0.3f + 0.7f * NextRandom();
+    }
+    return randomTarget_;
+  }
+  LevelSegment* segment = projector ? projector->currentSegment() : nullptr;
+  if (!segment || !segment->path()) return now;
+  float speed = motor ? std::max(motor->CurrentSpeed(), 5.0f) : 15.0f;
+  double length = segment->path()->length();
+  double s = projector->segmentPercent() * length + speed * leadSeconds;
+  // Past this segment's end, the next one's line applies.
+  while (s > length) {
+    LevelGenerator* g = segment->generator();
+    LevelSegment* next = g ? g->SegmentAt(segment->index() + 1) : nullptr;
+    if (!next || !next->path()) return now;
+    s -= length;
+    segment = next;
+    length = segment->path()->length();
+  }
+  const PassLine* line = LineFor(*segment);
+  if (!line || !line->found) return now;
+  return line->SplitAt(static_cast<float>(s));
+}
+
+float HeroBot::WorldPerPixel() const {
+  Camera* cam = inputCamera.Get();
+  if (!cam) return 0.01f;
+  float y = static_cast<float>(Screen::height()) * 0.5f;
+  float a = cam->ScreenToWorldPoint({0.0f, y, 0.0f}).x;
+  float b = cam->ScreenToWorldPoint({100.0f, y, 0.0f}).x;
+  float w = std::fabs(b - a) / 100.0f;
+  return w > 1e-6f ? w : 0.01f;
+}
+
+void HeroBot::LateUpdate() {
+  auto& touch = TouchScreen::Current();
+  SkatesController* c = controller.Get();
+  if (style == BotStyle::Idle || !c || !c->IsEnabled()) {
+    if (down_) touch.Release(0);
+    down_ = false;
+    return;
+  }
+  float want = Mathf::Clamp01(DesiredSplit());
+  float delta = Mathf::Clamp(want - c->t, -maxSplitPerFrame, maxSplitPerFrame);
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  if (!down_) {
+    finger_ = {w * 0.5f, h * 0.3f};
+    touch.Press(0, finger_);
+    down_ = true;
+    return;  // a fresh touch moves nothing in its first frame
+  }
+  if (std::fabs(delta) < 1e-4f) return;
+  // The controller adds sensitivity x (world x moved) to the split.
+  const float sensitivity = static_cast<float>(OldRemoteValues::SWERVE_SENSITIVITY_VALUE);
+  float pixels = delta / (sensitivity * WorldPerPixel());
+  float x = finger_.x + pixels;
+  if (x < w * 0.05f || x > w * 0.95f) {  // out of room: lift and touch again in the middle
+    touch.Release(0);
+    down_ = false;
+    return;
+  }
+  finger_.x = x;
+  touch.Move(0, finger_);
+}
+
+void HeroBot::OnDisable() {
+  if (down_) TouchScreen::Current().Release(0);
+  down_ = false;
+}
+
+}  // namespace Orvn

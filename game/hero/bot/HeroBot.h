@@ -1,0 +1,61 @@
+#pragma once
+// A player that is not a person: an input device that drags a finger on the touch
+// screen, as a finger would, so the game reads it through the same input path.
+//   Skilled: reads the line through the segment ahead (the spreads that keep both
+//            skates on ground and off hazards, worked out from the segment's layout,
+//            the data it is built from) and drags to reach each spread a moment
+//            before it is needed.
+//   Idle:    never touches.
+//   Random:  drags to a new random spread now and then.
+// The finger lifts and touches again near the middle when it nears a screen edge.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/levelgen/SegmentProjector.h"
+#include "engine/render/Camera.h"
+#include "game/hero/control/SkatesController.h"
+#include "game/level/templates/PassabilityChecker.h"
+
+class SegmentTemplateLibrary;
+
+namespace Orvn {
+
+class CharacterMotor;
+
+enum class BotStyle { Skilled, Idle, Random };
+
+class HeroBot : public engine::Component {
+ public:
+  BotStyle style = BotStyle::Skilled;
+  engine::Ref<SkatesController> controller;
+  engine::Ref<CharacterMotor> motor;
+  engine::Ref<engine::SegmentProjector> projector;
+  engine::Ref<engine::Camera> inputCamera;
+  const SegmentTemplateLibrary* library = nullptr;
+  // Seconds of travel the skilled bot aims ahead of where the hero is.
+  float leadSeconds = 0.12f;
+  // Largest change of the split in one frame (a quick but human drag).
+  float maxSplitPerFrame = 0.2f;
+  uint32_t seed = 1;
+
+  // The split the bot wants now (0 closed .. 1 spread).
+  float DesiredSplit();
+  void LateUpdate() override;
+  void OnDisable() override;
+  std::string TypeName() const override { return "HeroBot"; }
+
+ private:
+  const PassLine* LineFor(const engine::LevelSegment& segment);
+  float WorldPerPixel() const;
+  float NextRandom();
+
+  std::map<std::string, std::unique_ptr<PassLine>, std::less<>> lines_;
+  bool down_ = false;
+  engine::Vector2 finger_{0.0f};
+  float randomTarget_ = 0.0f;
+  float randomTimer_ = 0.0f;
+  uint32_t state_ = 0;
+};
+
+}  // namespace Orvn
