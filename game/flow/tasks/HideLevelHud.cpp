@@ -1,7 +1,7 @@
 #include "game/flow/tasks/HideLevelHud.h"
 
 #include "engine/flow/ParameterBinder.h"
-#include "engine/ui/UIRoot.h"
+#include "game/flow/tasks/ScreenRoot.h"
 
 namespace Orvn {
 
@@ -12,7 +12,7 @@ void HideLevelHud::Bind(engine::flow::ParameterBinder& b) {
 
 void HideLevelHud::OnExecute() {
   ILevelSettings* level = Level.Get();
-  engine::UIRoot* root = engine::UIRoot::Main();
+  engine::UIRoot* root = ScreenRootOf(*this);
   if (!level || !root) {
     LogWarning(level ? "no UI root" : "no level settings");
   } else {

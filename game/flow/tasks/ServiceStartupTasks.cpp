@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/CrashReporting.h"
+#include "game/flow/tasks/ScreenRoot.h"
 #include "game/services/PrivacyConsent.h"
 
 void InitializeCrashlytics::OnExecute() {
@@ -28,7 +29,7 @@ void ShowCorvelPrivacySettings::OnExecute() {
   listener_ = consent.AddAllScreensDismissedListener([this] {
     if (IsRunning()) EndAction(true);
   });
-  consent.ShowPrivacySettings();
+  consent.ShowPrivacySettings(Orvn::ScreenRootOf(*this));
 }
 
 void ShowCorvelPrivacySettings::OnStop() {

@@ -1,7 +1,7 @@
 #include "game/flow/tasks/ShowLevelHud.h"
 
 #include "engine/flow/ParameterBinder.h"
-#include "engine/ui/UIRoot.h"
+#include "game/flow/tasks/ScreenRoot.h"
 
 namespace Orvn {
 
@@ -12,7 +12,7 @@ void ShowLevelHud::Bind(engine::flow::ParameterBinder& b) {
 
 void ShowLevelHud::OnExecute() {
   ILevelSettings* level = Level.Get();
-  engine::UIRoot* root = engine::UIRoot::Main();
+  engine::UIRoot* root = ScreenRootOf(*this);
   if (!level || !root) {
     LogWarning(level ? "no UI root" : "no level settings");
   } else {

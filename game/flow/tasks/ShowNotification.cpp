@@ -1,13 +1,13 @@
 #include "game/flow/tasks/ShowNotification.h"
 
 #include "engine/flow/ParameterBinder.h"
-#include "engine/ui/UIRoot.h"
+#include "game/flow/tasks/ScreenRoot.h"
 
 void ShowNotification::Bind(engine::flow::ParameterBinder& b) { b("notificationPrefab", notificationPrefab); }
 
 void ShowNotification::OnExecute() {
   engine::Prefab* prefab = notificationPrefab.Get();
-  engine::UIRoot* root = engine::UIRoot::Main();
+  engine::UIRoot* root = Orvn::ScreenRootOf(*this);
   if (!prefab || !root) {
     LogWarning(prefab ? "no UI root" : "no notification template");
     EndAction(true);
