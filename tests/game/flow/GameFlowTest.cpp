@@ -166,7 +166,7 @@ TEST(SplashScreenController, BarWaitsForTheMainSceneThenFollowsTheFirstLevel) {
   int loadingFrames = 0;
   for (int frame = 0; frame < 40 && runtime.FindScene(Orvn::SplashScreenController::kSplashSceneName); ++frame) {
     runtime.Step(0.02f);
-    loadingFrames += bar.Value() == 0.2f;
+    if (runtime.FindScene(Orvn::SplashScreenController::kSplashSceneName)) loadingFrames += bar.Value() == 0.2f;
   }
   runtime.Step(0.02f);
   ASSERT_FALSE(bars.empty());

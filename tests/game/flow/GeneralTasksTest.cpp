@@ -24,8 +24,14 @@ using RecordVariable = Orvn::Variable<Record*>;
 // Counts the writes of a shared variable (its channel hears every one).
 struct WriteCounter {
   int writes = 0;
-  void Watch(Orvn::GameEventBase& channel) {
-    channel.AddListener(Orvn::Callback<>([this] { ++writes; }));
+  Orvn::GameEventBase* channel = nullptr;
+  Orvn::Callback<> callback{[this] { ++writes; }};
+  void Watch(Orvn::GameEventBase& c) {
+    channel = &c;
+    channel->AddListener(callback);
+  }
+  ~WriteCounter() {
+    if (channel) channel->RemoveListener(callback);
   }
 };
 
