@@ -1,8 +1,11 @@
 #include "game/core/SetRandomSeed.h"
 
+#include "engine/flow/ParameterBinder.h"
 #include "game/core/GlobalRandomSource.h"
 
-bool SetRandomSeed::OnExecute() {
-  GlobalRandomSource::InitState(newSeed);
-  return true;
+void SetRandomSeed::Bind(engine::flow::ParameterBinder& b) { b("newSeed", newSeed); }
+
+void SetRandomSeed::OnExecute() {
+  GlobalRandomSource::InitState(newSeed.Get());
+  EndAction(true);
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Flow-graph action: re-seeds the process-wide random source.
-#include <cstdint>
+#include "engine/flow/ActionTask.h"
+#include "engine/flow/GraphParameter.h"
 
-class SetRandomSeed {
+class SetRandomSeed final : public engine::flow::ActionTask {
  public:
-  int32_t newSeed = 0;
+  void Bind(engine::flow::ParameterBinder& b) override;
+  std::string Label() const override { return "Set Random Seed " + newSeed.ToString(); }
 
-  // Ends at once; returns the success it ends with.
-  bool OnExecute();
+  engine::flow::GraphParameter<int> newSeed;
+
+ protected:
+  void OnExecute() override;
 };

@@ -1,13 +1,19 @@
 #include "game/core/SetRandomizerSeed.h"
 
 #include "engine/core/Log.h"
+#include "engine/flow/ParameterBinder.h"
 #include "game/core/SeedBasedRandomizer.h"
 
-bool SetRandomizerSeed::OnExecute() {
-  if (Randomizer == nullptr) {
-    engine::Log::Warning(engine::Log::Line("SetRandomizerSeed", "no randomizer set; nothing seeded"));
-    return true;
+void SetRandomizerSeed::Bind(engine::flow::ParameterBinder& b) {
+  b("Seed", Seed);
+  b("Randomizer", Randomizer);
+}
+
+void SetRandomizerSeed::OnExecute() {
+  if (SeedBasedRandomizer* randomizer = Randomizer.Get()) {
+    randomizer->SetSeed(Seed.Get());
+  } else {
+    LogWarning("no randomizer set; nothing seeded");
   }
-  Randomizer->SetSeed(Seed);
-  return true;
+  EndAction(true);
 }

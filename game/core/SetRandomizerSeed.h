@@ -1,15 +1,21 @@
 #pragma once
 // Flow-graph action: re-seeds a seed-based randomizer (the level randomizer, before a level is built).
-#include <cstdint>
+#include "engine/flow/ActionTask.h"
+#include "engine/flow/GraphParameter.h"
 
 class SeedBasedRandomizer;
 
-class SetRandomizerSeed {
+class SetRandomizerSeed final : public engine::flow::ActionTask {
  public:
-  int32_t Seed = 0;
-  SeedBasedRandomizer* Randomizer = nullptr;
+  void Bind(engine::flow::ParameterBinder& b) override;
+  std::string Label() const override { return "Set Randomizer Seed " + Seed.ToString(); }
 
-  // Ends at once with success; with no randomizer set there is nothing to seed and it
-  // still ends with success, as tasks with a missing reference skip their step.
-  bool OnExecute();
+  engine::flow::GraphParameter<int> Seed;
+  // A graph variable of type "SeedBasedRandomizer", set by the scene that owns the randomizer.
+  engine::flow::GraphParameter<SeedBasedRandomizer*> Randomizer;
+
+ protected:
+  // With no randomizer set there is nothing to seed; it still ends with success,
+  // as tasks with a missing reference skip their step.
+  void OnExecute() override;
 };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,3 +70,62 @@ TEST(TesterCommands, WrongValuesFailWithoutOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the program and returns stdout and stderr together.
+Result RunWithErrors(const std::string& args) {
+  Result r;
+  FILE* pipe = ::popen((std::string("'") + SKATELINE_BIN + "' --remote-config none " + args + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct SimFolders {
+  std::filesystem::path root = std::filesystem::temp_directory_path() /
+                               ("skateline-sim-" + std::to_string(::getpid()) + "-" +
+                                testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path content = root / "content", data = root / "data";
+  SimFolders() {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(std::filesystem::path(SKATELINE_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive);
+  }
+  ~SimFolders() { std::filesystem::remove_all(root); }
+  std::string Args() const { return "--content '" + content.string() + "' --data-dir '" + data.string() + "' "; }
+};
+
+}  // namespace
+
+TEST(SimCommand, RunsFromTheSplashToTheMainMenu) {
+  SimFolders f;
+  const Result r = RunWithErrors(f.Args() + "sim --frames 120");
+  EXPECT_EQ(r.code, 0) << r.out;
+  for (const char* line : {"frame 1: scene SplashScreen loaded", "Main: (start) -> Start Services",
+                           "privacy consent accepted", "Main: Start Services -> Prepare Next Level Seed",
+                           "Main: Load Level -> Main Menu", "scene SplashScreen unloaded", "120 frames run"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(RunWithErrors(f.Args() + "sim --frames 0").code, 2);
+}
+
+TEST(SimCommand, RefusesABrokenGraphNamingTheGraphTheNodeAndTheName) {
+  SimFolders f;
+  const auto graph = f.content / "flow" / "Main.json";
+  std::ifstream in(graph);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string from = "\"task\": \"Brackle.LevelUp\"";
+  ASSERT_NE(text.find(from), std::string::npos);
+  text.replace(text.find(from), from.size(), "\"task\": \"Brackle.LevelUpp\"");
+  std::ofstream(graph) << text;
+  const Result r = RunWithErrors(f.Args() + "sim --frames 10");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("Main.json"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Level Complete"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Brackle.LevelUpp"), std::string::npos) << r.out;
+}

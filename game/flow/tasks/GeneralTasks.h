@@ -7,6 +7,9 @@ class TaskRegistry;
 
 namespace Orvn {
 
+// Also teaches the graphs the asset kinds and object classes these tasks take.
 void RegisterGeneralTasks(engine::flow::TaskRegistry& registry);
+// The asset kinds and object classes alone (safe to call again).
+void RegisterFlowObjectKinds();
 
 }  // namespace Orvn

@@ -70,10 +70,11 @@ TEST(SetRandomSeed, ReseedsTheGlobalSource) {
   GlobalRandomizer global;
   SetRandomSeed task;
   task.newSeed = 2024;
-  EXPECT_TRUE(task.OnExecute());
+  EXPECT_EQ(task.Execute(), engine::flow::TaskStatus::Success);
   const float a = global.Next();
   const int32_t b = global.Range(0, 1000);
-  EXPECT_TRUE(task.OnExecute());
+  task.Reset();
+  EXPECT_EQ(task.Execute(), engine::flow::TaskStatus::Success);
   EXPECT_EQ(global.Next(), a);
   EXPECT_EQ(global.Range(0, 1000), b);
 }
@@ -82,14 +83,14 @@ TEST(SetRandomizerSeed, SeedsTheGivenRandomizer) {
   SeedBasedRandomizer level(1), reference(99);
   SetRandomizerSeed task;
   task.Seed = 99;
-  task.Randomizer = &level;
-  EXPECT_TRUE(task.OnExecute());
+  task.Randomizer.BindConstant(&level);
+  EXPECT_EQ(task.Execute(), engine::flow::TaskStatus::Success);
   EXPECT_EQ(level.Seed(), 99);
   EXPECT_EQ(level.Range(0, 1 << 30), reference.Range(0, 1 << 30));
 
   engine::LogCapture log;
   SetRandomizerSeed missing;
-  EXPECT_TRUE(missing.OnExecute());
+  EXPECT_EQ(missing.Execute(), engine::flow::TaskStatus::Success);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no randomizer set"));
 }
 

@@ -7,77 +7,58 @@
 #include "engine/flow/FlowGraphLoader.h"
 #include "engine/flow/StateMachine.h"
 #include "engine/runtime/Runtime.h"
+#include "game/core/SharedVariables.h"
+#include "game/flow/FlowAssetBridge.h"
 #include "game/flow/tasks/GeneralTasks.h"
+#include "tests/game/core/SharedStateWorld.h"
 
 using namespace engine;
 using namespace engine::flow;
 
 namespace {
 
-// Stand-ins for shared variables and channels: a value, and how often it was written.
-template <typename T>
-struct FakeVariable {
-  T value{};
+// An asset class and a variable that can hold nothing, for the null checks.
+struct Record : DataAsset {};
+using RecordVariable = Orvn::Variable<Record*>;
+
+// Counts the writes of a shared variable (its channel hears every one).
+struct WriteCounter {
   int writes = 0;
-};
-struct Record {};
-struct FakeChannel {
-  std::map<int, std::function<void()>> listeners;
-  int next = 0;
-  void Raise() {
-    auto copy = listeners;
-    for (auto& [id, fn] : copy) fn();
+  Orvn::GameEventBase* channel = nullptr;
+  Orvn::Callback<> callback{[this] { ++writes; }};
+  void Watch(Orvn::GameEventBase& c) {
+    channel = &c;
+    channel->AddListener(callback);
+  }
+  ~WriteCounter() {
+    if (channel) channel->RemoveListener(callback);
   }
 };
 
-template <typename T>
-void TeachVariable(const char* kind) {
-  AssetKinds::RegisterVariable<T>(
-      kind, [](const void* a) { return static_cast<const FakeVariable<T>*>(a)->value; },
-      [](void* a, const T& v) {
-        auto* f = static_cast<FakeVariable<T>*>(a);
-        f->value = v;
-        ++f->writes;
-      });
-  AssetKinds::RegisterUntyped({kind, [](const void*) { return false; }, nullptr});
-}
-
-struct GeneralTasks : testing::Test, IAssetResolver {
+struct GeneralTasks : testing::Test {
   GeneralTasks() {
     Orvn::RegisterGeneralTasks(registry);
-    TeachVariable<int>("IntVariable");
-    TeachVariable<float>("FloatVariable");
-    TeachVariable<bool>("BoolVariable");
-    TeachVariable<std::string>("StringVariable");
-    RegisterAssetClass<Record>("Record");
-    AssetKinds::RegisterVariable<Record*>(
-        "RecordVariable", [](const void* a) { return static_cast<const FakeVariable<Record*>*>(a)->value; },
-        [](void* a, Record* const& v) { static_cast<FakeVariable<Record*>*>(a)->value = v; });
-    AssetKinds::RegisterUntyped({"RecordVariable",
-                                 [](const void* a) { return static_cast<const FakeVariable<Record*>*>(a)->value == nullptr; },
-                                 [](void* a) { static_cast<FakeVariable<Record*>*>(a)->value = nullptr; }});
-    AssetKinds::RegisterEvent({"GameEvent", [](void* a) { static_cast<FakeChannel*>(a)->Raise(); },
-                               [](void* a, std::function<void()> fn) {
-                                 auto* c = static_cast<FakeChannel*>(a);
-                                 int id = c->next++;
-                                 c->listeners[id] = std::move(fn);
-                                 return Subscription([c, id] { c->listeners.erase(id); });
-                               }});
+    Orvn::FlowAssetBridge::RegisterVariable<RecordVariable>("RecordVariable");
+    Orvn::FlowAssetBridge::RegisterAssetClass<Record>("Record");
+    world.Write("kinds.assets.json", R"({"assets": [
+      {"name": "A", "kind": "IntVariable"}, {"name": "Distance", "kind": "IntVariable"},
+      {"name": "Best", "kind": "IntVariable"}, {"name": "Gems", "kind": "IntVariable"},
+      {"name": "F", "kind": "FloatVariable"}, {"name": "LA", "kind": "FloatVariable"},
+      {"name": "LB", "kind": "FloatVariable"}, {"name": "Flag", "kind": "BoolVariable"},
+      {"name": "T", "kind": "StringVariable"}, {"name": "OnDied", "kind": "GameEvent"},
+      {"name": "Selected", "kind": "RecordVariable"}, {"name": "Level1", "kind": "Record"}]})");
+    world.registry = std::make_unique<AssetRegistry>();
+    Orvn::RegisterSharedStateKinds(*world.registry);
+    world.registry->RegisterKind<Record>("Record");
+    world.registry->RegisterKind<RecordVariable>("RecordVariable");
+    world.registry->Load(world.content.Path());
+    bridge = std::make_unique<Orvn::FlowAssetBridge>(*world.registry);
   }
-  void* FindAsset(std::string_view name, std::string_view kind) override {
-    std::string n(name);
-    if (kind == "IntVariable" && ints.count(n)) return &ints[n];
-    if (kind == "FloatVariable" && floats.count(n)) return &floats[n];
-    if (kind == "BoolVariable" && bools.count(n)) return &bools[n];
-    if (kind == "StringVariable" && texts.count(n)) return &texts[n];
-    if (kind == "RecordVariable" && n == "Selected") return &selected;
-    if (kind == "Record" && n == "Level1") return &level1;
-    if (kind == "GameEvent" && n == "OnDied") return &onDied;
-    return nullptr;
-  }
+  Orvn::IntVariable& Int(const char* name) { return world.registry->Get<Orvn::IntVariable>(name); }
+  Orvn::FloatVariable& Float(const char* name) { return world.registry->Get<Orvn::FloatVariable>(name); }
 
   std::unique_ptr<FlowGraph> Load(const std::string& text) {
-    return FlowGraphLoader(registry, this).LoadText(text, "tasks.json");
+    return FlowGraphLoader(registry, bridge.get()).LoadText(text, "tasks.json");
   }
   // Runs one action task as the only enter action of a state machine.
   std::unique_ptr<FlowGraph> RunAction(const std::string& task, const std::string& variables = "{}") {
@@ -95,15 +76,10 @@ struct GeneralTasks : testing::Test, IAssetResolver {
   }
   ActionTask& FirstAction(FlowGraph& g) { return *static_cast<StateMachine&>(g).states()[0]->enter[0]; }
 
+  Orvn::testing_support::SharedStateWorld world;
+  std::unique_ptr<Orvn::FlowAssetBridge> bridge;
   TaskRegistry registry;
   Runtime runtime;
-  std::map<std::string, FakeVariable<int>> ints;
-  std::map<std::string, FakeVariable<float>> floats;
-  std::map<std::string, FakeVariable<bool>> bools;
-  std::map<std::string, FakeVariable<std::string>> texts;
-  FakeVariable<Record*> selected;
-  Record level1;
-  FakeChannel onDied;
 };
 
 }  // namespace
@@ -116,40 +92,43 @@ TEST_F(GeneralTasks, SetIntVariableAppliesItsOperation) {
   for (Case c : {Case{"Set", 4, 9, 9}, Case{"Add", 4, 9, 13}, Case{"Subtract", 4, 9, -5}, Case{"Multiply", 4, -3, -12},
                  Case{"Divide", 9, 2, 4}, Case{"Divide", -9, 2, -4}, Case{"Add", INT32_MAX, 1, INT32_MIN},
                  Case{"Divide", INT32_MIN, -1, INT32_MIN}}) {
-    ints["A"] = {c.a};
+    Int("A").Value(c.a);
     RunAction(R"({"task": "SetIntVariable", "params": {"valueA": {"asset": "A"}, "valueB": )" + std::to_string(c.b) +
               R"(, "Operation": ")" + c.op + R"("}})");
-    EXPECT_EQ(ints["A"].value, c.result) << c.a << " " << c.op << " " << c.b;
+    EXPECT_EQ(Int("A").Value(), c.result) << c.a << " " << c.op << " " << c.b;
   }
-  ints["A"] = {7};
+  Int("A").Value(7);
   RunAction(R"({"task": "SetIntVariable", "params": {"valueA": {"asset": "A"}, "valueB": 7, "Operation": 4}})");
-  EXPECT_EQ(ints["A"].value, 1) << "operations are also given by number";
+  EXPECT_EQ(Int("A").Value(), 1) << "operations are also given by number";
 }
 
 TEST_F(GeneralTasks, IntegerDivisionByZeroKeepsTheValueAndWarns) {
-  ints["A"] = {7};
+  Int("A").Value(7);
+  WriteCounter counter;
+  counter.Watch(Int("A"));
   LogCapture log;
   auto g = RunAction(R"({"task": "SetIntVariable", "params": {"valueA": {"asset": "A"}, "valueB": 0, "Operation": "Divide"}})");
-  EXPECT_EQ(ints["A"].value, 7);
-  EXPECT_EQ(ints["A"].writes, 0);
+  EXPECT_EQ(Int("A").Value(), 7);
+  EXPECT_EQ(counter.writes, 0);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[SetIntVariable] - A /= 0: division by 0 refused, 7 kept"));
   EXPECT_EQ(FirstAction(*g).Status(), TaskStatus::Success);
 }
 
 TEST_F(GeneralTasks, SetFloatBoolAndStringVariables) {
-  floats["F"] = {1.5f};
-  bools["B"] = {false};
-  texts["T"] = {"old"};
+  Float("F").Value(1.5f);
+  auto& flag = world.registry->Get<Orvn::BoolVariable>("Flag");
+  auto& text = world.registry->Get<Orvn::StringVariable>("T");
+  text.Value("old");
   RunAction(R"({"task": "SetFloatVariable", "params": {"valueA": {"asset": "F"}, "valueB": 4, "Operation": "Multiply"}},
-               {"task": "SetBoolVariable", "params": {"valueA": {"asset": "B"}, "valueB": true}},
+               {"task": "SetBoolVariable", "params": {"valueA": {"asset": "Flag"}, "valueB": true}},
                {"task": "SetStringVariable", "params": {"valueA": {"asset": "T"}, "valueB": {"var": "name"}}})",
             R"({"name": {"type": "string", "value": "new"}})");
-  EXPECT_FLOAT_EQ(floats["F"].value, 6.0f);
-  EXPECT_TRUE(bools["B"].value);
-  EXPECT_EQ(texts["T"].value, "new");
-  floats["F"] = {1.0f};
+  EXPECT_FLOAT_EQ(Float("F").Value(), 6.0f);
+  EXPECT_TRUE(flag.Value());
+  EXPECT_EQ(text.Value(), "new");
+  Float("F").Value(1.0f);
   RunAction(R"({"task": "SetFloatVariable", "params": {"valueA": {"asset": "F"}, "valueB": 0, "Operation": "Divide"}})");
-  EXPECT_TRUE(std::isinf(floats["F"].value));
+  EXPECT_TRUE(std::isinf(Float("F").Value()));
 }
 
 TEST_F(GeneralTasks, ComparisonsOfIntsFloatsAndBools) {
@@ -179,28 +158,29 @@ TEST_F(GeneralTasks, ComparisonsOfIntsFloatsAndBools) {
 }
 
 TEST_F(GeneralTasks, LerpFloatToSlowsDownAndEndsWithoutSnapping) {
-  floats["A"] = {0.0f};
-  floats["B"] = {1.0f};
+  Float("LB").Value(1.0f);
+  WriteCounter counter;
+  counter.Watch(Float("LA"));
   auto g = Load(R"({"type": "fsm", "states": [{"name": "S", "enter": [
-    {"task": "LerpFloatTo", "params": {"speed": 5, "valueA": {"asset": "A"}, "valueB": {"asset": "B"}}}]}]})");
+    {"task": "LerpFloatTo", "params": {"speed": 5, "valueA": {"asset": "LA"}, "valueB": {"asset": "LB"}}}]}]})");
   runtime.Step(0.1f);  // each frame closes half of the gap
   g->Start();
-  std::vector<float> seen{floats["A"].value};
+  std::vector<float> seen{Float("LA").Value()};
   while (FirstAction(*g).IsRunning() && seen.size() < 20) {
     runtime.Step(0.1f);
     g->Tick();
-    seen.push_back(floats["A"].value);
+    seen.push_back(Float("LA").Value());
   }
   EXPECT_EQ(seen, (std::vector<float>{0.5f, 0.75f, 0.875f, 0.9375f, 0.96875f, 0.984375f, 0.9921875f}));
-  EXPECT_EQ(floats["A"].writes, 7);  // every step is written through the variable
-  EXPECT_NE(floats["A"].value, 1.0f);
+  EXPECT_EQ(counter.writes, 7);  // every step is written through the variable
+  EXPECT_NE(Float("LA").Value(), 1.0f);
 }
 
 TEST_F(GeneralTasks, LerpFloatToAlreadyAtItsTargetEndsOnItsFirstFrame) {
-  floats["A"] = {2.0f};
-  auto g = RunAction(R"({"task": "LerpFloatTo", "params": {"speed": 1, "valueA": {"asset": "A"}, "valueB": 2.005}})");
+  Float("LA").Value(2.0f);
+  auto g = RunAction(R"({"task": "LerpFloatTo", "params": {"speed": 1, "valueA": {"asset": "LA"}, "valueB": 2.005}})");
   EXPECT_EQ(FirstAction(*g).Status(), TaskStatus::Success);
-  EXPECT_FLOAT_EQ(floats["A"].value, 2.0f);
+  EXPECT_FLOAT_EQ(Float("LA").Value(), 2.0f);
 }
 
 TEST_F(GeneralTasks, GetElapsedTimeMeasuresGameTime) {
@@ -217,13 +197,15 @@ TEST_F(GeneralTasks, UpdateHighScoreRaisesOnlyABetterScore) {
     bool announced;
   };
   for (Case c : {Case{120, 100, 120, true}, Case{100, 100, 100, false}, Case{80, 100, 100, false}}) {
-    ints["Distance"] = {c.distance};
-    ints["Best"] = {c.best};
+    Int("Distance").Value(c.distance);
+    Int("Best").Value(c.best);
+    WriteCounter counter;
+    counter.Watch(Int("Best"));
     LogCapture log;
     RunAction(R"({"task": "Orvn.UpdateHighScore", "params": {"lastRunDistance": {"asset": "Distance"},
                   "tournamentHighScore": {"asset": "Best"}}})");
-    EXPECT_EQ(ints["Best"].value, c.after);
-    EXPECT_EQ(ints["Best"].writes, c.announced ? 1 : 0);
+    EXPECT_EQ(Int("Best").Value(), c.after);
+    EXPECT_EQ(counter.writes, c.announced ? 1 : 0);
     EXPECT_TRUE(log.Contains(fmt::format("Checking for highscore. Last run distance: {}, highscore: {}", c.distance, c.best)));
     EXPECT_EQ(log.Contains(fmt::format("New Highscore! {}", c.distance)), c.announced);
   }
@@ -238,13 +220,14 @@ TEST_F(GeneralTasks, CheckSOEventHearsItsChannelOnlyWhileItsStateIsActive) {
   runtime.Step(0.02f);
   g->Start();
   g->Tick();
-  EXPECT_EQ(onDied.listeners.size(), 1u);
+  auto& onDied = world.registry->Get<Orvn::GameEventBase>("OnDied");
+  EXPECT_EQ(onDied.ListenerCount(), 1u);
   runtime.Step(0.02f);
   g->Tick();
   EXPECT_EQ(fsm.CurrentStateName(), "Alive");  // its ordinary answer is false
   onDied.Raise();                              // outside the graph's tick: taken at once
   EXPECT_EQ(fsm.CurrentStateName(), "Dead");
-  EXPECT_TRUE(onDied.listeners.empty());  // no longer listening once the state is left
+  EXPECT_EQ(onDied.ListenerCount(), 0u);  // no longer listening once the state is left
 
   auto& check = *fsm.states()[0]->transitions[0].conditions.conditions[0];
   EXPECT_EQ(check.Label(), "Check Event [OnDied]");
@@ -254,20 +237,21 @@ TEST_F(GeneralTasks, CheckSOEventHearsItsChannelOnlyWhileItsStateIsActive) {
 }
 
 TEST_F(GeneralTasks, NullVariables) {
-  selected.value = &level1;
+  auto& selected = world.registry->Get<RecordVariable>("Selected");
+  selected.Value(&world.registry->Get<Record>("Level1"));
   EXPECT_FALSE(Ask(R"({"task": "Orvn.VariableIsNull", "params": {"Variable": {"asset": "Selected"}}})"));
   RunAction(R"({"task": "Orvn.SetVariableToNull", "params": {"Variable": {"asset": "Selected"}}})");
-  EXPECT_EQ(selected.value, nullptr);
+  EXPECT_EQ(selected.Value(), nullptr);
   EXPECT_TRUE(Ask(R"({"task": "Orvn.VariableIsNull", "params": {"Variable": {"asset": "Selected"}}})"));
 
   auto g = RunAction(R"({"task": "Orvn.SetVariableToNull", "params": {"Variable": {"var": "level"}}})",
                      R"({"level": {"type": "Record", "asset": "Level1"}})");
   EXPECT_EQ(g->blackboard().Get<Record*>("level"), nullptr);
 
-  ints["Gems"] = {5};
+  Int("Gems").Value(5);
   LogCapture log;
   RunAction(R"({"task": "Orvn.SetVariableToNull", "params": {"Variable": {"asset": "Gems"}}})");
-  EXPECT_EQ(ints["Gems"].value, 5);
+  EXPECT_EQ(Int("Gems").Value(), 5);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Gems cannot hold nothing"));
   EXPECT_FALSE(Ask(R"({"task": "Orvn.VariableIsNull", "params": {"Variable": {"asset": "Gems"}}})"));
 }

@@ -1,0 +1,35 @@
+#include "game/flow/tasks/GameLoopTasks.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/flow/GameController.h"
+
+namespace Brackle {
+
+Orvn::GameController* ControllerOf(const engine::flow::Task& task) {
+  if (engine::GameObject* a = task.agent())
+    if (auto* c = a->GetComponent<Orvn::GameController>()) return c;
+  return Orvn::GameController::Instance();
+}
+
+void LevelUp::OnExecute() {
+  Orvn::GameController* controller = ControllerOf(*this);
+  if (Orvn::ILevelSystem* levels = controller ? controller->LevelSystem() : nullptr)
+    levels->LevelUp();
+  else
+    LogWarning("no level system");
+  EndAction(true);
+}
+
+void UpdateGamePlayLoop::OnExecute() {
+  if (Orvn::GameController* c = ControllerOf(*this)) c->GamePlayBegan();
+}
+
+void UpdateGamePlayLoop::OnUpdate() {
+  if (Orvn::GameController* c = ControllerOf(*this)) c->GamePlayUpdate();
+}
+
+void UpdateGamePlayLoop::OnStop() {
+  if (Orvn::GameController* c = ControllerOf(*this)) c->GameplayEnded();
+}
+
+}  // namespace Brackle

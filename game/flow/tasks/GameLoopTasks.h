@@ -1,0 +1,42 @@
+#pragma once
+// Tasks that run on the game controller: level up, the play-time loop, revive.
+#include "engine/flow/ActionTask.h"
+
+namespace Orvn {
+class GameController;
+}
+
+namespace Brackle {
+
+// The controller of the graph's object, else the scene's one.
+Orvn::GameController* ControllerOf(const engine::flow::Task& task);
+
+class LevelUp final : public engine::flow::ActionTask {
+ public:
+  std::string Label() const override { return "Level Up"; }
+
+ protected:
+  void OnExecute() override;
+};
+
+// Entered: GamePlayBegan; every frame: GamePlayUpdate; stopped: GameplayEnded.
+class UpdateGamePlayLoop final : public engine::flow::ActionTask {
+ public:
+  std::string Label() const override { return "Update Game Play Loop"; }
+
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+  void OnStop() override;
+};
+
+// The revive itself is the hero's and the flow graph's; the task only marks the step.
+class ReviveHero final : public engine::flow::ActionTask {
+ public:
+  std::string Label() const override { return "Revive Hero"; }
+
+ protected:
+  void OnExecute() override { EndAction(true); }
+};
+
+}  // namespace Brackle

@@ -1,0 +1,60 @@
+#include "game/scenes/GameBootstrap.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/flow/FlowGraphLoader.h"
+#include "game/core/SharedStateKinds.h"
+#include "game/flow/tasks/GeneralTasks.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/SplashScene.h"
+#include "game/services/AnalyticsSession.h"
+#include "game/services/RemoteConfigSource.h"
+
+namespace Orvn {
+
+namespace {
+BootOptions Resolved(BootOptions o) {
+  if (o.contentDir.empty()) o.contentDir = engine::AssetRegistry::DefaultContentDir();
+  if (o.dataDir.empty()) o.dataDir = engine::DefaultDataDir();
+  return o;
+}
+engine::flow::TaskRegistry& Tasks() {
+  // The default registry lives for the process; the game's tasks join it once.
+  static bool registered = false;
+  auto& tasks = engine::flow::TaskRegistry::Default();
+  if (!registered) {
+    RegisterGeneralTasks(tasks);
+    registered = true;
+  }
+  return tasks;
+}
+}  // namespace
+
+GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(options_.dataDir) {
+  RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
+  engine::PreferenceStore::SetCurrent(&store_);
+  tables_.Init(options_.contentDir / "gde_data.json", options_.dataDir);
+  engine::ItemDataTables::SetCurrent(&tables_);
+  engine::flow::TaskRegistry& tasks = Tasks();
+
+  RegisterSharedStateKinds(registry_);
+  registry_.Load(options_.contentDir);
+  engine::AssetRegistry::SetCurrent(&registry_);
+  bridge_ = std::make_unique<FlowAssetBridge>(registry_);
+  mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
+  mainGraph_->SetSource(kMainGraphFile);
+
+  engine::AudioManager::Instance().Attach(runtime_);
+  AnalyticsSession::Instance().BeginSession();
+  MainScene::Register(*this);
+}
+
+GameBootstrap::~GameBootstrap() {
+  engine::AudioManager::Instance().Detach();
+  if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
+  engine::ItemDataTables::SetCurrent(nullptr);
+  engine::PreferenceStore::SetCurrent(nullptr);
+}
+
+void GameBootstrap::Start() { SplashScene::Build(runtime_); }
+
+}  // namespace Orvn
