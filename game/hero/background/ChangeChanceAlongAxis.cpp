@@ -1,7 +1,7 @@
 #include "game/hero/background/ChangeChanceAlongAxis.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/hero/background/IObjectTypeLookup.h"
+#include "game/level/Universe.h"
 
 using namespace engine;
 
@@ -15,14 +15,12 @@ float ChangeChanceAlongAxis::UpperChanceAt(float p) const {
 
 void ChangeChanceAlongAxis::Update() {
   if (lowerType.empty() || upperType.empty()) return;
-  IObjectTypeLookup* grid = nullptr;
-  for (const auto& c : gameObject().components())
-    if ((grid = dynamic_cast<IObjectTypeLookup*>(c.get()))) break;
-  if (!grid) return;
+  Universe* universe = gameObject().GetComponent<Universe>();
+  if (!universe) return;
   const float p = transform().position()[static_cast<int>(axis)];
   const float up = UpperChanceAt(p);
-  if (float* chance = grid->ObjectTypeChance(lowerType)) *chance = 1.0f - up;
-  if (float* chance = grid->ObjectTypeChance(upperType)) *chance = up;
+  if (ObjectType* t = universe->GetObjectType(lowerType)) t->chance = 1.0f - up;
+  if (ObjectType* t = universe->GetObjectType(upperType)) t->chance = up;
 }
 
 }  // namespace Orvn

@@ -1,5 +1,5 @@
 #pragma once
-// Trades the spawn chances of two object types of the background grid on its object
+// Trades the spawn chances of two object types of the Universe on its object
 // as the object moves along an axis: all lower type at or below `lower`, all upper
 // type at or above `upper`, a straight blend between.
 #include <string>

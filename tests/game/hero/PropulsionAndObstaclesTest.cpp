@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/hero/background/ChangeChanceAlongAxis.h"
-#include "game/hero/background/IObjectTypeLookup.h"
+#include "game/level/Universe.h"
 #include "game/hero/obstacles/ColouredObstaclesABTest.h"
 #include "game/hero/obstacles/ObstacleCore.h"
 #include "game/hero/obstacles/ObstacleCoreCallbacks.h"
@@ -173,19 +173,18 @@ TEST(Obstacles, TheColouredVariantRepaintsOnlyWhenSwitchedOn) {
   EXPECT_EQ(b.material(), &colour);
 }
 
-struct Grid : Component, IObjectTypeLookup {
-  float towers = 0.5f, pyramids = 0.5f;
-  float* ObjectTypeChance(std::string_view name) override {
-    return name == "Towers" ? &towers : name == "Pyramids" ? &pyramids : nullptr;
-  }
-};
-
 TEST(ChangeChanceAlongAxis, BlendsTheTwoChancesBetweenTheBounds) {
   Runtime runtime;
   Scene& scene = runtime.CreateScene("Background");
   GameObject& o = scene.CreateObject("Universe");
-  auto& grid = o.AddComponent<Grid>();
+  o.SetActive(false);
+  auto& universe = o.AddComponent<Universe>();
+  universe.generateInitially = false;
+  universe.objectTypes = {{"Towers", {}, 0.5f}, {"Pyramids", {}, 0.5f}};
+  float& towers = universe.objectTypes[0].chance;
+  float& pyramids = universe.objectTypes[1].chance;
   auto& blend = o.AddComponent<Orvn::ChangeChanceAlongAxis>();
+  o.SetActive(true);
   blend.axis = Axis::Z;
   blend.lower = 10.0f;
   blend.upper = 30.0f;
@@ -197,13 +196,13 @@ TEST(ChangeChanceAlongAxis, BlendsTheTwoChancesBetweenTheBounds) {
   for (Case c : {Case{0, 1, 0}, Case{10, 1, 0}, Case{15, 0.75f, 0.25f}, Case{30, 0, 1}, Case{99, 0, 1}}) {
     o.transform().SetPosition({100, -50, c.z});
     runtime.Step(0.02f);
-    EXPECT_FLOAT_EQ(grid.towers, c.towers) << c.z;
-    EXPECT_FLOAT_EQ(grid.pyramids, c.pyramids) << c.z;
+    EXPECT_FLOAT_EQ(towers, c.towers) << c.z;
+    EXPECT_FLOAT_EQ(pyramids, c.pyramids) << c.z;
   }
   blend.upperType.clear();  // both names are needed
   o.transform().SetPosition({0, 0, 0});
   runtime.Step(0.02f);
-  EXPECT_FLOAT_EQ(grid.towers, 0.0f);
+  EXPECT_FLOAT_EQ(towers, 0.0f);
 }
 
 }  // namespace

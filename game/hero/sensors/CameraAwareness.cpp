@@ -1,0 +1,38 @@
+#include "game/hero/sensors/CameraAwareness.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+
+using namespace engine;
+
+namespace Orvn {
+
+void CameraAwareness::Awake() {
+  AwarenessComponentBase::Awake();
+  if (!Cam) Cam = gameObject().GetComponent<Camera>();
+}
+
+void CameraAwareness::Sense() {
+  Camera* cam = Cam.Get();
+  if (!cam) return;
+  const Vector3 from = transform().position();
+  std::vector<Component*> seen;
+  for (const RaycastHit& h : Physics::SphereCastAll(from, DetectionRange, transform().forward(), 0.01f, LayersDetected)) {
+    Collider* c = h.collider.Get();
+    if (!c) continue;
+    const Bounds b = c->bounds();
+    for (int i = 0; i < 8; ++i) {
+      const Vector3 corner = b.Corner(i);
+      const Vector3 v = cam->WorldToViewportPoint(corner);
+      const bool inView = v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f;
+      if (inView && !Physics::Linecast(from, corner, CameraBlockingLayers)) {
+        seen.push_back(c);
+        break;
+      }
+    }
+  }
+  UpdateComponentsInAwareness(seen);
+}
+
+}  // namespace Orvn
