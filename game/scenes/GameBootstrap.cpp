@@ -3,7 +3,12 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
+#include "game/economy/EconomyKinds.h"
+#include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
+#include "game/hero/HeroKinds.h"
+#include "game/level/ThemeKinds.h"
+#include "game/services/ads/AdTasks.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
@@ -23,6 +28,9 @@ engine::flow::TaskRegistry& Tasks() {
   auto& tasks = engine::flow::TaskRegistry::Default();
   if (!registered) {
     RegisterGeneralTasks(tasks);
+    RegisterScreenTasks(tasks);
+    RegisterHeroTasks(tasks);
+    RegisterAdTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -37,6 +45,9 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   engine::flow::TaskRegistry& tasks = Tasks();
 
   RegisterSharedStateKinds(registry_);
+  RegisterEconomyKinds(registry_);
+  RegisterThemeKinds(registry_);
+  RegisterHeroKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);
