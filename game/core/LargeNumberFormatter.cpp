@@ -13,8 +13,14 @@ std::string LargeNumberFormatter::Format(double value) const {
   std::string digits = fmt::format("{:.0f}", std::nearbyint(value));
   size_t n = digits.size();
   if (n < 4) return digits;
-  std::string head = digits.substr(0, 3);
-  if (n % 3 != 0) head.insert(n % 3, ".");
+  // The three leading digits, with a point after the first n mod 3 of them when that is not zero.
+  size_t whole = n % 3;
+  std::string head;
+  head.reserve(4);
+  for (size_t i = 0; i < 3; ++i) {
+    if (i == whole && whole != 0) head.push_back('.');
+    head.push_back(digits[i]);
+  }
   size_t unit = (n - 1) / 3;
   if (unit < StringUnits.size()) return head + StringUnits[unit];
   return head + GetNewIndex(static_cast<int>(unit - StringUnits.size()));

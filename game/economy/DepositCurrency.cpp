@@ -1,6 +1,7 @@
 #include "game/economy/DepositCurrency.h"
 
 #include "engine/scene/Transform.h"
+#include "game/hero/projectiles/ProjectileAnimationController.h"
 
 namespace Orvn {
 
@@ -12,21 +13,28 @@ void DepositCurrency::DepositAmount(std::function<void()> callback) {
   if (callback) pending_.push_back(std::move(callback));
   CurrencyAccount* account = currency.Get();
   ICurrencyFlight* flier = flight ? flight : ICurrencyFlight::Current();
+  ProjectileAnimationController* controller = flier ? nullptr : ProjectileAnimationController::Instance();
   ICurrencyView* view = nullptr;
   if (useAnimation && account && accountViews) view = accountViews->FirstViewOf(account->CurrencyType());
-  if (view && flier) {
+  if (view && (flier || controller)) {
     engine::Vector3 from = AnimationStart();
     engine::Vector3 to = view->IconTransform().position();
     engine::Ref<DepositCurrency> self(this);
+    auto landed = [self] {
+      // The payer may be gone by the time the icons land; then nothing is paid.
+      DepositCurrency* payer = self.Get();
+      if (!payer) return;
+      --payer->flightsPending_;
+      payer->Deposit(payer->amount.Value());
+    };
+    const std::string& sprite = account->CurrencyType()->CurrencyIcon();
+    int icons = engine::Mathf::RoundToInt(amount.Value());
     ++flightsPending_;
-    flier->SpawnMultiple(account->CurrencyType()->CurrencyIcon(), engine::Mathf::RoundToInt(amount.Value()),
-                         {from.x, from.y}, {to.x, to.y}, [self] {
-                           // The payer may be gone by the time the icons land; then nothing is paid.
-                           DepositCurrency* payer = self.Get();
-                           if (!payer) return;
-                           --payer->flightsPending_;
-                           payer->Deposit(payer->amount.Value());
-                         });
+    if (flier) {
+      flier->SpawnMultiple(sprite, icons, {from.x, from.y}, {to.x, to.y}, landed);
+    } else {
+      controller->SpawnMultiple(sprite, icons, {from.x, from.y}, {to.x, to.y}, landed);
+    }
     return;
   }
   Deposit(amount.Value());

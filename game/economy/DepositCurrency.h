@@ -26,7 +26,8 @@ class DepositCurrency final : public engine::Component {
   engine::Ref<engine::Transform> animationStart;
   engine::Ref<CurrencyAccountViewCollection> accountViews;
   BoundCallbacks<> onDeposited;
-  // The flight to use; ICurrencyFlight::Current() when none is set.
+  // The flight to use; when none is set, ICurrencyFlight::Current(), else the scene's
+  // projectile animation controller.
   ICurrencyFlight* flight = nullptr;
 
   void DepositAmount() { DepositAmount(nullptr); }

@@ -10,8 +10,11 @@
 namespace Orvn {
 
 void Universe::Start() {
-  UpdateOrigin();
-  lastCheckpoint = AnchorPosition();
+  // A window filled before the first frame already sits around the anchor; keep it where it was built.
+  if (grid_.empty()) {
+    UpdateOrigin();
+    lastCheckpoint = AnchorPosition();
+  }
   CheckErrors();
 }
 
@@ -40,12 +43,11 @@ void Universe::CheckErrors() {
 void Universe::Reinitialize() {
   if (!universeParent) universeParent = &scene().CreateObject("universeParent").transform();
   ClearGrid();
-  // A reused universe starts its window around where the anchor is now, not where it began.
-  if (started()) {
-    UpdateOrigin();
-    lastCheckpoint = AnchorPosition();
-    gridPos = Vector3Int(0);
-  }
+  // The window starts around where the anchor is now (a later level starts far from where the last one
+  // ended), instead of catching up one slice per frame.
+  UpdateOrigin();
+  lastCheckpoint = AnchorPosition();
+  gridPos = Vector3Int(0);
   size_ = glm::max(gridSize, Vector3Int(0));
   grid_.assign(static_cast<size_t>(size_.x) * size_.y * size_.z, engine::Ref<engine::Transform>());
   if (!generateInitially) return;

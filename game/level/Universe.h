@@ -19,11 +19,12 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "game/hero/background/IObjectTypeLookup.h"
 #include "game/level/ObjectType.h"
 
 namespace Orvn {
 
-class Universe final : public engine::Component {
+class Universe final : public engine::Component, public IObjectTypeLookup {
  public:
   using Vector3Int = glm::ivec3;
 
@@ -53,6 +54,11 @@ class Universe final : public engine::Component {
   void ClearGrid();
   // The first object type of that name, or nullptr.
   ObjectType* GetObjectType(std::string_view name);
+  // The chance of GetObjectType(name), for blending chances along an axis.
+  float* ObjectTypeChance(std::string_view name) override {
+    ObjectType* type = GetObjectType(name);
+    return type ? &type->chance : nullptr;
+  }
   engine::Vector3 GridToWorld(int x, int y, int z, const engine::Vector3& offset = engine::Vector3(0)) const;
   bool InBounds(const engine::Vector3& pos) const;
   void UpdateOrigin();

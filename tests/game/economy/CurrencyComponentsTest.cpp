@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/core/SharedVariables.h"
 #include "game/economy/CurrenciesView.h"
@@ -8,6 +9,7 @@
 #include "game/economy/CurrencyWithdrawalTest.h"
 #include "game/economy/DepositCurrency.h"
 #include "game/economy/WithdrawCurrency.h"
+#include "game/hero/projectiles/ProjectileAnimationController.h"
 
 using namespace Orvn;
 
@@ -237,4 +239,42 @@ TEST_F(CurrencyComponents, CurrencyBarShowsEnabledAccountsAndFollowsTheirBalance
   EXPECT_EQ(bar.Count(), 0u);
   gemAccount.Deposit(1);  // cells gone: nobody listens to a destroyed cell
   EXPECT_EQ(gemBalance.ListenerCount(), 0u);
+}
+
+TEST(DepositCurrency, FliesThroughTheSceneControllerWhenNoFlightIsGiven) {
+  engine::Runtime runtime;
+  engine::Scene& scene = runtime.CreateScene("Main");
+  Currency gems;
+  gems.currencyIcon = "gem";
+  FloatVariable balance;
+  CurrencyAccount account;
+  account.currencyType = &gems;
+  account.balance = BaseReference<float>(balance);
+  CurrencyAccountViewCollection views;
+
+  auto& flights = scene.CreateObject("Flights").AddComponent<ProjectileAnimationController>();
+  flights.projectilePrefab = {"FlyingGem", [](engine::GameObject& o) { o.AddComponent<ArchingProjectile>(); }};
+  scene.Build("GemDisplay", [&](engine::GameObject& display) {  // configured before it wakes
+    display.transform().SetPosition({200, 800, 0});
+    display.AddComponent<CurrencyAccountView>().currencyAccount = &account;
+    display.AddComponent<CurrencyAccountViewAdder>().runtimeCollection = &views;
+  });
+  auto& deposit = scene.CreateObject("Payout").AddComponent<DepositCurrency>();
+  deposit.currency = &account;
+  deposit.amount = BaseReference<float>(120.0f);
+  deposit.useAnimation = true;
+  deposit.accountViews = &views;
+
+  deposit.DepositAmount();
+  int most = 0;
+  for (int frame = 0; frame < 120 && deposit.FlightPending(); ++frame) {
+    runtime.Step(1.0f / 60.0f);
+    most = std::max(most, flights.ActiveInstanceCount());
+    if (deposit.FlightPending()) {
+      EXPECT_FLOAT_EQ(account.Balance(), 0) << frame;
+    }
+  }
+  EXPECT_FALSE(deposit.FlightPending());
+  EXPECT_EQ(most, flights.MaxAmount);
+  EXPECT_FLOAT_EQ(account.Balance(), 120);
 }

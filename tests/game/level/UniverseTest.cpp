@@ -209,3 +209,35 @@ TEST(BackgroundManager, ReinitializingShowsTheChosenFieldAndTheWater) {
   EXPECT_EQ(water.transform().position(), engine::Vector3(4, 3.5f, 9));
   EXPECT_EQ(engine::MaterialLibrary::Instance().Get("World/Building").globalTint(), "_BuildingColor");
 }
+
+TEST_F(UniverseFixture, ReinitializingRecentresTheWindowOnTheAnchor) {
+  Make([](Universe& u) {
+    u.objectTypes = {{"Cube", Marker("Cube"), 1.0f}};
+    u.gridSize = {3, 1, 3};
+  });
+  universe->Reinitialize();
+  anchor->SetPosition({0, 0, 3});
+  runtime.Step(0.02f);
+  anchor->SetPosition({0, 0, 200});  // a new level far away
+  universe->Reinitialize();
+  EXPECT_EQ(universe->gridPos, Universe::Vector3Int(0));
+  EXPECT_EQ(universe->origin, engine::Vector3(-5, 0, 195));
+  runtime.Step(0.02f);
+  EXPECT_EQ(universe->gridPos, Universe::Vector3Int(0));  // nothing to catch up
+  ExpectCellsInPlace();
+}
+
+TEST(Universe, AWindowFilledBeforeTheFirstFrameStaysWhereItWasBuilt) {
+  engine::Runtime runtime;
+  engine::Scene& scene = runtime.CreateScene("Main");
+  engine::GameObject& o = scene.CreateObject("Field");
+  o.transform().SetPosition({50, 0, 0});
+  Universe& universe = o.AddComponent<Universe>();
+  universe.objectTypes = {{"Cube", Marker("Cube"), 1.0f}};
+  universe.gridSize = {3, 1, 1};
+  universe.Reinitialize();
+  engine::Vector3 built = universe.Cell(0, 0, 0)->position();
+  runtime.Step(0.02f);
+  EXPECT_EQ(built, engine::Vector3(45, 0, 0));
+  EXPECT_EQ(universe.GridToWorld(0, 0, 0), built);
+}
