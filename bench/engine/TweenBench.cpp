@@ -53,6 +53,7 @@ void BM_TweenCreateAndComplete(benchmark::State& state) {
     manager.Step(0.02f, 0.02f);
   }
   benchmark::DoNotOptimize(v);
+  state.counters["records"] = static_cast<double>(manager.Capacity());  // stays 1: reused, not reallocated
 }
 BENCHMARK(BM_TweenCreateAndComplete);
 

@@ -87,6 +87,19 @@ bool ReadList(const json& j, std::vector<T>& out, F readOne) {
   return true;
 }
 
+template <typename T, typename F>
+bool Assign(const json& j, ItemDataTables::Value& out, F read) {
+  T v{};
+  if (!read(j, v)) return false;
+  out = std::move(v);
+  return true;
+}
+
+template <typename T, typename F>
+bool AssignList(const json& j, ItemDataTables::Value& out, F readOne) {
+  return Assign<std::vector<T>>(j, out, [&](const json& list, std::vector<T>& v) { return ReadList(list, v, readOne); });
+}
+
 bool ReadValue(FieldType type, const json& j, ItemDataTables::Value& out, bool allowBits) {
   auto readFloat = [allowBits](const json& e, float& v) { return ReadFloat(e, v, allowBits); };
   auto readBool = [](const json& e, bool& v) {
@@ -95,24 +108,14 @@ bool ReadValue(FieldType type, const json& j, ItemDataTables::Value& out, bool a
     return true;
   };
   switch (type) {
-    case FieldType::Int: { int v; if (!ReadInt(j, v)) return false; out = v; return true; }
-    case FieldType::Float: { float v; if (!readFloat(j, v)) return false; out = v; return true; }
-    case FieldType::Bool: { bool v; if (!readBool(j, v)) return false; out = v; return true; }
-    case FieldType::Text: { std::string v; if (!ReadText(j, v)) return false; out = std::move(v); return true; }
-    case FieldType::IntList: { std::vector<int> v; if (!ReadList(j, v, ReadInt)) return false; out = std::move(v); return true; }
-    case FieldType::FloatList: { std::vector<float> v; if (!ReadList(j, v, readFloat)) return false; out = std::move(v); return true; }
-    case FieldType::BoolList: {
-      if (!j.is_array()) return false;
-      std::vector<bool> v;
-      for (const json& e : j) {
-        bool b;
-        if (!readBool(e, b)) return false;
-        v.push_back(b);
-      }
-      out = std::move(v);
-      return true;
-    }
-    case FieldType::TextList: { std::vector<std::string> v; if (!ReadList(j, v, ReadText)) return false; out = std::move(v); return true; }
+    case FieldType::Int: return Assign<int>(j, out, ReadInt);
+    case FieldType::Float: return Assign<float>(j, out, readFloat);
+    case FieldType::Bool: return Assign<bool>(j, out, readBool);
+    case FieldType::Text: return Assign<std::string>(j, out, ReadText);
+    case FieldType::IntList: return AssignList<int>(j, out, ReadInt);
+    case FieldType::FloatList: return AssignList<float>(j, out, readFloat);
+    case FieldType::BoolList: return AssignList<bool>(j, out, readBool);
+    case FieldType::TextList: return AssignList<std::string>(j, out, ReadText);
   }
   return false;
 }

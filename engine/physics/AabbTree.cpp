@@ -55,14 +55,16 @@ void AabbTree::Remove(int proxy) {
   --leaves_;
 }
 
-bool AabbTree::Move(int proxy, const Aabb& tight) {
+bool AabbTree::Move(int proxy, const Aabb& tight, const Vector3& displacement) {
+  Aabb fat = tight.Expanded(Vector3(margin_));
+  Vector3 ahead = displacement * 4.0f;
+  for (int i = 0; i < 3; ++i) (ahead[i] < 0.0f ? fat.min[i] : fat.max[i]) += ahead[i];
   if (nodes_[proxy].box.Contains(tight)) {
-    // Keep a leaf that shrank a lot from staying huge.
-    Aabb fat = tight.Expanded(Vector3(4.0f * margin_));
-    if (fat.Contains(nodes_[proxy].box)) return false;
+    // Keep a leaf that shrank a lot, or stopped, from staying huge.
+    if (fat.Expanded(Vector3(4.0f * margin_)).Contains(nodes_[proxy].box)) return false;
   }
   RemoveLeaf(proxy);
-  nodes_[proxy].box = tight.Expanded(Vector3(margin_));
+  nodes_[proxy].box = fat;
   InsertLeaf(proxy);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <atomic>
+#include <typeinfo>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,10 +24,11 @@ void Collider::SetIsTrigger(bool value) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+  // Rigidbody is final, so an exact type test finds it without a full dynamic cast.
   for (const Transform* t = &transform(); t; t = t->parent())
     for (auto& c : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled() && !rb->IsDestroying())
-        return rb;
+      if (typeid(*c) == typeid(Rigidbody) && c->isActiveAndEnabled() && !c->IsDestroying())
+        return static_cast<Rigidbody*>(c.get());
   return nullptr;
 }
 

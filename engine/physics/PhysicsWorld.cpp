@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ITriggerListener.h"
@@ -16,42 +17,26 @@ PhysicsWorld::~PhysicsWorld() {
   // Colliders and bodies hold the world while registered, so none is left here.
 }
 
-std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {
-  struct Entry {
-    Runtime* runtime;
-    std::weak_ptr<PhysicsWorld> world;
-  };
-  static std::vector<Entry> entries;
-  Runtime* rt = Runtime::Current();
-  if (!rt) {
-    static std::shared_ptr<PhysicsWorld> detached = std::make_shared<PhysicsWorld>();
-    return detached;
+// The runtime owns its world through this service: made on first use, gone after the
+// runtime's scenes, when the world forgets the runtime (colliders of other scenes may hold it on).
+struct PhysicsWorld::RuntimeLink {
+  explicit RuntimeLink(Runtime& runtime) : world(std::make_shared<PhysicsWorld>()) {
+    world->runtime_ = &runtime;
+    runtime.AddPhysicsStepHook([w = world] { w->Step(Time::fixedDeltaTime()); });
   }
-  for (auto& e : entries)
-    if (e.runtime == rt)
-      if (auto w = e.world.lock()) return w;
-  // The runtime's hook owns the world, so a runtime that is gone leaves an expired entry behind.
-  std::erase_if(entries, [rt](const Entry& e) { return e.runtime == rt || e.world.expired(); });
-  auto world = std::make_shared<PhysicsWorld>();
-  world->runtime_ = rt;
-  // Forgets the runtime when the hook goes, which is when the runtime goes.
-  std::shared_ptr<void> link(nullptr, [world](void*) { world->runtime_ = nullptr; });
-  rt->AddPhysicsStepHook([world, link] { world->Step(Time::fixedDeltaTime()); });
-  entries.push_back({rt, world});
-  return world;
+  ~RuntimeLink() { world->runtime_ = nullptr; }
+  std::shared_ptr<PhysicsWorld> world;
+};
+
+std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {
+  if (Runtime* rt = Runtime::Current()) return rt->Service<RuntimeLink>().world;
+  static std::shared_ptr<PhysicsWorld> detached = std::make_shared<PhysicsWorld>();
+  return detached;
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-  static Runtime* cachedRuntime = nullptr;
-  static std::weak_ptr<PhysicsWorld> cached;
-  static PhysicsWorld* cachedRaw = nullptr;
-  Runtime* rt = Runtime::Current();
-  if (rt && rt == cachedRuntime && !cached.expired()) return *cachedRaw;
-  std::shared_ptr<PhysicsWorld> w = Shared();
-  cachedRuntime = rt;
-  cached = w;
-  cachedRaw = w.get();
-  return *w;
+  if (Runtime* rt = Runtime::Current()) return *rt->Service<RuntimeLink>().world;
+  return *Shared();
 }
 
 // --- registration ------------------------------------------------------------
@@ -65,14 +50,15 @@ void PhysicsWorld::AddCollider(Collider& c) {
   } else {
     idx = static_cast<int>(slots_.size());
     slots_.emplace_back();
+    watch_.emplace_back();
   }
   Slot& s = slots_[static_cast<size_t>(idx)];
   s.collider = &c;
   s.serial = c.serial();
   s.order = nextOrder_++;
   const Transform& t = c.transform();
-  s.matrix = t.localToWorldMatrix();
-  s.shape = c.ComputeShape(s.matrix, t.rotation());
+  watch_[static_cast<size_t>(idx)] = {&t, t.localToWorldMatrix()};
+  s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
   s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
   s.body = c.attachedRigidbody();
@@ -87,6 +73,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   tree_.Remove(s.proxy);
   if (s.body) dynamicDirty_ = true;
   s = Slot{};
+  watch_[static_cast<size_t>(c.slot_)] = Watch{};
   freeSlots_.push_back(c.slot_);
   c.slot_ = -1;
   --colliderCount_;
@@ -102,7 +89,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
 }
 
 void PhysicsWorld::RefreshCollider(Collider& c) {
-  if (c.slot_ >= 0) Sync(slots_[static_cast<size_t>(c.slot_)], true);
+  if (c.slot_ >= 0) Sync(c.slot_, true);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
@@ -123,14 +110,19 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 
 // --- stepping ------------------------------------------------------------------
 
-void PhysicsWorld::Sync(Slot& s, bool force) {
-  const Transform& t = s.collider->transform();
-  const Matrix4& m = t.localToWorldMatrix();
-  if (!force && m == s.matrix) return;
-  s.matrix = m;
-  s.shape = s.collider->ComputeShape(m, t.rotation());
+void PhysicsWorld::Sync(int slot, bool force) {
+  Watch& w = watch_[static_cast<size_t>(slot)];
+  const Matrix4& m = w.transform->localToWorldMatrix();
+  if (force || std::memcmp(&m, &w.matrix, sizeof(Matrix4)) != 0) Refresh(slot, m);
+}
+
+void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
+  Slot& s = slots_[static_cast<size_t>(slot)];
+  watch_[static_cast<size_t>(slot)].matrix = m;
+  Vector3 before = s.box.min;
+  s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
-  tree_.Move(s.proxy, s.box);
+  tree_.Move(s.proxy, s.box, s.body ? s.box.min - before : Vector3(0.0f));
   // A moved collider may have been re-parented under another body.
   Rigidbody* body = s.collider->attachedRigidbody();
   if (body != s.body) {
@@ -140,12 +132,17 @@ void PhysicsWorld::Sync(Slot& s, bool force) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  const bool rebind = bodiesChanged_;
-  bodiesChanged_ = false;
-  for (Slot& s : slots_) {
-    if (!s.collider) continue;
-    Sync(s, false);
-    if (rebind) {
+  const size_t n = watch_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Watch& w = watch_[i];
+    if (!w.transform) continue;
+    const Matrix4& m = w.transform->localToWorldMatrix();
+    if (std::memcmp(&m, &w.matrix, sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
+  }
+  if (bodiesChanged_) {
+    bodiesChanged_ = false;
+    for (Slot& s : slots_) {
+      if (!s.collider) continue;
       Rigidbody* body = s.collider->attachedRigidbody();
       if (body != s.body) {
         s.body = body;
@@ -178,7 +175,7 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
   };
   rebuild();
   // The bodies just moved: their colliders follow.
-  for (int idx : dynamicSlots_) Sync(slots_[static_cast<size_t>(idx)], false);
+  for (int idx : dynamicSlots_) Sync(idx, false);
   rebuild();  // a moved collider may have changed body
 
   scratch_.clear();

@@ -26,6 +26,7 @@ class Collider;
 class Rigidbody;
 class Runtime;
 class Scene;
+class Transform;
 
 class PhysicsWorld {
  public:
@@ -76,11 +77,11 @@ class PhysicsWorld {
  private:
   friend class Collider;
   friend class Rigidbody;
+  struct RuntimeLink;
 
   struct Slot {
     Collider* collider = nullptr;  // none: a free slot
     int proxy = AabbTree::kNull;
-    Matrix4 matrix{0.0f};
     WorldShape shape;
     Aabb box;
     Rigidbody* body = nullptr;
@@ -109,7 +110,8 @@ class PhysicsWorld {
   void AddBody(Rigidbody& b);
   void RemoveBody(Rigidbody& b);
 
-  void Sync(Slot& s, bool force);
+  void Sync(int slot, bool force);
+  void Refresh(int slot, const Matrix4& m);
   bool Accepts(const Slot& s, LayerMask mask, QueryTriggerInteraction triggers) const;
   // Returns false for a miss; sets startsInside when the cast begins inside the collider.
   bool CastAgainst(const CastShape& cast, const Slot& s, float maxDistance, ShapeHit& hit, bool& startsInside) const;
@@ -125,6 +127,12 @@ class PhysicsWorld {
 
   AabbTree tree_;
   std::vector<Slot> slots_;
+  // Parallel to slots_ and dense, so checking every collider for a move each step stays cheap.
+  struct Watch {
+    const Transform* transform = nullptr;
+    Matrix4 matrix{0.0f};
+  };
+  std::vector<Watch> watch_;
   std::vector<int> freeSlots_;
   size_t colliderCount_ = 0;
   uint64_t nextOrder_ = 1;

@@ -390,7 +390,22 @@ bool CastRay(const WorldShape& s, const Vector3& origin, const Vector3& dir, flo
         found = RayBox(o, dir, Vector3(0.0f), s.axis, s.half, t, n);
         break;
       }
-      // A box grown by a sphere: three boxes each grown along one axis, and its twelve edges as capsules.
+      // A box grown by a sphere lies inside the box grown by the radius on every axis, and
+      // matches it over the faces: a hit there is final, only edge and corner regions need more.
+      Vector3 grown = s.half + Vector3(inflate);
+      float tg;
+      Vector3 ng;
+      if (!RayBox(o, dir, Vector3(0.0f), s.axis, grown, tg, ng) || tg > maxDistance) return false;
+      {
+        Vector3 at = o + dir * tg;
+        int outside = 0;
+        for (int i = 0; i < 3; ++i) outside += std::fabs(glm::dot(at, s.axis[i])) > s.half[i];
+        if (outside <= 1) {
+          t = tg, n = ng, found = true;
+          break;
+        }
+      }
+      // Otherwise: three boxes each grown along one axis, and the twelve edges as capsules.
       for (int i = 0; i < 3; ++i) {
         Vector3 h = s.half;
         h[i] += inflate;

@@ -5,22 +5,31 @@
 namespace engine {
 namespace {
 Runtime* g_runtime = nullptr;
+std::vector<Runtime*> g_live;  // in the order they were made
 constexpr double kStepTolerance = 1e-9;  // absorbs rounding when frames add up to a step exactly
 }  // namespace
 
 Runtime* Runtime::Current() { return g_runtime; }
 
-Runtime::Runtime() : previous_(g_runtime) {
+Runtime::Runtime() {
+  g_live.push_back(this);
   g_runtime = this;
   Time::SetCurrent(&clock_);
 }
 
 Runtime::~Runtime() {
+  // Teardown runs components' OnDestroy: they must see this runtime and its clock.
+  Runtime* outer = g_runtime;
+  g_runtime = this;
   Time::SetCurrent(&clock_);
   while (!scenes_.empty()) scenes_.pop_back();  // newest first
   while (!services_.empty()) services_.pop_back();
-  g_runtime = previous_;
-  Time::SetCurrent(previous_ ? &previous_->clock_ : nullptr);
+  g_live.erase(std::find(g_live.begin(), g_live.end(), this));
+  // Runtimes may end in any order: fall back to one that is still alive, never a dangling one.
+  g_runtime = outer != this && std::find(g_live.begin(), g_live.end(), outer) != g_live.end() ? outer
+              : g_live.empty()                                                                 ? nullptr
+                                                                                               : g_live.back();
+  Time::SetCurrent(g_runtime ? &g_runtime->clock_ : nullptr);
 }
 
 Scene& Runtime::CreateScene(std::string name) {
@@ -77,6 +86,10 @@ void Runtime::Step(float frameSeconds) {
     for (size_t i = 0; i < scenes_.size(); ++i) fn(*scenes_[i]);
   };
 
+  // The frame's time is known before anything runs, so Start and Update of one frame read the
+  // same Time::time (physics steps read their own step time).
+  c.time += c.deltaTime;
+  c.unscaledTime += unscaled;
   each([](Scene& s) { s.RunStarts(); });
 
   c.accumulator += c.deltaTime;
@@ -91,8 +104,6 @@ void Runtime::Step(float frameSeconds) {
   }
   if (c.accumulator < 0.0) c.accumulator = 0.0;
 
-  c.time += c.deltaTime;
-  c.unscaledTime += unscaled;
   each([](Scene& s) { s.RunStarts(); });
   each([](Scene& s) { s.RunUpdate(); });
   each([](Scene& s) { s.RunRoutines(); });

@@ -90,7 +90,6 @@ class Runtime {
   int nextHook_ = 1;
   Clock clock_;
   bool stepping_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace engine

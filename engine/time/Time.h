@@ -6,7 +6,7 @@
 namespace engine {
 
 struct Clock {
-  double time = 0.0;           // scaled seconds since start, at the start of this frame
+  double time = 0.0;           // scaled seconds since start, this frame included
   double unscaledTime = 0.0;
   double fixedTime = 0.0;      // scaled seconds of physics steps done
   float deltaTime = 0.0f;      // scaled seconds of this frame

@@ -155,6 +155,21 @@ TEST_F(Triggers, TurningEitherColliderOffDeliversItsExitAtOnceAndOnlyOnce) {
   EXPECT_EQ(PhysicsWorld::Current().ContactCount(), 0u);
 }
 
+TEST_F(Triggers, ABodyTurnedOffLeavesItsVolumesAtTheNextStep) {
+  Volume("Volume", Vec3::zero, {2, 2, 2});
+  GameObject& hero = Hero(Vec3::zero, {.isKinematic = true});
+  hero.AddComponent<Listener>(j, "Hero");
+  Steps(1);
+  auto* body = hero.GetComponent<Rigidbody>();
+  body->SetEnabled(false);  // the skate is a static collider now: no pair with a static volume
+  EXPECT_EQ(j.lines, Lines{"Hero enter Volume"});
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"Hero enter Volume", "Hero exit Volume"}));
+  body->SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"Hero enter Volume", "Hero exit Volume", "Hero enter Volume"}));
+}
+
 TEST_F(Triggers, UnloadingASceneIsHeardOnlyByTheScenesThatStay) {
   Scene& level = runtime.CreateScene("Level");
   GameObject& volume = level.CreateObject("Volume");

@@ -114,3 +114,34 @@ TEST(Runtime, ServicesOutliveTheScenesThatUseThem) {
   }  // the scene's teardown still reaches the tween manager
   EXPECT_EQ(killed, 1);
 }
+
+TEST(Runtime, CurrentNeverOutlivesItsRuntime) {
+  auto first = std::make_unique<Runtime>();
+  auto second = std::make_unique<Runtime>();
+  EXPECT_EQ(Runtime::Current(), second.get());
+  first.reset();  // ended out of order
+  EXPECT_EQ(Runtime::Current(), second.get());
+  second.reset();
+  EXPECT_EQ(Runtime::Current(), nullptr);
+
+  auto a = std::make_unique<Runtime>();
+  auto b = std::make_unique<Runtime>();
+  a->Step(0.02f);  // stepping makes a current
+  b.reset();
+  EXPECT_EQ(Runtime::Current(), a.get());
+  EXPECT_EQ(Time::frameCount(), 1) << "the clock follows the current runtime";
+}
+
+TEST_F(RuntimeTest, StartAndUpdateOfOneFrameReadTheSameTime) {
+  struct Clocked : Component {
+    std::vector<float> starts, updates;
+    void Start() override { starts.push_back(Time::time()); }
+    void Update() override { updates.push_back(Time::time()); }
+  };
+  runtime.Run(3, 0.1f);
+  Clocked& c = scene.CreateObject("Late").AddComponent<Clocked>();
+  runtime.Step(0.1f);
+  ASSERT_EQ(c.starts.size(), 1u);
+  EXPECT_FLOAT_EQ(c.starts[0], 0.4f);
+  EXPECT_EQ(c.starts[0], c.updates[0]);
+}

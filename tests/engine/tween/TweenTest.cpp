@@ -416,3 +416,32 @@ TEST(Tweens, EachRuntimeHasItsOwnTweens) {
   EXPECT_EQ(a, 0.25f);
   EXPECT_TRUE(t.IsActive());
 }
+
+TEST_F(TweenTest, ColourTweenBlendsEveryChannel) {
+  // A highlight tints a material towards its colour over 0.2 seconds.
+  Color tint = Colors::white;
+  bool done = false;
+  Tweens::To([&] { return tint; }, [&](const Color& c) { tint = c; }, Color(1, 0, 0, 0.5f), 0.2f)
+      .SetEase(Ease::Linear)
+      .OnComplete([&] { done = true; });
+  Frames(1, 0.1f);
+  EXPECT_NEAR(tint.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(tint.z, 0.5f, 1e-5f);
+  EXPECT_NEAR(tint.w, 0.75f, 1e-5f);
+  EXPECT_EQ(tint.x, 1.0f);
+  Frames(1, 0.1f);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(tint, Color(1, 0, 0, 0.5f));
+}
+
+TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay) {
+  int calls = 0;
+  Tween t = Tweens::DelayedCall(0.5f, [&] { ++calls; });
+  Frames(1);
+  EXPECT_EQ(calls, 0);
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+  Frames(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(t.IsActive());
+}

@@ -1,0 +1,119 @@
+// Physics against a synthetic 30-segment level (hundreds of colliders along a winding path):
+// the casts a skate's ground check and the sensors make every frame, and one physics step
+// with the hero moving through gems, obstacles and hazards.
+#include <benchmark/benchmark.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestLevel.h"
+#include "engine/runtime/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+struct LevelFixture {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Level");
+  testlevel::Level level = testlevel::Build(scene, 30);
+  PhysicsWorld& world = PhysicsWorld::Current();
+
+  // Points a given height above the ground, `spacing` apart along the whole path.
+  std::vector<Vector3> Along(float height, float spacing) const {
+    std::vector<Vector3> out;
+    for (size_t s = 0; s + 1 < level.path.size(); ++s)
+      for (float d = 0.0f; d < testlevel::kSegmentLength; d += spacing)
+        out.push_back(level.path[s] + level.heading[s] * Vector3(0.7f, height, d));
+    return out;
+  }
+};
+
+const LayerMask kGround = LayerMask::Of({testlevel::kGroundLayer, testlevel::kRailLayer});
+
+void BM_SphereCastDownOnLevel(benchmark::State& state) {
+  LevelFixture f;
+  std::vector<Vector3> origins = f.Along(0.6f, 0.37f);
+  size_t i = 0, hits = 0;
+  RaycastHit hit;
+  for (auto _ : state) {
+    // A ground check's cast: a small sphere from just above the skate, 1.5 down.
+    hits += f.world.SphereCast(origins[i], 0.05f, Vec3::down, &hit, 1.5f, kGround, QueryTriggerInteraction::Ignore);
+    benchmark::DoNotOptimize(hit);
+    i = (i + 1) % origins.size();
+  }
+  state.counters["colliders"] = f.level.colliders;
+  state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SphereCastDownOnLevel);
+
+void BM_RaycastForwardOnLevel(benchmark::State& state) {
+  LevelFixture f;
+  std::vector<Vector3> origins = f.Along(1.0f, 0.37f);
+  size_t i = 0;
+  RaycastHit hit;
+  for (auto _ : state) {
+    // A ray sensor looking 10 ahead for obstacles and gems.
+    Vector3 dir = i + 1 < origins.size() ? origins[i + 1] - origins[i] : Vec3::forward;
+    benchmark::DoNotOptimize(f.world.Raycast(origins[i], dir, &hit, 10.0f, LayerMask::Everything(),
+                                             QueryTriggerInteraction::Collide));
+    i = (i + 1) % origins.size();
+  }
+}
+BENCHMARK(BM_RaycastForwardOnLevel);
+
+void BM_BoxCastForwardOnLevel(benchmark::State& state) {
+  LevelFixture f;
+  std::vector<Vector3> origins = f.Along(1.0f, 0.37f);
+  size_t i = 0;
+  RaycastHit hit;
+  for (auto _ : state) {
+    Vector3 dir = i + 1 < origins.size() ? origins[i + 1] - origins[i] : Vec3::forward;
+    benchmark::DoNotOptimize(f.world.BoxCast(origins[i], Vector3(0.5f), dir, &hit, QuaternionIdentity(), 5.0f,
+                                             LayerMask::Everything(), QueryTriggerInteraction::Collide));
+    i = (i + 1) % origins.size();
+  }
+}
+BENCHMARK(BM_BoxCastForwardOnLevel);
+
+void BM_OverlapSphereOnLevel(benchmark::State& state) {
+  LevelFixture f;
+  std::vector<Vector3> origins = f.Along(1.0f, 0.37f);
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.world.OverlapSphere(origins[i], 2.0f, LayerMask::Everything(),
+                                                   QueryTriggerInteraction::Collide));
+    i = (i + 1) % origins.size();
+  }
+}
+BENCHMARK(BM_OverlapSphereOnLevel);
+
+// One physics step: every collider's transform checked for changes, the hero's body moved
+// 0.3 along the path (15 units per second), its three colliders' trigger pairs updated and
+// the step's enters and exits delivered.
+void BM_PhysicsStepOneMovingBody(benchmark::State& state) {
+  LevelFixture f;
+  testlevel::Hero hero = testlevel::SpawnHero(f.scene, f.level.path[0]);
+  hero.body->SetIsKinematic(true);
+  std::vector<Vector3> route = f.Along(0.0f, 0.3f);
+  f.world.Step(0.02f);
+  size_t i = 0;
+  for (auto _ : state) {
+    hero.body->MovePosition(route[i]);
+    f.world.Step(0.02f);
+    i = (i + 1) % route.size();
+  }
+  state.counters["colliders"] = f.level.colliders;
+  state.counters["tree_height"] = f.world.TreeHeight();
+}
+BENCHMARK(BM_PhysicsStepOneMovingBody);
+
+}  // namespace
+
+namespace {
+// What every physics step pays to notice static colliders that game code moved.
+void BM_SyncTransformsOfLevel(benchmark::State& state) {
+  LevelFixture f;
+  for (auto _ : state) f.world.SyncTransforms();
+  state.counters["colliders"] = f.level.colliders;
+}
+BENCHMARK(BM_SyncTransformsOfLevel);
+}  // namespace

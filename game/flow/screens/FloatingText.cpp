@@ -1,0 +1,22 @@
+#include "game/flow/screens/FloatingText.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace Orvn {
+
+void FloatingText::Awake() {
+  mainCamera = engine::Camera::main();
+  if (!label) label = gameObject().GetComponent<engine::Label>();
+}
+
+void FloatingText::Update() {
+  if (engine::Transform* f = Follow.Get()) transform().SetPosition(f->position());
+}
+
+void FloatingText::SetText(std::string newText) {
+  if (engine::Camera* cam = mainCamera.Get()) transform().LookAt(cam->transform().position());
+  Value = std::move(newText);
+  if (engine::Label* l = label.Get()) l->SetText(Value);
+}
+
+}  // namespace Orvn

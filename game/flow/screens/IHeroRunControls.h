@@ -1,0 +1,14 @@
+#pragma once
+// What screens switch on the hero while they cover the run: its motor and its
+// skates controller. The hero's core offers these operations.
+namespace Orvn {
+
+class IHeroRunControls {
+ public:
+  virtual ~IHeroRunControls() = default;
+  virtual void SetMotorEnabled(bool isEnabled) = 0;
+  virtual void EnableController() = 0;
+  virtual void DisableController() = 0;
+};
+
+}  // namespace Orvn

@@ -1,0 +1,33 @@
+#pragma once
+// One landing cell of the end-of-level area. The hero lights every cell it slides
+// over (once each); the cell it rests in gives its Multiplier to the run's gems.
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Orvn {
+
+class LandingCell : public engine::Component {
+ public:
+  static constexpr const char* kTag = "LandingCell";
+  static constexpr const char* kActivateSound = "RewardingBling";
+
+  engine::Ref<engine::Label> textComponent;
+  engine::Ref<engine::Image> imageComponent;
+  float Multiplier = 1.0f;
+  bool activated = false;
+
+  void Initialize(const engine::Color& color, float multiplier);
+  // Lights the cell; a cell already lit stays as it is.
+  void Activate();
+
+  // "x " and the multiplier as the game writes numbers ("x 1", "x 1.3").
+  static std::string MultiplierText(float multiplier);
+
+  std::string TypeName() const override { return "LandingCell"; }
+};
+
+}  // namespace Orvn

@@ -1,0 +1,173 @@
+#include "game/level/templates/PassabilityChecker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+constexpr float kEdgeMargin = 0.05f;  // a skate this close to an edge still finds it
+}
+
+float PassLine::SplitAt(float s, const PassRules& rules) const {
+  if (distance.empty()) return 0.0f;
+  auto it = std::lower_bound(distance.begin(), distance.end(), s);
+  size_t i = static_cast<size_t>(std::min<std::ptrdiff_t>(it - distance.begin(), distance.size() - 1));
+  float spreadHere = spread[i];
+  if (i > 0 && distance[i] > s) {
+    float t = (s - distance[i - 1]) / (distance[i] - distance[i - 1]);
+    spreadHere = spread[i - 1] + (spread[i] - spread[i - 1]) * t;
+  }
+  return Mathf::InverseLerp(rules.minSpread, rules.maxSpread, spreadHere);
+}
+
+bool PassabilityChecker::InFlight(const SegmentLayout& layout, float s) const {
+  for (const FlightSpan& f : layout.flights()) {
+    float end = f.landsOnNext ? layout.length() + 1.0f : f.to;
+    if (s > f.from && s < end) return true;
+  }
+  return false;
+}
+
+std::string PassabilityChecker::Problem(const SegmentLayout& layout, float s, float spread) const {
+  for (float x : {-spread, spread}) {
+    bool grounded = false;
+    for (const Lane& lane : layout.lanes()) {
+      if (s < lane.from - 1e-3f || s > lane.to + 1e-3f) continue;
+      Vector2 r = lane.At(s);
+      if (x >= r.x - kEdgeMargin && x <= r.y + kEdgeMargin) grounded = true;
+    }
+    if (!grounded) return fmt::format("a skate at {:+.2f} has no ground", x);
+    for (const Blocker& b : layout.blockers()) {
+      if (s < b.from - rules_.skateRadius || s > b.to + rules_.skateRadius) continue;
+      if (x >= b.x.x - rules_.skateRadius && x <= b.x.y + rules_.skateRadius)
+        return fmt::format("a skate at {:+.2f} hits {}", x, b.label);
+    }
+  }
+  return {};
+}
+
+std::string PassabilityChecker::CheckFlight(const SegmentLayout& layout, const FlightSpan& f) const {
+  const float g = rules_.gravity;
+  if (f.launched) {
+    // The pad's throw, as the launch maths computes it from the hero's centre.
+    Vector3 p0 = layout.FrameAt(f.from).At(0.0f, 0.5f);
+    Vector3 p1 = layout.FrameAt(f.to).At(0.0f, f.targetHeight);
+    Vector3 flat{p1.x - p0.x, 0.0f, p1.z - p0.z};
+    float reach = glm::length(flat);
+    if (reach < 0.5f) return fmt::format("{} throws straight up; its target must lie ahead", f.label);
+    Vector3 dir = flat / reach;
+    float vy = (p1.y - p0.y) / f.reachTime + 0.5f * g * f.reachTime;
+    for (float s = f.from + rules_.sampleStep; s < f.to; s += rules_.sampleStep) {
+      Vector3 p = layout.FrameAt(s).position;
+      float t = Mathf::Clamp01(glm::dot(p - p0, dir) / reach) * f.reachTime;
+      float body = p0.y + vy * t - 0.5f * g * t * t - 0.5f;
+      if (body < p.y - rules_.fallMargin)
+        return fmt::format("{}'s arc passes below the path at {:.2f}", f.label, s);
+    }
+    return {};
+  }
+  // Rolling off a lip: the slowest hero leaves level and falls freely; it must stay above
+  // the path (or it counts as fallen) and come down no lower than the landing.
+  PathFrame lip = layout.FrameAt(f.from);
+  Vector3 dir{lip.forward.x, 0.0f, lip.forward.z};
+  if (glm::length(dir) < 0.1f) return fmt::format("{} takes off going straight up or down", f.label);
+  dir = glm::normalize(dir);
+  float end = std::min(f.to, layout.length());
+  for (float s = f.from + rules_.sampleStep;; s += rules_.sampleStep) {
+    bool last = s >= end;
+    if (last) s = end;
+    Vector3 p = layout.FrameAt(s).position;
+    float d = glm::dot(p - lip.position, dir);
+    float t = std::max(0.0f, d) / f.minSpeed;
+    float y = lip.position.y - 0.5f * g * t * t;
+    if (last) {
+      if (y < p.y - 0.05f)
+        return fmt::format("at {:.0f} units per second the hero falls short of {}'s landing at {:.2f}", f.minSpeed,
+                           f.label, end);
+      break;
+    }
+    if (y < p.y - rules_.fallMargin)
+      return fmt::format("over {} the path at {:.2f} is above the falling hero", f.label, s);
+  }
+  return {};
+}
+
+PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
+  PassLine line;
+  for (const FlightSpan& f : layout.flights()) {
+    line.problem = CheckFlight(layout, f);
+    if (!line.problem.empty()) return line;
+  }
+  for (const Blocker& b : layout.blockers()) {
+    if (b.height > rules_.bodyClearance && b.x.x < rules_.bodyHalfWidth && b.x.y > -rules_.bodyHalfWidth) {
+      line.problem = fmt::format("{} at {:.2f} stands in the body's way whatever the spread", b.label, b.from);
+      return line;
+    }
+  }
+
+  const float length = layout.length();
+  const int samples = std::max(2, static_cast<int>(std::ceil(length / rules_.sampleStep)) + 1);
+  const int spreads = static_cast<int>(std::lround((rules_.maxSpread - rules_.minSpread) / rules_.spreadStep)) + 1;
+  const int reachSteps = static_cast<int>(std::floor(rules_.maxSpreadRate * rules_.sampleStep / rules_.spreadStep + 1e-4));
+  auto distanceAt = [&](int i) { return std::min(length, i * rules_.sampleStep); };
+  auto spreadAt = [&](int k) { return rules_.minSpread + k * rules_.spreadStep; };
+
+  std::vector<std::vector<int>> from(samples, std::vector<int>(spreads, -2));  // -2 unreachable, -1 start
+  for (int i = 0; i < samples; ++i) {
+    float s = distanceAt(i);
+    bool flying = InFlight(layout, s);
+    bool any = false;
+    for (int k = 0; k < spreads; ++k) {
+      std::string problem = flying ? std::string() : Problem(layout, s, spreadAt(k));
+      if (!problem.empty()) {
+        if (s <= rules_.openingLength) {
+          line.problem = fmt::format("at {:.2f}, in the opening stretch where any spread must be safe, {}", s, problem);
+          return line;
+        }
+        continue;
+      }
+      if (i == 0) {
+        from[i][k] = -1;
+        any = true;
+        continue;
+      }
+      int best = -2;
+      for (int d = 0; d <= reachSteps && best == -2; ++d)
+        for (int j : {k - d, k + d})
+          if (j >= 0 && j < spreads && from[i - 1][j] != -2) {
+            best = j;
+            break;
+          }
+      from[i][k] = best;
+      any = any || best != -2;
+    }
+    if (!any) {
+      std::string why;
+      for (int k = 0; k < spreads && why.empty(); ++k)
+        if (from[i - 1][k] != -2) why = Problem(layout, s, spreadAt(k));
+      line.problem = fmt::format("no spread gets past {:.2f}: {}", s, why);
+      return line;
+    }
+  }
+
+  // Read the line back, ending as near the middle of the range as allowed.
+  int k = -1;
+  for (int d = 0; d < spreads && k < 0; ++d)
+    for (int j : {spreads / 2 - d, spreads / 2 + d})
+      if (j >= 0 && j < spreads && from[samples - 1][j] != -2) {
+        k = j;
+        break;
+      }
+  line.distance.resize(samples);
+  line.spread.resize(samples);
+  for (int i = samples - 1; i >= 0; --i) {
+    line.distance[i] = distanceAt(i);
+    line.spread[i] = spreadAt(k);
+    k = from[i][k];
+  }
+  line.found = true;
+  return line;
+}

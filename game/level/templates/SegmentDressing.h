@@ -1,0 +1,27 @@
+#pragma once
+// Where the game's own components join a built segment. The builder makes the
+// geometry, colliders, tags and layers; whoever owns collectables, boost pads,
+// launch pads, obstacles, landing cells, gem builders and ramp extenders adds
+// its component here when the piece is built. Every hook is optional.
+#include <functional>
+
+#include "engine/math/Math.h"
+#include "game/level/templates/SegmentTemplate.h"
+
+namespace engine {
+class GameObject;
+class SplinePath;
+class Transform;
+}  // namespace engine
+
+struct SegmentDressing {
+  std::function<void(engine::GameObject& pickup, PickupKind kind)> pickup;
+  // The group whose children are the spots of a segment's gem builder.
+  std::function<void(engine::GameObject& spots)> gemSpots;
+  std::function<void(engine::GameObject& pad)> boostPad;
+  std::function<void(engine::GameObject& pad, engine::Transform& target, float reachTime)> launchPad;
+  std::function<void(engine::GameObject& volume)> obstacle;
+  std::function<void(engine::GameObject& cell, float multiplier, const engine::Color& color)> landingCell;
+  // A segment with a ramp: its path and the exit marker at the path's end.
+  std::function<void(engine::GameObject& segment, engine::SplinePath& path, engine::Transform& exit)> ramp;
+};

@@ -1,0 +1,160 @@
+#include "game/services/ads/Corvelkit.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoot.h"
+
+namespace Corvel {
+namespace {
+// Ticks the kit's ad from the frame loop of the runtime it plays in; gone with that runtime.
+struct AdClock {
+  explicit AdClock(engine::Runtime& rt) {
+    rt.AddFrameHook([] { Corvelkit::Instance().Tick(engine::Time::unscaledDeltaTime()); });
+  }
+};
+}  // namespace
+
+Corvelkit& Corvelkit::Instance() {
+  static Corvelkit kit;
+  return kit;
+}
+
+bool Corvelkit::IsInterstitialAvailable() const {
+  return networkReachable && interstitialInventory && viewer != AdViewer::FailToLoad && !showing_;
+}
+
+bool Corvelkit::IsRewardedVideoAdAvailable() const {
+  return networkReachable && rewardedInventory && viewer != AdViewer::FailToLoad && !showing_;
+}
+
+void Corvelkit::ShowInsterstitial(const std::string& placement) {
+  if (!IsInterstitialAvailable()) {
+    engine::Log::Warning(fmt::format("[Corvelkit] - no interstitial to show for \"{}\"", placement));
+    return;
+  }
+  Begin(false, placement);
+  onInterstitialAdOpenedEvent.Invoke();
+}
+
+void Corvelkit::ShowRewardedVideoAd() {
+  if (ShowingRewarded()) return;  // the video on screen reports to whoever asked last
+  if (!IsRewardedVideoAdAvailable()) {
+    // Reported through the event, as a real network would, so the requester always hears back.
+    onRewardedVideoAdShowFailedEvent.Invoke(std::string());
+    return;
+  }
+  Begin(true, std::string());
+  if (viewer == AdViewer::CloseAtOnce) Close();
+}
+
+void Corvelkit::LoadBanner(BannerSize, BannerPosition) { bannerLoaded_ = true; }
+
+void Corvelkit::ShowBanner() {
+  if (bannerLoaded_) bannerShown_ = true;
+}
+
+void Corvelkit::HideBanner() { bannerShown_ = false; }
+
+void Corvelkit::Begin(bool rewarded, const std::string& placement) {
+  showing_ = true;
+  rewarded_ = rewarded;
+  elapsed_ = 0.0f;
+  placement_ = placement;
+  ++adsShown_;
+  if (engine::Runtime* rt = engine::Runtime::Current()) rt->Service<AdClock>();
+  BuildScreen();
+}
+
+void Corvelkit::Tick(float dt) {
+  if (!showing_) return;
+  elapsed_ += dt;
+  if (auto* o = screen_.Get()) {
+    if (auto* bar = o->transform().Find("Bar")) bar->gameObject().GetComponent<engine::ProgressBar>()->SetValueImmediate(elapsed_ / Length());
+    if (auto* t = o->transform().Find("Countdown"))
+      t->gameObject().GetComponent<engine::Label>()->SetText(
+          fmt::format("{}", static_cast<int>(std::ceil(std::max(0.0f, Length() - elapsed_)))));
+  }
+  if (elapsed_ >= Length()) Finish(true);
+}
+
+void Corvelkit::Close() {
+  if (!showing_) return;
+  if (!rewarded_ && elapsed_ < interstitialCloseAfter && viewer == AdViewer::Player) return;
+  Finish(elapsed_ >= Length());
+}
+
+void Corvelkit::Finish(bool watchedToEnd) {
+  bool rewarded = rewarded_;
+  std::string placement = placement_;
+  showing_ = false;
+  DropScreen();
+  if (rewarded) {
+    if (watchedToEnd) onRewardedVideoAdRewardedEvent.Invoke();
+    onRewardedVideoAdClosedEvent.Invoke(placement);
+  }
+}
+
+void Corvelkit::BuildScreen() {
+  engine::UIRoot* root = engine::UIRoot::Main();
+  if (!root) return;  // headless without a UI: the ad still runs its time
+  engine::Scene& scene = root->scene();
+  using namespace engine;
+  GameObject& screen = scene.Build("AdScreen", [&](GameObject& s) {
+    s.AddComponent<UIRect>().Stretch();
+    auto& dim = s.AddComponent<Image>();
+    dim.color = {0.05f, 0.05f, 0.08f, 0.96f};
+    auto label = [&](const char* name, const char* text, Vector2 anchor, Vector2 size, float fontSize) {
+      GameObject& o = scene.CreateObject(name, &s.transform());
+      o.AddComponent<UIRect>().Place(anchor, {0, 0}, size);
+      auto& l = o.AddComponent<Label>();
+      l.text = text;
+      l.fontSize = fontSize;
+      return &l;
+    };
+    label("Title", rewarded_ ? "Rewarded video" : "Advertisement", {0.5f, 0.62f}, {900, 120}, 70);
+    label("Countdown", "", {0.5f, 0.5f}, {300, 200}, 140);
+    label("Note", rewarded_ ? "Watch to the end to get your reward" : "Thanks for playing", {0.5f, 0.4f},
+          {950, 100}, 44)->color = {1, 1, 1, 0.7f};
+    GameObject& bar = scene.CreateObject("Bar", &s.transform());
+    bar.AddComponent<UIRect>().Place({0.5f, 0.33f}, {0, 0}, {800, 36});
+    bar.AddComponent<ProgressBar>();
+    GameObject& close = scene.CreateObject("Close", &s.transform());
+    close.AddComponent<UIRect>().Place({0.9f, 0.94f}, {0, 0}, {130, 130});
+    auto& icon = close.AddComponent<Image>();
+    icon.sprite = "close";
+    close.AddComponent<Button>().onClick.Add([this] { Close(); });
+  }, &root->transform());
+  screen_ = &screen;
+}
+
+void Corvelkit::DropScreen() {
+  if (auto* o = screen_.Get()) o->scene().Destroy(*o);
+  screen_.Reset();
+}
+
+void Corvelkit::Reset() {
+  showing_ = false;
+  DropScreen();
+  bannerLoaded_ = bannerShown_ = false;
+  adsShown_ = 0;
+  onInterstitialAdOpenedEvent.Clear();
+  onInterstitialAdClickedEvent.Clear();
+  onRewardedVideoAdRewardedEvent.Clear();
+  onRewardedVideoAdClosedEvent.Clear();
+  onRewardedVideoAdShowFailedEvent.Clear();
+  viewer = AdViewer::Player;
+  networkReachable = rewardedInventory = interstitialInventory = true;
+}
+
+}  // namespace Corvel

@@ -1,0 +1,90 @@
+#pragma once
+// The publisher kit's advertising, as a local stand-in: an advertisement is a real
+// timed screen. A rewarded video pays when it is watched to its end; closed
+// early it pays nothing; it may also fail to load. Interstitials play for a few
+// seconds and can be closed after a short wait. The banner is a strip at the
+// bottom of the screen.
+//
+// Who watches is a setting: the player (the screen's Close button decides), or,
+// for bots and headless runs, a fixed viewer that always watches, always closes
+// at once or finds nothing to load. Time is real (unscaled) time, so ads play on
+// while the game is paused.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/BoundCallbacks.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace Corvel {
+
+enum class AdViewer { Player, WatchToEnd, CloseAtOnce, FailToLoad };
+enum class BannerSize { BANNER };
+enum class BannerPosition { BOTTOM, TOP };
+
+class Corvelkit {
+ public:
+  static Corvelkit& Instance();
+
+  // Kit operations the game uses.
+  bool IsInterstitialAvailable() const;
+  void ShowInsterstitial(const std::string& placement);
+  bool IsRewardedVideoAdAvailable() const;
+  void ShowRewardedVideoAd();
+  void LoadBanner(BannerSize size, BannerPosition position);
+  void ShowBanner();
+  void HideBanner();
+  bool IsNetworkReachable() const { return networkReachable; }
+
+  // Kit events.
+  engine::BoundCallbacks<> onInterstitialAdOpenedEvent;
+  engine::BoundCallbacks<std::string> onInterstitialAdClickedEvent;
+  engine::BoundCallbacks<> onRewardedVideoAdRewardedEvent;
+  engine::BoundCallbacks<std::string> onRewardedVideoAdClosedEvent;
+  engine::BoundCallbacks<std::string> onRewardedVideoAdShowFailedEvent;
+
+  // Stand-in settings.
+  AdViewer viewer = AdViewer::Player;
+  bool networkReachable = true;
+  bool rewardedInventory = true;
+  bool interstitialInventory = true;
+  float rewardedSeconds = 5.0f;
+  float interstitialSeconds = 3.0f;
+  float interstitialCloseAfter = 1.0f;
+
+  // The ad on screen now.
+  bool IsShowing() const { return showing_; }
+  bool ShowingRewarded() const { return showing_ && rewarded_; }
+  float Elapsed() const { return elapsed_; }
+  float Length() const { return rewarded_ ? rewardedSeconds : interstitialSeconds; }
+  // The player closes the ad (its Close button); a rewarded video closed before its end pays nothing.
+  void Close();
+  bool BannerShown() const { return bannerShown_; }
+  int AdsShown() const { return adsShown_; }
+
+  // Advances the ad on screen; the kit hooks itself into the runtime when an ad starts.
+  void Tick(float unscaledSeconds);
+  // Forgets any ad in progress, the banner and every listener (tests, a new run).
+  void Reset();
+
+ private:
+  void Begin(bool rewarded, const std::string& placement);
+  void Finish(bool watchedToEnd);
+  void BuildScreen();
+  void DropScreen();
+
+  bool showing_ = false;
+  bool rewarded_ = false;
+  float elapsed_ = 0.0f;
+  std::string placement_;
+  bool bannerLoaded_ = false;
+  bool bannerShown_ = false;
+  int adsShown_ = 0;
+  engine::Ref<engine::GameObject> screen_;
+};
+
+}  // namespace Corvel
