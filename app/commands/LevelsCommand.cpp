@@ -17,6 +17,9 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/SharedStateKinds.h"
+#include "game/economy/EconomyKinds.h"
+#include "game/hero/HeroKinds.h"
+#include "game/level/ThemeKinds.h"
 #include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelKinds.h"
@@ -52,6 +55,9 @@ class HeadlessLevels {
   HeadlessLevels(const std::filesystem::path& content, const SegmentCatalogue& catalogue) {
     Orvn::RegisterSharedStateKinds(registry_);
     RegisterLevelKinds(registry_);
+    Orvn::RegisterThemeKinds(registry_);
+    Orvn::RegisterEconomyKinds(registry_);
+    Orvn::RegisterHeroKinds(registry_);
     registry_.Load(content);
     templates_ = ISegmentTemplateProvider::Make(content, registry_);
     if (!templates_) throw std::runtime_error("--load needs the segment templates, and no template builder is part of this program");

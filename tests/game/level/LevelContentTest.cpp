@@ -6,6 +6,9 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "game/core/SharedStateKinds.h"
+#include "game/economy/EconomyKinds.h"
+#include "game/hero/HeroKinds.h"
+#include "game/level/ThemeKinds.h"
 #include "game/level/CollectableCollectionAdder.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelKinds.h"
@@ -73,6 +76,9 @@ struct ShippedLevels : testing::Test {
   void SetUp() override {
     Orvn::RegisterSharedStateKinds(registry);
     RegisterLevelKinds(registry);
+    Orvn::RegisterThemeKinds(registry);
+    Orvn::RegisterEconomyKinds(registry);
+    Orvn::RegisterHeroKinds(registry);
     registry.Load(Content());
   }
 };
