@@ -106,9 +106,9 @@ TEST_F(ShippedLevels, TwentySlotsLoadWithKeysAndGemRushEveryFew) {
     for (int i = 0; i < 10 && !done; ++i) runtime.Step(1.0f / 60.0f);
     ASSERT_TRUE(done);
     const LevelGenerator& g = *loader.activeGenerator;
-    // Start, the body the sequence drew, and the end-of-level area last.
+    // The body the sequence drew (4 to 8 segments), then the end-of-level area.
     ASSERT_GE(g.segments().size(), 5u);
-    EXPECT_EQ(g.segments().front()->prefab()->name, "level-start");
+    EXPECT_EQ(g.segments().front()->sequenceIndex(), 0);
     EXPECT_EQ(g.segments().back()->prefab()->name, "eolm-area");
     EXPECT_EQ(loader.GemInstances.size(), g.segments().size());
     EXPECT_NEAR(h.content->LevelPath().length(), 20.0 * g.segments().size(), 1e-2);
