@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/assets/ContentError.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
 
@@ -175,6 +176,14 @@ struct FieldCodec<Vector4> {  // also Color
     Vector4 v{0, 0, 0, 1};
     FloatArrayCodec<4>::ReadInto(r, field, j, &v.x, 3);
     out = v;
+  }
+};
+
+template <>
+struct FieldCodec<AnimationCurve> {
+  static void Read(const FieldReader& r, const std::string& field, const nlohmann::json& j, AnimationCurve& out) {
+    std::string error;
+    if (!AnimationCurve::FromJson(j, out, error)) r.Fail(field, "a curve ([[t, v], ...] or keys with tangents): " + error);
   }
 };
 

@@ -15,6 +15,7 @@ struct CurveKey {
   float value = 0.0f;
   float inTangent = 0.0f;
   float outTangent = 0.0f;
+  bool operator==(const CurveKey&) const = default;
 };
 
 class AnimationCurve {
@@ -35,6 +36,8 @@ class AnimationCurve {
   // Reads either content form; returns false and fills `error` on malformed input.
   static bool FromJson(const nlohmann::json& j, AnimationCurve& out, std::string& error);
   nlohmann::json ToJson() const;
+
+  bool operator==(const AnimationCurve&) const = default;
 
  private:
   std::vector<CurveKey> keys_;  // sorted by time

@@ -14,6 +14,7 @@ void RegisterSharedStateKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<Vector3Variable>("Vector3Variable");
   registry.RegisterKind<UDateTimeVariable>("UDateTimeVariable");
   registry.RegisterKind<UTimeSpanVariable>("UTimeSpanVariable");
+  registry.RegisterKind<AnimationCurveVariable>("AnimationCurveVariable");
   registry.RegisterKind<NormalizedFloatValue>("NormalizedFloatValue");
   registry.RegisterKind<GameEventBase>("GameEvent");
 }

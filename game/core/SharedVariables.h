@@ -3,6 +3,7 @@
 // its value type is one line like these, plus its registration in the kinds list.
 #include <string>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
 #include "game/core/UTimeSpan.h"
 #include "game/core/Variable.h"
@@ -17,5 +18,6 @@ using ColorVariable = Variable<engine::Color>;
 using Vector3Variable = Variable<engine::Vector3>;
 using UDateTimeVariable = Variable<UDateTime, UDateTimePersistence>;
 using UTimeSpanVariable = Variable<UTimeSpan>;
+using AnimationCurveVariable = Variable<engine::AnimationCurve>;
 
 }  // namespace Orvn

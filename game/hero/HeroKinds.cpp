@@ -1,0 +1,24 @@
+#include "game/hero/HeroKinds.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/flow/Blackboard.h"
+#include "engine/flow/TaskRegistry.h"
+#include "game/hero/motor/SpeedIncrement.h"
+#include "game/hero/tasks/ApplySpeedIncrement.h"
+#include "game/hero/tasks/ResetSpeedIncrement.h"
+#include "game/hero/tasks/TouchInputDown.h"
+
+namespace Orvn {
+
+void RegisterHeroKinds(engine::AssetRegistry& registry) {
+  registry.RegisterKind<SpeedIncrement>("SpeedIncrement");
+  engine::flow::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
+}
+
+void RegisterHeroTasks(engine::flow::TaskRegistry& registry) {
+  registry.Register<ApplySpeedIncrement>("Orvn.ApplySpeedIncrement");
+  registry.Register<ResetSpeedIncrement>("Orvn.ResetSpeedIncrement");
+  registry.Register<::TouchInputDown>("TouchInputDown");
+}
+
+}  // namespace Orvn

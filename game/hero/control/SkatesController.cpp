@@ -1,0 +1,58 @@
+#include "game/hero/control/SkatesController.h"
+
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/hero/motor/CharacterMotor.h"
+
+using namespace engine;
+
+namespace Orvn {
+
+void SkatesController::Start() {
+  if (skateSfx.empty()) return;
+  skateLoopAudio = AudioManager::Instance().Play(skateSfx, PlayOptions{.volume = 1.0f, .loop = 1});
+  skateLoopAudio.SetVolume(0.0f);
+}
+
+void SkatesController::Update() {
+  if (isEnabled_) {
+    t = Mathf::Clamp01(t + horizontal);
+    SplitRollerSkates(t);
+    if (CharacterMotor* m = motor.Get(); m && m->IsGrounded()) {
+      targetVolume = std::fabs(horizontal * 10.0f);
+      skateLoopAudio.SetVolume(
+          Mathf::Lerp(skateLoopAudio.volume(), std::min(targetVolume, 0.7f), 5.0f * Time::deltaTime()));
+      return;
+    }
+  }
+  skateLoopAudio.SetVolume(0.0f);
+}
+
+void SkatesController::PlaceSkate(Transform& skate, float localX, float roll) {
+  Vector3 local = skate.localPosition();
+  const float oldX = local.x;
+  local.x = localX;
+  skate.SetLocalPosition(local);
+  // Sliding outward turns the skate's nose outward, in proportion to how far it slid this frame.
+  Vector3 aim = transform().right() * (localX - oldX) * rotationSensitivity + transform().forward();
+  skate.SetRotation(Slerp(skate.rotation(), LookRotation(aim, transform().up()),
+                          std::min(rotationLerpSpeedMultiplier, 1.0f)));
+  Vector3 e = skate.localEulerAngles();
+  skate.SetLocalEulerAngles(Vector3(e.x, e.y, roll));
+}
+
+void SkatesController::SplitRollerSkates(float time) {
+  if (Transform* left = leftSkate.Get()) PlaceSkate(*left, Mathf::Lerp(-skateXMin, -skateXMax, time), Mathf::Lerp(0, -45, time));
+  if (Transform* right = rightSkate.Get()) PlaceSkate(*right, Mathf::Lerp(skateXMin, skateXMax, time), Mathf::Lerp(0, 45, time));
+}
+
+void SkatesController::ResetPosition(float value) {
+  t = value;
+  SplitRollerSkates(value);
+  for (Transform* skate : {leftSkate.Get(), rightSkate.Get()})
+    if (skate) skate->SetLocalRotation(QuaternionIdentity());
+}
+
+}  // namespace Orvn
