@@ -1,0 +1,80 @@
+#include "game/hero/sensors/AwarenessComponentBase.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+using namespace engine;
+
+namespace Orvn {
+
+void AwarenessComponentBase::Awake() {
+  if (!FilterByLayer) LayersDetected = LayerMask::Everything();
+}
+
+void AwarenessComponentBase::OnEnable() { ComponentsInAwareness.clear(); }
+void AwarenessComponentBase::OnDisable() { ComponentsInAwareness.clear(); }
+
+void AwarenessComponentBase::Update() {
+  RemoveDeactivatedObjects();
+  CallObjectStayEvents();
+  Sense();
+}
+
+bool AwarenessComponentBase::IsListed(const Component& c) const {
+  return std::any_of(ComponentsInAwareness.begin(), ComponentsInAwareness.end(),
+                     [&](const Ref<Component>& r) { return r.Get() == &c; });
+}
+
+bool AwarenessComponentBase::TagCheckPassed(const std::string& tag) const {
+  return std::any_of(TagsDetected.TagList.begin(), TagsDetected.TagList.end(),
+                     [&](const std::string& entry) { return entry.find(tag) != std::string::npos; });
+}
+
+bool AwarenessComponentBase::FilterIntoList(Component& c) {
+  if (IsListed(c)) return false;
+  if (FilterByLayer && !LayerCheckPassed(c.gameObject().layer())) return false;
+  if (FilterByTag && !TagCheckPassed(c.gameObject().tag())) return false;
+  ComponentsInAwareness.emplace_back(&c);
+  ComponentEnteredAwareness(&c);
+  return true;
+}
+
+void AwarenessComponentBase::FilterOutOfList(Component& c) {
+  auto it = std::find_if(ComponentsInAwareness.begin(), ComponentsInAwareness.end(),
+                         [&](const Ref<Component>& r) { return r.Get() == &c; });
+  if (it == ComponentsInAwareness.end()) return;
+  ComponentsInAwareness.erase(it);
+  ComponentLeftAwareness(&c);
+}
+
+void AwarenessComponentBase::RemoveDeactivatedObjects() {
+  for (size_t i = 0; i < ComponentsInAwareness.size();) {
+    Component* c = ComponentsInAwareness[i].Get();
+    if (c && c->gameObject().activeInHierarchy()) {
+      ++i;
+      continue;
+    }
+    ComponentsInAwareness.erase(ComponentsInAwareness.begin() + static_cast<std::ptrdiff_t>(i));
+    ComponentLeftAwareness(c);
+  }
+}
+
+void AwarenessComponentBase::CallObjectStayEvents() {
+  // A copy: a stay handler may change the list.
+  std::vector<Ref<Component>> listed = ComponentsInAwareness;
+  for (const Ref<Component>& r : listed)
+    if (Component* c = r.Get()) ComponentInAwareness(c);
+}
+
+void AwarenessComponentBase::UpdateComponentsInAwareness(const std::vector<Component*>& found) {
+  auto inFound = [&](const Component* c) { return std::find(found.begin(), found.end(), c) != found.end(); };
+  std::vector<Component*> leaving;
+  for (const Ref<Component>& r : ComponentsInAwareness)
+    if (Component* c = r.Get(); c && !inFound(c)) leaving.push_back(c);
+  for (Component* c : leaving) FilterOutOfList(*c);
+  for (Component* c : found)
+    if (c && !IsListed(*c)) FilterIntoList(*c);
+}
+
+}  // namespace Orvn
