@@ -19,7 +19,7 @@ LevelPlan LevelPlan::Build(MasterSequence& sequence, SeedBasedRandomizer& random
   plan.length = sequence.targetSpawnCount;
   // The kit asks for a segment, then goes on until the done flag is set.
   while (true) {
-    const LevelSegmentAsset* segment = sequence.Next();
+    const LevelSegmentAsset* segment = sequence.NextSegment();
     if (segment == nullptr) break;
     plan.kinds.push_back(sequence.lastSpawnedSegment->name);
     plan.templates.push_back(segment->segmentRepresentation);

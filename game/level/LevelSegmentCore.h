@@ -1,17 +1,27 @@
 #pragma once
-// Sits on every segment template and on each segment made from one: remembers the
-// template the segment was made from.
+// Sits on every segment template and on each segment made from one. It is the kit's
+// own segment component (so the kit attaches, indexes and evaluates it directly, and
+// a segment carries one component instead of two that must be kept in step), plus
+// the template's name and the authoring aid that puts the entrance and exit markers
+// on the path's ends.
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/levelgen/LevelSegment.h"
 
-class LevelSegmentCore : public engine::Component {
+class LevelSegmentCore : public engine::LevelSegment {
  public:
   explicit LevelSegmentCore(std::string prefab = {}) : prefab_(std::move(prefab)) {}
 
-  // The template this segment was made from, by name.
-  const std::string& _Prefab() const { return prefab_; }
+  // The template this segment was made from, by name (the kit's template once generated).
+  const std::string& _Prefab() const;
   void SetPrefab(std::string prefab) { prefab_ = std::move(prefab); }
+
+  // The segment's own path.
+  engine::SplinePath* SegmentPath() const { return path(); }
+  void SetSegmentPath(engine::SplinePath* path) { SetPath(path); }
+
+  // Moves the custom entrance and exit markers (when set) to the path at percent 0 and 1.
+  void SetUpEntryPoints();
 
  private:
   std::string prefab_;

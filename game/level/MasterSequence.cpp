@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GlobalRandomizer.h"
 #include "game/core/ListExtensions.h"
+#include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/UnlockableSegmentAsset.h"
 
 namespace {
@@ -19,7 +20,7 @@ Randomizer& MasterSequence::Draws() {
 }
 
 void MasterSequence::Initialize() {
-  done_ = false;
+  ResetSequenceState();
   currentSegmentNumber = 0;
   cornersSpawned = 0;
   lastSpawnedSegment = nullptr;
@@ -27,26 +28,40 @@ void MasterSequence::Initialize() {
   segmentsSpawned_ = 0;
   targetSpawnCount = GetCurrentLevelLength();
   segmentsUnlockedThisLevel.clear();
-  if (segments != nullptr) segmentsUnlockedThisLevel = segments->GetSegmentsUnlockedOnLevel(currentLevel);
+  if (segments != nullptr) segmentsUnlockedThisLevel = segments->GetSegmentsUnlockedOnLevel(currentLevel.Value());
 }
 
 int32_t MasterSequence::GetCurrentLevelLength() {
-  const auto over = settings.levelLengthOverrides.find(currentLevel);
+  const int32_t level = currentLevel.Value();
+  const auto over = settings.levelLengthOverrides.find(level);
   const LevelLengthSettings& length =
       over != settings.levelLengthOverrides.end() ? over->second : settings.defaultLevelLengthSettings;
   const auto* chosen = ProportionValueInt::ChooseByRandom(length.levelLengthWeightedChance, &Draws());
   if (chosen == nullptr) {
     LogError(fmt::format("level {}: the level length settings hold no positive weight; the level has no segments",
-                         currentLevel));
+                         level));
     return 0;
   }
   return chosen->Value;
 }
 
-const LevelSegmentAsset* MasterSequence::Next() {
+const engine::Prefab* MasterSequence::Next() {
+  const LevelSegmentAsset* segment = NextSegment();
+  if (segment == nullptr) return nullptr;
+  const engine::Prefab* found = templates != nullptr ? templates->Find(segment->segmentRepresentation) : nullptr;
+  if (found == nullptr) {
+    LogError(fmt::format("level {}: no segment template is named \"{}\" ({})", currentLevel.Value(),
+                         segment->segmentRepresentation,
+                         templates == nullptr ? "the sequence has no templates to look in" : "the templates hold none"));
+  }
+  return found;
+}
+
+const LevelSegmentAsset* MasterSequence::NextSegment() {
+  const int32_t level = currentLevel.Value();
   const int32_t n = currentSegmentNumber;
   currentSegmentNumber = n + 1;
-  if (n + 1 >= targetSpawnCount) done_ = true;
+  if (n + 1 >= targetSpawnCount) SetDone();
   segmentsSpawned_ = n;
 
   const UnlockableSegmentAsset* kind = nullptr;
@@ -55,7 +70,7 @@ const LevelSegmentAsset* MasterSequence::Next() {
   } else {
     std::vector<const UnlockableSegmentAsset*> candidates;
     if (segments != nullptr) {
-      for (const UnlockableSegmentAsset* k : segments->GetAllUnlockedSegments(currentLevel)) {
+      for (const UnlockableSegmentAsset* k : segments->GetAllUnlockedSegments(level)) {
         if (TestSpawn(*k)) candidates.push_back(k);
       }
     }
@@ -63,14 +78,14 @@ const LevelSegmentAsset* MasterSequence::Next() {
   }
   if (kind == nullptr) {
     LogError(fmt::format("level {}, segment {}: no segment kind may come here; the catalogue must always leave one",
-                         currentLevel, n));
+                         level, n));
     return nullptr;
   }
   if (kind->isCorner) ++cornersSpawned;
   SegmentSpawned(*kind);
   const LevelSegmentAsset* chosen = kind->PickRandomSegment(Draws());
   if (chosen == nullptr) {
-    LogError(fmt::format("level {}, segment {}: kind \"{}\" has no template that can be chosen", currentLevel, n,
+    LogError(fmt::format("level {}, segment {}: kind \"{}\" has no template that can be chosen", level, n,
                          kind->name));
   }
   return chosen;

@@ -5,13 +5,20 @@
 //
 // Draw order, which fixes a level for a seed: one draw for the length in Initialize;
 // then per Next() one draw for the kind (forced or weighted), then one for the template.
+//
+// The kit asks for templates (Next); the chosen template's name is resolved through
+// `templates`. NextSegment gives the catalogue's record instead, for tools that only
+// plan levels.
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "engine/levelgen/CustomSequence.h"
+#include "game/core/BaseReference.h"
 #include "game/core/ProportionValue.h"
 #include "game/level/UnlockableSegmentAssetCollection.h"
 
+class ISegmentTemplateProvider;
 class LevelSegmentAsset;
 class Randomizer;
 class UnlockableSegmentAsset;
@@ -21,7 +28,7 @@ struct LevelLengthSettings {
       {30, 4}, {30, 5}, {20, 6}, {10, 7}, {10, 8}};
 };
 
-class MasterSequence {
+class MasterSequence : public engine::CustomSequence {
  public:
   struct Settings {
     LevelLengthSettings defaultLevelLengthSettings;
@@ -31,8 +38,9 @@ class MasterSequence {
   Randomizer* randomizer = nullptr;
   UnlockableSegmentAssetCollection* runtimeSpawnedSegmentsList = nullptr;
   const UnlockableSegmentAssetCollection* segments = nullptr;
-  int32_t currentLevel = 1;  // the player's level, counted from 1
+  Orvn::BaseReference<int32_t> currentLevel{1};  // the player's level, counted from 1
   Settings settings;
+  const ISegmentTemplateProvider* templates = nullptr;
 
   int32_t targetSpawnCount = 0;
   int32_t currentSegmentNumber = 0;
@@ -41,11 +49,14 @@ class MasterSequence {
   std::map<const UnlockableSegmentAsset*, int32_t> spawnsDictionary;
   const UnlockableSegmentAsset* lastSpawnedSegment = nullptr;
 
-  void Initialize();
+  void Initialize() override;
   // The template of the next segment; the done flag is set by the call that returns the
-  // last one. Null (with an error line) only when the catalogue leaves no candidate.
-  const LevelSegmentAsset* Next();
-  bool IsDone() const { return done_; }
+  // last one. Null (with an error line) when the catalogue leaves no candidate or the
+  // chosen template is unknown to `templates`.
+  const engine::Prefab* Next() override;
+  // The same choice, as the catalogue's record of the template.
+  const LevelSegmentAsset* NextSegment();
+  bool IsDone() const { return isDone(); }
   int32_t SegmentsSpawned() const { return segmentsSpawned_; }
 
   int32_t GetCurrentLevelLength();
@@ -57,6 +68,5 @@ class MasterSequence {
  private:
   Randomizer& Draws();
 
-  bool done_ = false;
   int32_t segmentsSpawned_ = 0;
 };

@@ -9,18 +9,19 @@
 // some kind may follow anything at any level (so no level ever runs out of candidates).
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/assets/ContentError.h"
 #include "game/level/MasterSequence.h"
 #include "game/level/UnlockAsset.h"
 #include "game/level/UnlockableSegmentAsset.h"
 #include "game/level/UnlockableSegmentAssetCollection.h"
 
-class CatalogueError : public std::runtime_error {
+// Bad catalogue content, caught as any other content error at start-up.
+class CatalogueError : public engine::ContentError {
  public:
-  using std::runtime_error::runtime_error;
+  using engine::ContentError::ContentError;
 };
 
 class SegmentCatalogue {

@@ -5,7 +5,7 @@
 std::vector<const UnlockableSegmentAsset*> UnlockableSegmentAssetCollection::GetAllUnlockedSegments(
     int32_t currentLevel) const {
   std::vector<const UnlockableSegmentAsset*> result;
-  for (const UnlockableSegmentAsset* kind : items_) {
+  for (const UnlockableSegmentAsset* kind : segments) {
     if (kind != nullptr && kind->IsEnabled() && kind->IsUnlocked(currentLevel)) result.push_back(kind);
   }
   return result;

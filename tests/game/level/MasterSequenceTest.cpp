@@ -74,7 +74,7 @@ struct NormalLevel : testing::Test {
     sequence.Initialize();
     std::vector<std::string> names;
     do {
-      sequence.Next();
+      sequence.NextSegment();
       names.push_back(sequence.lastSpawnedSegment ? sequence.lastSpawnedSegment->name : "-");
     } while (!sequence.IsDone());
     return names;
@@ -126,7 +126,7 @@ TEST_F(NormalLevel, SingleSegmentLevelEndsAtOnceAndForcesNothing) {
   sequence.settings.defaultLevelLengthSettings.levelLengthWeightedChance = {{1, 1}};
   sequence.currentLevel = 3;
   sequence.Initialize();
-  ASSERT_NE(sequence.Next(), nullptr);
+  ASSERT_NE(sequence.NextSegment(), nullptr);
   EXPECT_TRUE(sequence.IsDone());
   EXPECT_EQ(sequence.lastSpawnedSegment->name, "plain");
 }
@@ -175,7 +175,7 @@ TEST_F(NormalLevel, TestSpawnRules) {
     // Next() sets the number of the segment being chosen; the rest is set by hand.
     sequence.Initialize();
     sequence.currentSegmentNumber = c.state.segment;
-    sequence.Next();
+    sequence.NextSegment();
     sequence.cornersSpawned = c.state.corners;
     sequence.lastSpawnedSegment = c.state.last;
     sequence.spawnsDictionary.clear();
@@ -227,7 +227,7 @@ TEST_F(NormalLevel, NoCandidateIsReportedNotInvented) {
   corner.isCorner = true;
   engine::LogCapture log;
   sequence.Initialize();
-  EXPECT_EQ(sequence.Next(), nullptr);
+  EXPECT_EQ(sequence.NextSegment(), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[MasterSequence] - level 1, segment 0: no segment kind"));
 }
 

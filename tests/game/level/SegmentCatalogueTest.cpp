@@ -25,11 +25,9 @@ struct ShippedCatalogue : testing::Test {
   static void SetUpTestSuite() { catalogue = SegmentCatalogue::Load(ShippedFolder()); }
   static void TearDownTestSuite() { catalogue.reset(); }
 
-  MasterSequence Sequence() const {
-    MasterSequence s;
+  static void PointAtCatalogue(MasterSequence& s) {
     s.segments = &catalogue->Segments();
     s.settings = catalogue->LevelLength();
-    return s;
   }
 };
 std::unique_ptr<SegmentCatalogue> ShippedCatalogue::catalogue;
@@ -63,7 +61,8 @@ TEST_F(ShippedCatalogue, FeaturesArriveOnTheirLevels) {
 
 TEST_F(ShippedCatalogue, EveryLevelGetsItsSegmentsAndTheNewKindSecond) {
   engine::LogCapture log;
-  MasterSequence sequence = Sequence();
+  MasterSequence sequence;
+  PointAtCatalogue(sequence);
   SeedBasedRandomizer randomizer;
   for (int32_t base : {0, 17, -5000, 2147483000}) {
     for (int32_t level = 1; level <= 300; ++level) {

@@ -1,0 +1,247 @@
+#include "game/level/LevelContent.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <tuple>
+
+#include "engine/levelgen/LevelGenerator.h"
+#include "engine/scene/GameObject.h"
+#include "game/level/LevelGeneratorVariableAdder.h"
+
+namespace {
+
+struct LengthRecord {
+  double weight = 0.0;
+  int32_t segments = 0;
+  void Read(engine::FieldReader& r) {
+    r.Required("weight", weight);
+    r.Required("segments", segments);
+    if (weight < 0.0) r.Fail("weight", "a weight of 0 or more");
+    if (segments < 1) r.Fail("segments", "a segment count of 1 or more");
+  }
+};
+
+struct SequenceRecord {
+  std::string name;
+  std::vector<LengthRecord> levelLength;
+  void Read(engine::FieldReader& r) {
+    r.Required("name", name);
+    r.Optional("levelLength", levelLength);
+  }
+};
+
+struct SequenceRefRecord {
+  LevelContent::SequenceRef ref;
+  void Read(engine::FieldReader& r) {
+    r.Required("name", ref.name);
+    const bool listed = r.Optional("templates", ref.templates);
+    const bool custom = r.Optional("custom", ref.custom);
+    if (listed == custom) r.Fail("templates", "either a list of templates or a custom sequence, not both or neither");
+    if (listed && ref.templates.empty()) r.Fail("templates", "at least one template");
+  }
+};
+
+struct KitLevelRecord {
+  std::string name;
+  std::vector<SequenceRefRecord> sequences;
+  void Read(engine::FieldReader& r) {
+    r.Required("name", name);
+    r.Required("sequences", sequences);
+    if (sequences.empty()) r.Fail("sequences", "at least one sequence");
+  }
+};
+
+struct GeneratorRecord {
+  std::string name, variable;
+  std::vector<KitLevelRecord> levels;
+  void Read(engine::FieldReader& r) {
+    r.Required("name", name);
+    r.Required("variable", variable);
+    r.Required("levels", levels);
+    if (levels.empty()) r.Fail("levels", "at least one kit level");
+  }
+};
+
+nlohmann::json ReadJson(const std::filesystem::path& file, const std::string& shown) {
+  std::ifstream in(file);
+  if (!in) throw engine::ContentError(fmt::format("{}: cannot be read", shown));
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw engine::ContentError(fmt::format("{}: not valid JSON: {}", shown, e.what()));
+  }
+}
+
+}  // namespace
+
+LevelContent::LevelContent(const std::filesystem::path& folder, const engine::AssetRegistry& registry,
+                           const SegmentCatalogue& catalogue, const ISegmentTemplateProvider& templates)
+    : file_((folder.filename() / GeneratorsFile).generic_string()),
+      registry_(registry),
+      catalogue_(catalogue),
+      templates_(templates) {
+  const nlohmann::json doc = ReadJson(folder / GeneratorsFile, file_);
+  if (!doc.is_object()) throw engine::ContentError::At(file_, "", "", "an object with sequences and generators");
+  engine::FieldReader r(doc, file_, "", &registry);
+  std::vector<SequenceRecord> sequences;
+  std::vector<GeneratorRecord> generators;
+  SequenceRefRecord eolm;
+  r.Required("sequences", sequences);
+  r.Required("generators", generators);
+  r.Required("eolmSequence", eolm);
+  r.Required("gem", gem_);
+  r.Required("heart", heart_);
+  r.Required("key", key_);
+  r.Finish();
+
+  for (size_t i = 0; i < sequences.size(); ++i) {
+    SequenceEntry e{sequences[i].name, {}};
+    for (const LengthRecord& l : sequences[i].levelLength) e.levelLength.push_back({l.weight, l.segments});
+    for (const SequenceEntry& seen : sequenceEntries_)
+      if (seen.name == e.name) r.Fail(fmt::format("sequences[{}].name", i), "a name no other sequence has");
+    sequenceEntries_.push_back(std::move(e));
+  }
+  auto knownSequence = [&](const std::string& name) {
+    for (const SequenceEntry& e : sequenceEntries_)
+      if (e.name == name) return true;
+    return false;
+  };
+  auto checkRef = [&](const SequenceRef& ref, const std::string& field) {
+    for (size_t t = 0; t < ref.templates.size(); ++t) Template(ref.templates[t], fmt::format("{}.templates[{}]", field, t));
+    if (!ref.custom.empty() && !knownSequence(ref.custom))
+      r.Fail(field + ".custom", fmt::format("the name of a sequence listed under sequences, found \"{}\"", ref.custom));
+  };
+  for (size_t g = 0; g < generators.size(); ++g) {
+    const std::string at = fmt::format("generators[{}]", g);
+    if (!registry.Find<LevelGeneratorVariable>(generators[g].variable))
+      r.Fail(at + ".variable", fmt::format("the name of a LevelGeneratorVariable asset, found \"{}\"", generators[g].variable));
+    GeneratorEntry entry{generators[g].name, generators[g].variable, {}};
+    for (size_t l = 0; l < generators[g].levels.size(); ++l) {
+      std::vector<SequenceRef> refs;
+      for (size_t s = 0; s < generators[g].levels[l].sequences.size(); ++s) {
+        const SequenceRef& ref = generators[g].levels[l].sequences[s].ref;
+        checkRef(ref, fmt::format("{}.levels[{}].sequences[{}]", at, l, s));
+        refs.push_back(ref);
+      }
+      entry.levels.emplace_back(generators[g].levels[l].name, std::move(refs));
+    }
+    generators_.push_back(std::move(entry));
+  }
+  eolm_ = eolm.ref;
+  checkRef(eolm_, "eolmSequence");
+  if (!eolm_.custom.empty()) r.Fail("eolmSequence.custom", "a list of templates (the area is a fixed stretch)");
+  Template(gem_, "gem");
+  Template(heart_, "heart");
+  Template(key_, "key");
+
+  slots_ = registry.Find<LevelSettingsCollection>(SlotsAsset);
+  collectables_ = registry.Find<CollectableCollection>(CollectablesAsset);
+  segments_ = registry.Find<LevelSegmentCoreCollection>(SegmentsAsset);
+  for (auto [found, kind, name] : {std::tuple{slots_ != nullptr, "LevelSettingsCollection", SlotsAsset},
+                                   {collectables_ != nullptr, "CollectableCollection", CollectablesAsset},
+                                   {segments_ != nullptr, "LevelSegmentCoreCollection", SegmentsAsset}})
+    if (!found) throw engine::ContentError(fmt::format("{}: the content holds no {} asset named \"{}\"", file_, kind, name));
+  for (size_t i = 0; i < slots_->Count(); ++i) {
+    const LevelSettings* s = (*slots_)[i].Get();
+    if (!s) throw engine::ContentError::At(slots_->sourceFile(), SlotsAsset, fmt::format("items[{}]", i), "a level settings asset");
+    if (!s->shortLevelSequenceName.empty() && !knownSequence(s->shortLevelSequenceName)) {
+      throw engine::ContentError::At(s->sourceFile(), s->name(), "shortLevelSequence",
+                                     fmt::format("the name of a sequence in {}, found \"{}\"", file_, s->shortLevelSequenceName));
+    }
+    bool built = false;
+    for (const GeneratorEntry& g : generators_) built = built || g.variable == s->levelGenerator->name();
+    if (!built)
+      throw engine::ContentError::At(s->sourceFile(), s->name(), "levelGenerator",
+                                     fmt::format("a generator variable that {} builds a generator for", file_));
+  }
+}
+
+const engine::Prefab& LevelContent::Template(const std::string& name, const std::string& field) const {
+  const engine::Prefab* p = templates_.Find(name);
+  if (!p || !*p) throw engine::ContentError::At(file_, "", field, fmt::format("the name of a segment template, found \"{}\"", name));
+  return *p;
+}
+
+CollectableTemplate LevelContent::Pickup(engine::Scene& scene, const engine::Prefab& prefab) const {
+  // The template's own Collectable says which currency it pays: read it from a copy.
+  engine::GameObject& probe = scene.CreateObject("PickupProbe");
+  probe.SetActive(false);
+  engine::GameObject& copy = scene.Instantiate(prefab, &probe.transform());
+  const Collectable* c = copy.GetComponentInChildren<Collectable>(true);
+  CollectableTemplate t{&prefab, c ? c->currencyType : engine::Ref<engine::DataAsset>()};
+  scene.DestroyImmediate(probe);
+  return t;
+}
+
+void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
+  for (const SequenceEntry& e : sequenceEntries_) {
+    MasterSequence& s = sequences_.emplace_back();
+    s.randomizer = &randomizer_;
+    s.runtimeSpawnedSegmentsList = &spawned_;
+    s.segments = &catalogue_.Segments();
+    s.settings = catalogue_.LevelLength();
+    if (!e.levelLength.empty()) {
+      s.settings.defaultLevelLengthSettings.levelLengthWeightedChance = e.levelLength;
+      s.settings.levelLengthOverrides.clear();
+    }
+    s.currentLevel = Orvn::BaseReference<int32_t>(currentLevel_);
+    s.templates = &templates_;
+  }
+  auto sequenceNamed = [&](const std::string& name) -> MasterSequence* {
+    for (size_t i = 0; i < sequenceEntries_.size(); ++i)
+      if (sequenceEntries_[i].name == name) return &sequences_[i];
+    return nullptr;
+  };
+  auto kitSequence = [&](const SequenceRef& ref) {
+    engine::SegmentSequence s{.name = ref.name};
+    for (const std::string& t : ref.templates) s.templates.push_back(templates_.Find(t));
+    if (!ref.custom.empty()) s.customSequence = sequenceNamed(ref.custom);
+    return s;
+  };
+
+  for (const GeneratorEntry& g : generators_) {
+    engine::GameObject& object = scene.CreateObject(g.name);
+    object.SetActive(false);
+    engine::LevelGenerator& generator = object.AddComponent<engine::LevelGenerator>();
+    for (const auto& [levelName, refs] : g.levels) {
+      engine::KitLevel level{levelName, {}};
+      for (const SequenceRef& ref : refs) level.sequences.push_back(kitSequence(ref));
+      generator.levels.push_back(std::move(level));
+    }
+    object.AddComponent<LevelGeneratorVariableAdder>().levelGeneratorVariable =
+        registry_.Find<LevelGeneratorVariable>(g.variable);
+    object.SetActive(true);
+  }
+  for (const engine::Ref<LevelSettings>& slot : *slots_)
+    if (LevelSettings* s = slot.Get()) s->shortLevelSequence = sequenceNamed(s->shortLevelSequenceName);
+
+  currentLevel_._value = 1;
+  levelPath_ = &scene.CreateObject("LevelPath").AddComponent<engine::SplinePath>();
+  engine::GameObject& loaderObject = scene.CreateObject("LevelLoader");
+  loaderObject.SetActive(false);
+  LevelLoader& loader = loaderObject.AddComponent<LevelLoader>(flags);
+  loader.runtimeCollectables = collectables_;
+  loader.gemCollectable = Pickup(scene, *templates_.Find(gem_));
+  loader.heartCollectable = Pickup(scene, *templates_.Find(heart_));
+  loader.keyPrefab = templates_.Find(key_);
+  loader.vdEventIsActive = Orvn::BaseReference<bool>(vdEvent_);
+  loader.waterLevel = Orvn::BaseReference<float>(waterLevel_);
+  loader.runtimeLevelSegmentCollection = segments_;
+  loader.runtimeSpawnedSegmentsCollection = &spawned_;
+  loader.levelPath = levelPath_;
+  loader.worldIndex = Orvn::BaseReference<int32_t>(worldIndex_);
+  loader.loadedLevelGemRewardAmount = Orvn::BaseReference<float>(gemReward_);
+  loader.totalGemsInLevel = Orvn::BaseReference<float>(totalGems_);
+  loader.eolmSequence = kitSequence(eolm_);
+  loaderObject.SetActive(true);
+  loader_ = &loader;
+
+  engine::GameObject& systemObject = scene.CreateObject("LevelSystem");
+  systemObject.SetActive(false);
+  LevelSystem& system = systemObject.AddComponent<LevelSystem>();
+  system.segmentedLevel = slots_;
+  system.currentLevel = Orvn::BaseReference<int32_t>(currentLevel_);
+  system.currentWorldIndex = Orvn::BaseReference<int32_t>(worldIndex_);
+  systemObject.SetActive(true);
+  system_ = &system;
+}

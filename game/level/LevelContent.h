@@ -1,0 +1,102 @@
+#pragma once
+// The level content of a game scene, assembled in one place: the level sequences, the
+// generators (scene objects registered in their generator variables), the loader with
+// its live collections and pickup templates, and the level system over the slots.
+//
+// "generators.json" in the levels folder says what to build:
+//   sequences      normal-level sequences by name; "levelLength" ([{weight, segments}])
+//                  replaces the catalogue's level length (short levels)
+//   generators     name, variable (a LevelGeneratorVariable asset), levels: kit levels of
+//                  sequences, each listing "templates" or naming a "custom" sequence
+//   eolmSequence   the end-of-level area's sequence
+//   gem, heart, key  pickup templates
+// Loading is strict: an unknown field, a template or sequence that does not exist, or a
+// slot naming a short sequence that is not there stops with one ContentError naming the
+// file and the field. The level slots themselves are LevelSettings assets in the registry.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/scene/Scene.h"
+#include "game/core/SeedBasedRandomizer.h"
+#include "game/core/SharedVariables.h"
+#include "game/level/ISegmentTemplateProvider.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/LevelSystem.h"
+#include "game/level/MasterSequence.h"
+#include "game/level/SegmentCatalogue.h"
+
+class LevelContent {
+ public:
+  static constexpr const char* GeneratorsFile = "generators.json";
+  static constexpr const char* SlotsAsset = "LevelSlots";
+  // The live pickups and segments: segment templates register theirs in these assets.
+  static constexpr const char* CollectablesAsset = "RuntimeCollectables";
+  static constexpr const char* SegmentsAsset = "RuntimeLevelSegments";
+
+  struct SequenceEntry {
+    std::string name;
+    std::vector<ProportionValueInt> levelLength;  // empty: the catalogue's
+  };
+  struct SequenceRef {
+    std::string name;
+    std::vector<std::string> templates;
+    std::string custom;
+  };
+  struct GeneratorEntry {
+    std::string name;
+    std::string variable;
+    std::vector<std::pair<std::string, std::vector<SequenceRef>>> levels;
+  };
+
+  // Reads `folder`/generators.json and checks it against the catalogue, the templates and
+  // the level assets of `registry` (slots included).
+  LevelContent(const std::filesystem::path& folder, const engine::AssetRegistry& registry,
+               const SegmentCatalogue& catalogue, const ISegmentTemplateProvider& templates);
+  LevelContent(const LevelContent&) = delete;
+  LevelContent& operator=(const LevelContent&) = delete;
+
+  // Builds the generators, the loader and the level system into `scene`. Call once.
+  void Build(engine::Scene& scene, LevelLoader::RemoteFlags flags);
+
+  LevelLoader& Loader() const { return *loader_; }
+  LevelSystem& System() const { return *system_; }
+  LevelSettingsCollection& Slots() const { return *slots_; }
+  // The level randomizer the sequences draw from (seeded per level by whoever loads).
+  SeedBasedRandomizer& Randomizer() { return randomizer_; }
+  Orvn::IntVariable& CurrentLevel() { return currentLevel_; }
+  CollectableCollection& Collectables() const { return *collectables_; }
+  LevelSegmentCoreCollection& Segments() const { return *segments_; }
+  Orvn::BoolVariable& VdEventIsActive() { return vdEvent_; }
+  engine::SplinePath& LevelPath() const { return *levelPath_; }
+
+ private:
+  const engine::Prefab& Template(const std::string& name, const std::string& field) const;
+  CollectableTemplate Pickup(engine::Scene& scene, const engine::Prefab& prefab) const;
+
+  std::string file_;
+  const engine::AssetRegistry& registry_;
+  const SegmentCatalogue& catalogue_;
+  const ISegmentTemplateProvider& templates_;
+  std::vector<SequenceEntry> sequenceEntries_;
+  std::vector<GeneratorEntry> generators_;
+  SequenceRef eolm_;
+  std::string gem_, heart_, key_;
+
+  std::deque<MasterSequence> sequences_;
+  SeedBasedRandomizer randomizer_;
+  Orvn::IntVariable currentLevel_;
+  Orvn::IntVariable worldIndex_;
+  Orvn::BoolVariable vdEvent_;
+  Orvn::FloatVariable waterLevel_, totalGems_, gemReward_;
+  CollectableCollection* collectables_ = nullptr;
+  LevelSegmentCoreCollection* segments_ = nullptr;
+  UnlockableSegmentAssetCollection spawned_;
+  LevelSettingsCollection* slots_ = nullptr;
+  LevelLoader* loader_ = nullptr;
+  LevelSystem* system_ = nullptr;
+  engine::SplinePath* levelPath_ = nullptr;
+};

@@ -1,0 +1,55 @@
+#include "game/level/LevelSettings.h"
+
+void ScreenReference::Read(engine::FieldReader& r) {
+  r.Optional("categoryIndex", categoryIndex);
+  r.Optional("categoryName", categoryName);
+  r.Optional("nameIndex", nameIndex);
+  r.Required("panelName", panelName);
+}
+
+engine::LevelGenerator* LevelSettings::LevelGenerator() const {
+  LevelGeneratorVariable* v = levelGenerator.Get();
+  return v ? v->Value().Get() : nullptr;
+}
+
+void LevelSettings::Read(engine::FieldReader& r) {
+  r.Optional("shortLevelSequence", shortLevelSequenceName);
+  r.Required("levelGenerator", levelGenerator);
+  r.Optional("themes", themes);
+  r.Optional("rampExtrusionMode", rampExtrusionMode);
+  r.Optional("hud", hud);
+  r.Optional("levelComplete", levelComplete);
+  r.Optional("multiplyCurrencyOffer", multiplyCurrencyOffer);
+  r.Optional("mainMenu", mainMenu);
+  r.Optional("endOfLevelRewardAmount", endOfLevelRewardAmount);
+  r.Required("levelType", levelType);
+  r.Optional("spawnKey", spawnKey);
+  r.Optional("supportsEolm", supportsEolm);
+  r.Optional("relatedShopCategory", relatedShopCategory);
+  if (endOfLevelRewardAmount < 0.0f) r.Fail("endOfLevelRewardAmount", "a reward of 0 or more");
+}
+
+void engine::FieldCodec<LevelType>::Read(const FieldReader& r, const std::string& field, const nlohmann::json& j,
+                                         ::LevelType& out) {
+  if (j.is_string()) {
+    if (auto t = ParseLevelType(j.get<std::string>())) {
+      out = *t;
+      return;
+    }
+  } else if (j.is_number_integer() && j.get<int64_t>() >= 0 && j.get<int64_t>() <= 3) {
+    out = static_cast<::LevelType>(j.get<int64_t>());
+    return;
+  }
+  r.Fail(field, "a level type: GemRush, Obstacles, Race or Endless, found " + FieldReader::Describe(j));
+}
+
+void engine::FieldCodec<RampExtrusionMode>::Read(const FieldReader& r, const std::string& field,
+                                                 const nlohmann::json& j, ::RampExtrusionMode& out) {
+  if (j == "UseBaseSpeed" || j == 0) {
+    out = ::RampExtrusionMode::UseBaseSpeed;
+  } else if (j == "UseLevelBasedSpeedIncrements" || j == 1) {
+    out = ::RampExtrusionMode::UseLevelBasedSpeedIncrements;
+  } else {
+    r.Fail(field, "UseBaseSpeed or UseLevelBasedSpeedIncrements, found " + FieldReader::Describe(j));
+  }
+}

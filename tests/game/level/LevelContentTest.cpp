@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/assets/AssetRegistry.h"
+#include "game/core/SharedStateKinds.h"
+#include "game/level/CollectableCollectionAdder.h"
+#include "game/level/LevelContent.h"
+#include "game/level/LevelKinds.h"
+#include "game/level/LevelSegmentCollectionAdder.h"
+#include "game/level/LevelPlan.h"
+#include "tests/game/level/LevelRig.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+// Every name is a straight segment with one gem marker, except the pickups.
+class StraightTemplates final : public ISegmentTemplateProvider {
+ public:
+  StraightTemplates(CollectableCollection& collectables, LevelSegmentCoreCollection& segments)
+      : collectables_(collectables), segments_(segments) {
+    gems_.SetName("Gems");
+    hearts_.SetName("Hearts");
+  }
+  const Prefab* Find(std::string_view name) const override {
+    auto it = made_.find(std::string(name));
+    if (it != made_.end()) return &it->second;
+    if (name == "missing") return nullptr;
+    const std::string n(name);
+    Prefab p;
+    if (n == "gem" || n == "heart") {
+      DataAsset* currency = n == "gem" ? &gems_ : &hearts_;
+      p = Prefab{n, [this, currency](GameObject& root) {
+                   Collectable& c = root.AddComponent<Collectable>();
+                   c.currencyType = currency;
+                   auto& adder = root.AddComponent<CollectableCollectionAdder>();
+                   adder.collectable = &c;
+                   adder.collection = &collectables_;
+                 }};
+    } else if (n == "key") {
+      p = Prefab{n, [](GameObject&) {}};
+    } else {
+      p = Prefab{n, [this](GameObject& root) {
+                   root.AddComponent<LevelSegmentCore>();
+                   root.AddComponent<SplinePath>(levelrig::StraightPoints(20.0f));
+                   root.AddComponent<LevelSegmentCollectionAdder>().targetCollection = &segments_;
+                   GameObject& marker = root.scene().CreateObject("Marker", &root.transform());
+                   root.scene().Instantiate(*Find("gem"), &marker.transform());
+                 }};
+    }
+    return &made_.emplace(n, std::move(p)).first->second;
+  }
+
+ private:
+  CollectableCollection& collectables_;
+  LevelSegmentCoreCollection& segments_;
+  mutable DataAsset gems_, hearts_;
+  mutable std::map<std::string, Prefab> made_;
+};
+
+const fs::path Content() { return fs::path(SKATELINE_SOURCE_DIR) / "content"; }
+
+struct ShippedLevels : testing::Test {
+  AssetRegistry registry;
+  std::unique_ptr<SegmentCatalogue> catalogue = SegmentCatalogue::Load(Content() / "catalogue");
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+
+  void SetUp() override {
+    Orvn::RegisterSharedStateKinds(registry);
+    RegisterLevelKinds(registry);
+    registry.Load(Content());
+  }
+};
+
+TEST_F(ShippedLevels, TwentySlotsLoadWithKeysAndGemRushEveryFew) {
+  StraightTemplates templates(registry.Get<CollectableCollection>(LevelContent::CollectablesAsset),
+                              registry.Get<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset));
+  auto content = std::make_unique<LevelContent>(Content() / "levels", registry, *catalogue, templates);
+  ASSERT_EQ(content->Slots().Count(), 20u);
+  content->Build(scene, {.eolmDefaultLength = true});
+  LevelLoader& loader = content->Loader();
+  struct Holder {
+    LevelContent* content;
+  } h{content.get()};
+
+  int gemRush = 0, keys = 0;
+  for (int32_t level = 1; level <= 20; ++level) {
+    SCOPED_TRACE(level);
+    h.content->System().SetLevel(level);
+    h.content->Randomizer().SetSeed(LevelPlan::SeedFor(level, 0));
+    LevelSettings* settings = h.content->System().CurrentLevelSettings();
+    ASSERT_NE(settings, nullptr);
+    bool done = false;
+    loader.LoadLevel(settings, level - 1, [&] { done = true; });
+    for (int i = 0; i < 10 && !done; ++i) runtime.Step(1.0f / 60.0f);
+    ASSERT_TRUE(done);
+    const LevelGenerator& g = *loader.activeGenerator;
+    // Start, the body the sequence drew, and the end-of-level area last.
+    ASSERT_GE(g.segments().size(), 5u);
+    EXPECT_EQ(g.segments().front()->prefab()->name, "level-start");
+    EXPECT_EQ(g.segments().back()->prefab()->name, "eolm-area");
+    EXPECT_EQ(loader.GemInstances.size(), g.segments().size());
+    EXPECT_NEAR(h.content->LevelPath().length(), 20.0 * g.segments().size(), 1e-2);
+    gemRush += settings->levelType == LevelType::GemRush;
+    keys += settings->SpawnKey();
+    runtime.Step(1.0f / 60.0f);
+  }
+  EXPECT_GE(gemRush, 3);
+  EXPECT_LT(gemRush, 10);
+  EXPECT_GE(keys, 3);
+}
+
+TEST_F(ShippedLevels, BrokenGeneratorsFileIsNamedPlainly) {
+  StraightTemplates templates(registry.Get<CollectableCollection>(LevelContent::CollectablesAsset),
+                              registry.Get<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset));
+  const fs::path folder = fs::temp_directory_path() / fmt::format("skateline-levels-{}", ::getpid());
+  fs::create_directories(folder);
+  struct Case {
+    std::string json, expected;
+  };
+  const std::string base = R"("generators": [{"name": "G", "variable": "NormalLevelGenerator", "levels": [{"name": "L", "sequences": [{"name": "S", "templates": ["a"]}]}]}], "eolmSequence": {"name": "E", "templates": ["e"]}, "gem": "gem", "heart": "heart", "key": "key")";
+  const Case cases[] = {
+      {"{", "not valid JSON"},
+      {R"({"sequences": [{"name": "NormalLevelSequence"}, {"name": "ShortLevelSequence"}], )" + base + R"(, "extra": 1})", "extra"},
+      {R"({"sequences": [{"name": "NormalLevelSequence"}], )" + base + "}", "ShortLevelSequence"},
+      {R"({"sequences": [{"name": "NormalLevelSequence"}, {"name": "ShortLevelSequence"}], "generators": [{"name": "G", "variable": "Nope", "levels": [{"name": "L", "sequences": [{"name": "S", "templates": ["a"]}]}]}], "eolmSequence": {"name": "E", "templates": ["e"]}, "gem": "gem", "heart": "heart", "key": "key"})", "generators[0].variable"},
+      {R"({"sequences": [{"name": "NormalLevelSequence"}, {"name": "ShortLevelSequence"}], "generators": [{"name": "G", "variable": "NormalLevelGenerator", "levels": [{"name": "L", "sequences": [{"name": "S", "templates": ["missing"]}]}]}], "eolmSequence": {"name": "E", "templates": ["e"]}, "gem": "gem", "heart": "heart", "key": "key"})", "generators[0].levels[0].sequences[0].templates[0]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    std::ofstream(folder / "generators.json") << c.json;
+    try {
+      LevelContent content(folder, registry, *catalogue, templates);
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("generators.json"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
