@@ -1,0 +1,7 @@
+#include "game/core/TextFormatterIntTimeSpan.h"
+
+namespace Orvn {
+
+void TextFormatterIntTimeSpan::ValueUpdated(const int32_t& val) { SetText(GenTimeSpanFromSeconds(val).ToString()); }
+
+}  // namespace Orvn

@@ -1,0 +1,48 @@
+#include "game/economy/CurrencyAccountView.h"
+
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
+
+namespace Orvn {
+
+void CurrencyAccountView::Account(CurrencyAccount* account) {
+  bool live = isActiveAndEnabled();
+  if (live) OnDisable();
+  currencyAccount = account;
+  if (live) OnEnable();
+}
+
+float CurrencyAccountView::Balance() const { return currencyAccount ? currencyAccount->Balance() : 0.0f; }
+
+std::string CurrencyAccountView::CurrencyIcon() const {
+  Currency* currency = CurrencyType();
+  return currency ? currency->CurrencyIcon() : std::string();
+}
+
+engine::Transform& CurrencyAccountView::IconTransform() const {
+  return iconTransform ? *iconTransform.Get() : transform();
+}
+
+Currency* CurrencyAccountView::CurrencyType() const { return currencyAccount ? currencyAccount->CurrencyType() : nullptr; }
+
+void CurrencyAccountView::OnEnable() {
+  if (CurrencyAccount* account = currencyAccount.Get()) {
+    account->AddListener(onBalance_);
+    listened_ = account;
+  }
+  Show();
+}
+
+void CurrencyAccountView::OnDisable() {
+  if (CurrencyAccount* account = listened_.Get()) account->RemoveListener(onBalance_);
+  listened_.Reset();
+}
+
+void CurrencyAccountView::Show() {
+  if (engine::Label* label = balanceLabel.Get()) label->SetText(std::to_string(engine::Mathf::RoundToInt(Balance())));
+  if (engine::Image* image = iconImage.Get()) image->sprite = CurrencyIcon();
+}
+
+}  // namespace Orvn

@@ -1,0 +1,44 @@
+#pragma once
+// Pays an amount into one account on behalf of scene data, optionally after
+// flying the currency's icons to a registered balance display.
+//
+// With an animation the balance changes only once the last icon has landed, and
+// then by the amount as it is at that moment (the flight shows at most its cap of
+// icons; the whole amount is paid). Without a display of the currency, or without
+// a flight to show, the payment is made at once.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/core/BaseReference.h"
+#include "game/core/Callback.h"
+#include "game/economy/CurrencyAccount.h"
+#include "game/economy/CurrencyAccountViewCollection.h"
+#include "game/economy/ICurrencyFlight.h"
+
+namespace Orvn {
+
+class DepositCurrency final : public engine::Component {
+ public:
+  engine::Ref<CurrencyAccount> currency;
+  BaseReference<float> amount;
+  bool useAnimation = false;
+  engine::Ref<engine::Transform> animationStart;
+  engine::Ref<CurrencyAccountViewCollection> accountViews;
+  BoundCallbacks<> onDeposited;
+  // The flight to use; ICurrencyFlight::Current() when none is set.
+  ICurrencyFlight* flight = nullptr;
+
+  void DepositAmount() { DepositAmount(nullptr); }
+  void DepositAmount(std::function<void()> callback);
+  void Deposit(float depositAmount);
+  engine::Vector3 AnimationStart() const;
+  // Whether a flight is on its way (the payment is still to come).
+  bool FlightPending() const { return flightsPending_ > 0; }
+
+ private:
+  std::vector<std::function<void()>> pending_;
+  int flightsPending_ = 0;
+};
+
+}  // namespace Orvn

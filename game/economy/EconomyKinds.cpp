@@ -1,0 +1,17 @@
+#include "game/economy/EconomyKinds.h"
+
+#include "game/economy/Currency.h"
+#include "game/economy/CurrencyAccount.h"
+#include "game/economy/CurrencyAccountCollection.h"
+#include "game/economy/CurrencyAccountViewCollection.h"
+
+namespace Orvn {
+
+void RegisterEconomyKinds(engine::AssetRegistry& registry) {
+  registry.RegisterKind<Currency>("Currency");
+  registry.RegisterKind<CurrencyAccount>("CurrencyAccount");
+  registry.RegisterKind<CurrencyAccountCollection>("CurrencyAccountCollection");
+  registry.RegisterKind<CurrencyAccountViewCollection>("CurrencyAccountViewCollection");
+}
+
+}  // namespace Orvn

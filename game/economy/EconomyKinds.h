@@ -1,0 +1,10 @@
+#pragma once
+// Registers the economy's asset kinds with a registry, by the names content uses:
+// "Currency", "CurrencyAccount", "CurrencyAccountCollection", "CurrencyAccountViewCollection".
+#include "engine/assets/AssetRegistry.h"
+
+namespace Orvn {
+
+void RegisterEconomyKinds(engine::AssetRegistry& registry);
+
+}  // namespace Orvn

@@ -1,0 +1,21 @@
+#pragma once
+// Puts a theme's background behind the level: one of two object fields (or none)
+// and the water plane at its height.
+#include "engine/scene/Component.h"
+#include "game/level/BackgroundGenerationSettings.h"
+#include "game/level/Universe.h"
+
+namespace Orvn {
+
+class BackgroundManager final : public engine::Component {
+ public:
+  engine::Ref<Universe> tallBuildingsUniverse;
+  engine::Ref<Universe> pyramidUniverse;
+  engine::Ref<engine::Transform> water;
+
+  void ReinitializeBackground(const BackgroundGenerationSettings& settings);
+  // Moves the water plane to height y, keeping x and z.
+  void SetWaterY(float y);
+};
+
+}  // namespace Orvn
