@@ -6,11 +6,13 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "game/core/SharedStateKinds.h"
+#include "game/economy/EconomyKinds.h"
 #include "game/level/CollectableCollectionAdder.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelKinds.h"
 #include "game/level/LevelSegmentCollectionAdder.h"
 #include "game/level/LevelPlan.h"
+#include "game/level/ThemeKinds.h"
 #include "tests/game/level/LevelRig.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +75,9 @@ struct ShippedLevels : testing::Test {
   void SetUp() override {
     Orvn::RegisterSharedStateKinds(registry);
     RegisterLevelKinds(registry);
+    // The content folder holds every subsystem's assets.
+    Orvn::RegisterEconomyKinds(registry);
+    Orvn::RegisterThemeKinds(registry);
     registry.Load(Content());
   }
 };
