@@ -14,6 +14,7 @@
 #include "game/level/LevelKinds.h"
 #include "game/level/LevelSegmentCollectionAdder.h"
 #include "game/level/LevelPlan.h"
+#include "game/level/ThemeKinds.h"
 #include "tests/game/level/LevelRig.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,7 @@ struct ShippedLevels : testing::Test {
   void SetUp() override {
     Orvn::RegisterSharedStateKinds(registry);
     RegisterLevelKinds(registry);
+    // The content folder holds every subsystem's assets.
     Orvn::RegisterThemeKinds(registry);
     Orvn::RegisterEconomyKinds(registry);
     Orvn::RegisterHeroKinds(registry);

@@ -1,0 +1,22 @@
+#pragma once
+// What is under the hero's skates: ground under both (Grounded), a ramp under one
+// (OnRamp), or ground under both while not rising (Landing: a hero launched off a
+// pad still touches it on the way up, and that is no landing).
+#include "engine/flow/ConditionTask.h"
+
+namespace Orvn {
+
+enum class HeroGroundCheck { Grounded, OnRamp, Landing };
+
+class CheckHeroGround final : public engine::flow::ConditionTask {
+ public:
+  HeroGroundCheck Check = HeroGroundCheck::Grounded;
+
+  void Bind(engine::flow::ParameterBinder& b) override;
+  std::string Label() const override;
+
+ protected:
+  bool OnCheck() override;
+};
+
+}  // namespace Orvn

@@ -1,0 +1,171 @@
+#include "game/hero/core/HeroBuilder.h"
+
+#include "engine/flow/FlowGraphLoader.h"
+#include "engine/levelgen/SegmentProjector.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/hero/HeroLayers.h"
+#include "game/hero/core/HeroCoreInterface.h"
+#include "game/hero/core/HeroRunEnd.h"
+#include "game/hero/look/HeroBodyBuilder.h"
+#include "game/hero/motor/GroundCheck.h"
+
+using namespace engine;
+
+namespace Orvn {
+
+namespace {
+
+template <typename T>
+void Share(BaseReference<T>& field, BaseVariable<T>* variable) {
+  if (variable) field = BaseReference<T>(*variable);
+}
+
+RollerSkateCore& MakeSkate(Scene& scene, Transform& hero, const char* name, float x) {
+  GameObject& skate = scene.CreateObject(name, &hero);
+  skate.SetLayer(HeroLayers::Hero);
+  skate.transform().SetLocalPosition({x, HeroBuilder::kSkateRadius, 0.0f});
+  auto& sphere = skate.AddComponent<SphereCollider>(SphereColliderDef{.radius = HeroBuilder::kSkateRadius});
+  auto& check = skate.AddComponent<GroundCheck>();
+  check.sphereCollider = &sphere;
+  auto& core = skate.AddComponent<RollerSkateCore>();
+  core.groundCheck = &check;
+  GameObject& holder = scene.CreateObject("RepresentationHolder", &skate.transform());
+  holder.SetLayer(HeroLayers::Hero);
+  // Kinematic: it only carries the look, along with the skate or a calf bone.
+  core.representationHolder = &holder.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true, .useGravity = false});
+  GameObject& foot = scene.CreateObject("FootAttachPoint", &holder.transform());
+  core.footAttachPoint = &foot.transform();
+  return core;
+}
+
+VirtualCamera& MakeCamera(Scene& scene, Transform& parent, const char* name, Transform& hero, Vector3 offset,
+                          float fieldOfView) {
+  GameObject& o = scene.CreateObject(name, &parent);
+  auto& cam = o.AddComponent<VirtualCamera>();
+  cam.follow = &hero;
+  cam.lookAt = &hero;
+  cam.followOffset = offset;
+  cam.trackedObjectOffset = {0.0f, 1.5f, 3.0f};
+  cam.damping = {0.05f, 0.25f, 0.1f};
+  cam.fieldOfView = fieldOfView;
+  return cam;
+}
+
+// A mixer of a slow and a fast framing; `lift` raises both for the slope framing.
+MixingCamera& MakeSpeedMixer(Scene& scene, Transform& parent, const char* name, Transform& hero, float lift) {
+  GameObject& o = scene.CreateObject(name, &parent);
+  auto& mixer = o.AddComponent<MixingCamera>();
+  mixer.SetWeight(0, 1.0f);
+  mixer.SetWeight(1, 0.0f);
+  MakeCamera(scene, o.transform(), "Slow", hero, {0.0f, 4.0f + lift, -8.0f}, 60.0f);
+  MakeCamera(scene, o.transform(), "Fast", hero, {0.0f, 4.5f + lift, -10.5f}, 68.0f);
+  return mixer;
+}
+
+}  // namespace
+
+Hero HeroBuilder::Build(Scene& scene, const HeroOptions& options, std::unique_ptr<flow::FlowGraph> graph) {
+  Hero h;
+  GameObject& root = scene.CreateObject("Hero");
+  root.SetActive(false);  // wakes once every field is set, as scene data would have them
+  root.SetLayer(HeroLayers::Hero);
+  h.root = &root;
+  Transform& t = root.transform();
+
+  // Standing still until a run starts, as after a reset.
+  h.body = &root.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true});
+  h.tracker = &root.AddComponent<SplineTracker>();
+  if (options.path) h.tracker->SetPath(options.path);
+  GameObject& holder = scene.CreateObject("CharacterHolder", &t);
+  h.left = &MakeSkate(scene, t, "LeftSkate", -0.5f);
+  h.right = &MakeSkate(scene, t, "RightSkate", 0.5f);
+
+  CharacterMotor& motor = root.AddComponent<CharacterMotor>();
+  h.motor = &motor;
+  motor.groundChecks = {h.left->groundCheck, h.right->groundCheck};
+  motor.groundLayers =
+      LayerMask::Of({HeroLayers::Ground, HeroLayers::Rail, HeroLayers::Ramp, HeroLayers::SpeedBoost});
+  motor.splineProjector = h.tracker;
+  motor.skatingLoopSfx = std::string("SkatingLoop");
+  motor.settingsRecord = options.motorSettings;
+  Share(motor.targetBaseSpeed, options.targetBaseSpeed);
+  Share(motor.maxMoveSpeed, options.maxMoveSpeed);
+  Share(motor.currentSpeed, options.currentSpeed);
+  Share(motor.currentSpeedNormalized, options.currentSpeedNormalized);
+  Share(motor.reachedEndOfSpline, options.reachedEndOfSpline);
+
+  SkatesController& controller = root.AddComponent<SkatesController>();
+  h.controller = &controller;
+  controller.leftSkate = &h.left->transform();
+  controller.rightSkate = &h.right->transform();
+  controller.motor = &motor;
+  controller.skateSfx = "SkateScrape";
+
+  h.input = &root.AddComponent<CharacterPlayerInput>();
+  h.input->controller = &controller;
+  Camera* touch = options.touchCamera;
+  if (!touch) {
+    GameObject& o = scene.CreateObject("TouchInputCamera");
+    touch = &o.AddComponent<Camera>();
+    touch->orthographic = true;
+    touch->orthographicSize = 5.0f;  // ten world units of drag over the screen's height
+    touch->cullingMask = 0;          // measures drags; draws nothing
+    touch->depth = -100.0f;
+  }
+  h.input->mainCam = touch;
+
+  h.projector = &root.AddComponent<SegmentProjector>();
+  if (options.generator) h.projector->SetGenerator(options.generator);
+
+  CharacterCore& core = root.AddComponent<CharacterCore>();
+  h.core = &core;
+  core.currencyAccounts = options.currencyAccounts;
+  Share(core.eolmMultiplier, options.eolmMultiplier);
+  Share(core.isDead, options.isDead);
+  core.leftRollerSkate = h.left;
+  core.rightRollerSkate = h.right;
+  core.controller = &controller;
+  core.projectedPlayer = h.projector;
+  core.motor = &motor;
+  core.characterRepresentationHolder = &holder.transform();
+  core.settingsRecord = options.coreSettings;
+  // The look updater puts the body on; the core's own spawn would make a second one.
+  core.spawnRepresentationOnStart = false;
+  core.representationPrefab = options.body ? options.body : HeroBodyBuilder::BodyPrefab({});
+
+  root.AddComponent<HeroRunEnd>().core = &core;
+  root.AddComponent<HeroCoreInterface>();
+
+  if (options.cameraRig) {
+    GameObject& rig = scene.CreateObject("HeroCamera");
+    h.camera = &rig.AddComponent<HeroCameraController>();
+    GameObject& slope = scene.CreateObject("SlopeMixer", &rig.transform());
+    h.slopeMixer = &slope.AddComponent<MixingCamera>();
+    h.slopeMixer->SetWeight(0, 1.0f);
+    h.slopeMixer->SetWeight(1, 0.0f);
+    h.speedMixers = {&MakeSpeedMixer(scene, slope.transform(), "RegularFraming", t, 0.0f),
+                     &MakeSpeedMixer(scene, slope.transform(), "SlopeFraming", t, 2.5f)};
+    h.camera->vFollowSlopeAndRegularMixer = h.slopeMixer;
+    for (MixingCamera* m : h.speedMixers) h.camera->vFollowSpeedCameraMixers.push_back(m);
+    core.cameraController = h.camera;
+  }
+
+  h.looks = &root.AddComponent<PlayerCharacterModelUpdater>();
+  h.looks->core = &core;
+  h.looks->defaultCharacter = core.representationPrefab;
+  h.looks->defaultSkates = options.skates ? options.skates : HeroBodyBuilder::SkatePrefab({});
+
+  if (graph) h.graph = &root.AddComponent<flow::FlowGraphOwner>(std::move(graph));
+
+  root.SetActive(true);
+  if (options.path) h.tracker->SetPercent(0.0);
+  return h;
+}
+
+std::unique_ptr<flow::FlowGraph> HeroBuilder::LoadGraph(const std::filesystem::path& contentDir,
+                                                        const flow::TaskRegistry& registry,
+                                                        flow::IAssetResolver* resolver) {
+  return flow::FlowGraphLoader(registry, resolver).LoadFile(contentDir / kGraphFile);
+}
+
+}  // namespace Orvn

@@ -1,0 +1,53 @@
+#include "game/hero/core/RunHeroState.h"
+
+#include "engine/flow/ParameterBinder.h"
+#include "game/hero/core/HeroTaskAgent.h"
+
+namespace Orvn {
+
+namespace {
+constexpr const char* kNames[] = {"Grounded", "Airborne", "Dead"};
+}
+
+void RunHeroState::Bind(engine::flow::ParameterBinder& b) {
+  b.Enum("State", State, {kNames[0], kNames[1], kNames[2]});
+}
+
+std::string RunHeroState::Label() const { return std::string("Hero ") + kNames[static_cast<int>(State)]; }
+
+void RunHeroState::OnExecute() {
+  CharacterCore* core = HeroCoreOf(*this);
+  began_ = core != nullptr;
+  if (!core) {
+    LogWarning("the agent has no CharacterCore");
+    return;
+  }
+  switch (State) {
+    case HeroState::Grounded: core->OnGroundedStateBegan(); break;
+    case HeroState::Airborne: core->OnAirborneStateBegan(); break;
+    case HeroState::Dead: core->OnDeadStateBegan(); break;
+  }
+}
+
+void RunHeroState::OnUpdate() {
+  CharacterCore* core = HeroCoreOf(*this);
+  if (!core) return;
+  switch (State) {
+    case HeroState::Grounded: core->OnGroundedUpdate(); break;
+    case HeroState::Airborne: core->OnAirborneStateUpdate(); break;
+    case HeroState::Dead: core->OnDeadStateUpdate(); break;
+  }
+}
+
+void RunHeroState::OnStop() {
+  CharacterCore* core = HeroCoreOf(*this);
+  if (!core || !began_) return;
+  began_ = false;
+  switch (State) {
+    case HeroState::Grounded: core->OnGroundedStateEnded(); break;
+    case HeroState::Airborne: core->OnAirborneStateEnded(); break;
+    case HeroState::Dead: core->OnDeadStateEnded(); break;
+  }
+}
+
+}  // namespace Orvn
