@@ -19,12 +19,12 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "game/hero/background/IObjectTypeLookup.h"
+#include <string_view>
 #include "game/level/ObjectType.h"
 
 namespace Orvn {
 
-class Universe final : public engine::Component, public IObjectTypeLookup {
+class Universe final : public engine::Component {
  public:
   using Vector3Int = glm::ivec3;
 
@@ -55,7 +55,7 @@ class Universe final : public engine::Component, public IObjectTypeLookup {
   // The first object type of that name, or nullptr.
   ObjectType* GetObjectType(std::string_view name);
   // The chance of GetObjectType(name), for blending chances along an axis.
-  float* ObjectTypeChance(std::string_view name) override {
+  float* ObjectTypeChance(std::string_view name) {
     ObjectType* type = GetObjectType(name);
     return type ? &type->chance : nullptr;
   }

@@ -7,6 +7,7 @@
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
+#include "game/level/LevelKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/MainScene.h"
@@ -31,6 +32,7 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterScreenTasks(tasks);
     RegisterHeroTasks(tasks);
     RegisterAdTasks(tasks);
+    RegisterLevelTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -47,6 +49,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterSharedStateKinds(registry_);
   RegisterEconomyKinds(registry_);
   RegisterThemeKinds(registry_);
+  RegisterLevelKinds(registry_);
   RegisterHeroKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
