@@ -22,12 +22,12 @@ struct ScreenReference {
   std::string panelName;
 
   bool IsSet() const { return !panelName.empty(); }
-  // {"category": "Menus", "name": "MainMenu"} with optional "categoryIndex" and "nameIndex".
+  // {"categoryName": "Screens", "panelName": "MainMenu"} with optional "categoryIndex" and "nameIndex".
   void Read(engine::FieldReader& r) {
     r.Optional("categoryIndex", categoryIndex);
-    r.Required("category", categoryName);
+    r.Optional("categoryName", categoryName);
     r.Optional("nameIndex", nameIndex);
-    r.Required("name", panelName);
+    r.Required("panelName", panelName);
   }
 };
 

@@ -1,12 +1,5 @@
 #include "game/level/LevelSettings.h"
 
-void ScreenReference::Read(engine::FieldReader& r) {
-  r.Optional("categoryIndex", categoryIndex);
-  r.Optional("categoryName", categoryName);
-  r.Optional("nameIndex", nameIndex);
-  r.Required("panelName", panelName);
-}
-
 engine::LevelGenerator* LevelSettings::LevelGenerator() const {
   LevelGeneratorVariable* v = levelGenerator.Get();
   return v ? v->Value().Get() : nullptr;

@@ -14,19 +14,14 @@
 #include "game/level/LevelType.h"
 #include "game/level/RampExtrusionMode.h"
 
-// The user-interface toolkit's address of a panel.
-struct ScreenReference {
-  int32_t categoryIndex = 0;
-  std::string categoryName;
-  int32_t nameIndex = 0;
-  std::string panelName;
-  void Read(engine::FieldReader& r);
-};
+#include "game/flow/LevelPorts.h"
+
+using Orvn::ScreenReference;
 
 // Holds the generator scene object of a level kind (set by LevelGeneratorVariableAdder).
 using LevelGeneratorVariable = Orvn::Variable<engine::Ref<engine::LevelGenerator>>;
 
-class LevelSettings : public engine::DataAsset {
+class LevelSettings : public engine::DataAsset, public Orvn::ILevelSettings {
  public:
   // Named in content; the level content resolves the name to the sequence object.
   std::string shortLevelSequenceName;
@@ -49,10 +44,10 @@ class LevelSettings : public engine::DataAsset {
   engine::LevelGenerator* LevelGenerator() const;
   engine::DataAsset* Themes() const { return themes.Get(); }
   ::RampExtrusionMode RampExtrusionMode() const { return rampExtrusionMode; }
-  const ScreenReference& Hud() const { return hud; }
-  const ScreenReference& LevelCompleteUi() const { return levelComplete; }
+  const ScreenReference& Hud() const override { return hud; }
+  const ScreenReference& LevelCompleteUi() const override { return levelComplete; }
   engine::DataAsset* MultiplyCurrencyOffer() const { return multiplyCurrencyOffer.Get(); }
-  const ScreenReference& MainMenu() const { return mainMenu; }
+  const ScreenReference& MainMenu() const override { return mainMenu; }
   float EndOfLevelRewardAmount() const { return endOfLevelRewardAmount; }
   ::LevelType LevelType() const { return levelType; }
   bool SpawnKey() const { return spawnKey.Value(); }
