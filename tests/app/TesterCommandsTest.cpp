@@ -59,6 +59,16 @@ TEST(LevelsCommand, PrintsTheSameBytesEveryRun) {
   EXPECT_NE(json.find(alone), std::string::npos);
 }
 
+TEST(LevelsCommand, LoadsEachLevelThroughTheLoaderTheSameEveryRun) {
+  const Result a = RunProgram("levels --from 1 --to 6 --load --json"), b = RunProgram("levels --from 1 --to 6 --load --json");
+  ASSERT_EQ(a.code, 0);
+  EXPECT_EQ(a.out, b.out);
+  for (const char* field : {"\"pathLength\": ", "\"gems\": ", "\"hearts\": ", "\"keySegment\": ", "\"theme\": ", "\"waterLevel\": "})
+    EXPECT_NE(a.out.find(field), std::string::npos) << field;
+  // Level 2 carries a key, on its last segment.
+  EXPECT_NE(a.out.find("\"keySegment\": 5"), std::string::npos) << a.out;
+}
+
 TEST(TesterCommands, WrongValuesFailWithoutOutput) {
   for (const char* args : {"levels --from 5 --to 4", "levels --from 0 --to 4", "levels --from x --to 4",
                            "random --seed 2147483648", "random --seed 1 --range 5 3 1", "random --seed 1 --range 1 2 -1",
