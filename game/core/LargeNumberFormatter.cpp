@@ -14,7 +14,8 @@ std::string LargeNumberFormatter::Format(double value) const {
   size_t n = digits.size();
   if (n < 4) return digits;
   std::string head = digits.substr(0, 3);
-  if (n % 3 != 0) head.insert(n % 3, ".");
+  // One char by iterator: the text overload trips a false GCC 12 overflow warning at -O3.
+  if (n % 3 != 0) head.insert(head.begin() + static_cast<std::ptrdiff_t>(n % 3), '.');
   size_t unit = (n - 1) / 3;
   if (unit < StringUnits.size()) return head + StringUnits[unit];
   return head + GetNewIndex(static_cast<int>(unit - StringUnits.size()));
