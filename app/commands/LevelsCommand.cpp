@@ -28,6 +28,7 @@
 #include "game/level/MasterSequence.h"
 #include "game/level/SegmentCatalogue.h"
 #include "game/scenes/GameSegmentTemplates.h"
+#include "game/scenes/LevelLook.h"
 #include "game/services/RemoteConfigSource.h"
 
 namespace {
@@ -66,6 +67,7 @@ class HeadlessLevels {
     content_ = std::make_unique<LevelContent>(content / "levels", registry_, catalogue, *templates_);
     if (auto* game = dynamic_cast<Orvn::GameSegmentTemplates*>(templates_.get())) game->Bind(*content_);
     content_->Build(scene_, LevelLoader::RemoteFlags::FromRemoteConfig());
+    content_->Loader().themeController = &Orvn::LevelLook::Build(scene_, registry_);
   }
 
   Loaded Load(int32_t level, int32_t baseSeed) {
