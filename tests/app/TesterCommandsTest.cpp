@@ -139,3 +139,26 @@ TEST(SimCommand, RefusesABrokenGraphNamingTheGraphTheNodeAndTheName) {
   EXPECT_NE(r.out.find("Level Complete"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Brackle.LevelUpp"), std::string::npos) << r.out;
 }
+
+TEST(SimCommand, RefusesBrokenContentNamingTheFileTheAssetAndTheField) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  // A wrong type and a dangling name, each reported with where it is.
+  for (Case c : {Case{"\"levelType\": \"Obstacles\"", "\"levelType\": 7", "levels.assets.json: asset \"Level01\", field \"levelType\""},
+                 Case{"\"themes\": \"AllThemes\"", "\"themes\": \"NoSuchThemes\"", "\"NoSuchThemes\""}}) {
+    SimFolders f;
+    const auto file = f.content / "levels" / "levels.assets.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    std::ofstream(file) << text;
+    const Result r = RunWithErrors(f.Args() + "sim --frames 5");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("frames run"), std::string::npos) << r.out;
+  }
+}
