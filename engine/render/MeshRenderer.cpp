@@ -1,11 +1,27 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+std::vector<MeshRenderer*>& EnabledList() {
+  static std::vector<MeshRenderer*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledList(); }
+
+void MeshRenderer::OnEnable() { EnabledList().push_back(this); }
+
+void MeshRenderer::OnDisable() {
+  auto& l = EnabledList();
+  l.erase(std::find(l.begin(), l.end(), this));
+}
 
 Material& MeshRenderer::OwnMaterial() {
   if (!ownsInstance_) {

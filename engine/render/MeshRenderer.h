@@ -5,6 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace engine {
 
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Pyramid, RailTube, Ramp, Quad, Gem, Torus };
@@ -30,6 +32,11 @@ class MeshRenderer final : public Component {
 
   // World matrix of the drawn primitive.
   Matrix4 ShapeMatrix() const;
+
+  // Every enabled renderer, in the order they were enabled (what the front end draws).
+  static const std::vector<MeshRenderer*>& Enabled();
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Material* material_ = nullptr;

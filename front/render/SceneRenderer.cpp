@@ -1,5 +1,7 @@
 #include "front/render/SceneRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/MeshRenderer.h"
 #include "front/render/PrimitiveMeshes.h"
 
@@ -55,13 +57,14 @@ engine::Color ResolveColor(const engine::Material* m) {
 }
 
 void CollectDrawItems(const engine::Runtime& runtime, std::vector<DrawItem>& out) {
+  (void)runtime;  // every enabled renderer belongs to the one runtime being drawn
   out.clear();
-  for (const auto& scene : runtime.scenes())
-    for (engine::MeshRenderer* r : scene->FindObjectsOfType<engine::MeshRenderer>())
-      if (r->isActiveAndEnabled()) {
-        const engine::Material* m = r->material();
-        out.push_back({r->shape, r->ShapeMatrix(), ResolveColor(m), m ? m->emission : 0.0f, m && m->unlit});
-      }
+  for (engine::MeshRenderer* r : engine::MeshRenderer::Enabled()) {
+    const engine::Material* m = r->material();
+    // A boost pad's "_Glow" lights it up.
+    float glow = m ? std::max(m->emission, std::clamp(m->GetFloat("_Glow", 0.0f), 0.0f, 1.0f)) : 0.0f;
+    out.push_back({r->shape, r->ShapeMatrix(), ResolveColor(m), glow, m && m->unlit});
+  }
 }
 
 SceneRenderer::SceneRenderer() {
