@@ -27,6 +27,8 @@
 #include "game/level/LevelPlan.h"
 #include "game/level/MasterSequence.h"
 #include "game/level/SegmentCatalogue.h"
+#include "game/scenes/GameSegmentTemplates.h"
+#include "game/scenes/LevelLook.h"
 #include "game/services/RemoteConfigSource.h"
 
 namespace {
@@ -59,10 +61,13 @@ class HeadlessLevels {
     Orvn::RegisterEconomyKinds(registry_);
     Orvn::RegisterHeroKinds(registry_);
     registry_.Load(content);
+    Orvn::GameSegmentTemplates::RegisterFactory();
     templates_ = ISegmentTemplateProvider::Make(content, registry_);
     if (!templates_) throw std::runtime_error("--load needs the segment templates, and no template builder is part of this program");
     content_ = std::make_unique<LevelContent>(content / "levels", registry_, catalogue, *templates_);
+    if (auto* game = dynamic_cast<Orvn::GameSegmentTemplates*>(templates_.get())) game->Bind(*content_);
     content_->Build(scene_, LevelLoader::RemoteFlags::FromRemoteConfig());
+    content_->Loader().themeController = &Orvn::LevelLook::Build(scene_, registry_);
   }
 
   Loaded Load(int32_t level, int32_t baseSeed) {

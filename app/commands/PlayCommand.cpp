@@ -1,14 +1,60 @@
-// `skateline play`: the game. Until the window exists it runs the headless demo.
+// `skateline play`: the game in a window, from the splash screen. The mouse is the
+// finger: press and drag to spread or close the skates, click to press buttons;
+// the backquote key opens the debug console.
+#include <fmt/format.h>
+
+#include <cstdio>
+
 #include "app/Command.h"
+#include "engine/assets/ContentError.h"
+#include "engine/flow/FlowGraphError.h"
+#include "front/app/FrontApp.h"
+#include "game/scenes/GameBootstrap.h"
+#include "game/scenes/GameSegmentTemplates.h"
 
 namespace {
 
+struct Options {
+  std::string size = "540x960";
+  bool mute = false;
+};
+
+int Run(const Options& o) {
+  int w = 0, h = 0;
+  if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 8192 || h > 8192) {
+    fmt::print(stderr, "play: --size must look like 540x960 (each side 100 to 8192), not \"{}\"\n", o.size);
+    return 2;
+  }
+  const auto& g = app::Globals();
+  Orvn::GameSegmentTemplates::RegisterFactory();
+  std::unique_ptr<Orvn::GameBootstrap> boot;
+  try {
+    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, g.dataDir, g.remoteConfig});
+  } catch (const engine::flow::FlowGraphError& e) {
+    fmt::print(stderr, "play: {}\n", e.what());
+    return 1;
+  } catch (const engine::ContentError& e) {
+    fmt::print(stderr, "play: {}\n", e.what());
+    return 1;
+  }
+  std::unique_ptr<front::FrontApp> window;
+  try {
+    window = std::make_unique<front::FrontApp>(boot->runtime(),
+                                               front::FrontOptions{.window = {.width = w, .height = h}, .sound = !o.mute});
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "play: {}\n(with no display, try: xvfb-run -a ./dev play)\n", e.what());
+    return 1;
+  }
+  boot->Start();
+  return window->Run();
+}
+
 app::CommandRegistry::Add reg("play", [](CLI::App& root) {
-  auto* cmd = root.add_subcommand("play", "Play the game");
-  cmd->callback([] {
-    std::printf("The window is not built yet; running the headless demo instead.\n");
-    app::ExitCode() = std::system("true");
-  });
+  static Options o;
+  auto* cmd = root.add_subcommand("play", "Play the game in a window");
+  cmd->add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (portrait by default)");
+  cmd->add_flag("--mute", o.mute, "Play without sound");
+  cmd->callback([] { app::ExitCode() = Run(o); });
 });
 
 }  // namespace

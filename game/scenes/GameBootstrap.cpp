@@ -7,6 +7,7 @@
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
+#include "game/hero/core/HeroCoreTasks.h"
 #include "game/level/LevelKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/services/ads/AdTasks.h"
@@ -31,6 +32,7 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterGeneralTasks(tasks);
     RegisterScreenTasks(tasks);
     RegisterHeroTasks(tasks);
+    RegisterHeroCoreTasks(tasks);
     RegisterAdTasks(tasks);
     RegisterLevelTasks(tasks);
     registered = true;

@@ -59,6 +59,16 @@ TEST(LevelsCommand, PrintsTheSameBytesEveryRun) {
   EXPECT_NE(json.find(alone), std::string::npos);
 }
 
+TEST(LevelsCommand, LoadsEachLevelThroughTheLoaderTheSameEveryRun) {
+  const Result a = RunProgram("levels --from 1 --to 6 --load --json"), b = RunProgram("levels --from 1 --to 6 --load --json");
+  ASSERT_EQ(a.code, 0);
+  EXPECT_EQ(a.out, b.out);
+  for (const char* field : {"\"pathLength\": ", "\"gems\": ", "\"hearts\": ", "\"keySegment\": ", "\"theme\": ", "\"waterLevel\": "})
+    EXPECT_NE(a.out.find(field), std::string::npos) << field;
+  // Level 2 carries a key, on its last segment.
+  EXPECT_NE(a.out.find("\"keySegment\": 5"), std::string::npos) << a.out;
+}
+
 TEST(TesterCommands, WrongValuesFailWithoutOutput) {
   for (const char* args : {"levels --from 5 --to 4", "levels --from 0 --to 4", "levels --from x --to 4",
                            "random --seed 2147483648", "random --seed 1 --range 5 3 1", "random --seed 1 --range 1 2 -1",
@@ -128,4 +138,27 @@ TEST(SimCommand, RefusesABrokenGraphNamingTheGraphTheNodeAndTheName) {
   EXPECT_NE(r.out.find("Main.json"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Level Complete"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Brackle.LevelUpp"), std::string::npos) << r.out;
+}
+
+TEST(SimCommand, RefusesBrokenContentNamingTheFileTheAssetAndTheField) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  // A wrong type and a dangling name, each reported with where it is.
+  for (Case c : {Case{"\"levelType\": \"Obstacles\"", "\"levelType\": 7", "levels.assets.json: asset \"Level01\", field \"levelType\""},
+                 Case{"\"themes\": \"AllThemes\"", "\"themes\": \"NoSuchThemes\"", "\"NoSuchThemes\""}}) {
+    SimFolders f;
+    const auto file = f.content / "levels" / "levels.assets.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    std::ofstream(file) << text;
+    const Result r = RunWithErrors(f.Args() + "sim --frames 5");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("frames run"), std::string::npos) << r.out;
+  }
 }

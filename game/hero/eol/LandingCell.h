@@ -5,12 +5,13 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "game/hero/core/ILandingCell.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace Orvn {
 
-class LandingCell : public engine::Component {
+class LandingCell : public engine::Component, public ILandingCell {
  public:
   static constexpr const char* kTag = "LandingCell";
   static constexpr const char* kActivateSound = "RewardingBling";
@@ -22,7 +23,8 @@ class LandingCell : public engine::Component {
 
   void Initialize(const engine::Color& color, float multiplier);
   // Lights the cell; a cell already lit stays as it is.
-  void Activate();
+  void Activate() override;
+  float GetMultiplier() const override { return Multiplier; }
 
   // "x " and the multiplier as the game writes numbers ("x 1", "x 1.3").
   static std::string MultiplierText(float multiplier);

@@ -1,0 +1,111 @@
+#include "game/scenes/GameSegmentTemplates.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/economy/Currency.h"
+#include "game/hero/eol/LandingCell.h"
+#include "game/hero/motor/SpeedBoostRepresentation.h"
+#include "game/hero/obstacles/ObstacleCore.h"
+#include "game/hero/propulsion/PropulsionPad.h"
+#include "game/hero/propulsion/PropulsionTarget.h"
+#include "game/level/Collectable.h"
+#include "game/level/CollectableCollectionAdder.h"
+#include "game/level/GemsBuilder.h"
+#include "game/level/LevelContent.h"
+#include "game/level/LevelSegmentCollectionAdder.h"
+#include "game/level/RampExtender.h"
+
+namespace Orvn {
+
+using namespace engine;
+
+namespace {
+const char* CurrencyOf(PickupKind kind) {
+  switch (kind) {
+    case PickupKind::Heart: return "Hearts";
+    case PickupKind::Key: return "Keys";
+    default: return "Gems";
+  }
+}
+const char* SoundOf(PickupKind kind) {
+  switch (kind) {
+    case PickupKind::Heart: return "HeartCollect";
+    case PickupKind::Key: return "KeyCollect";
+    default: return "GemCollect";
+  }
+}
+}  // namespace
+
+GameSegmentTemplates::GameSegmentTemplates(const std::filesystem::path& contentDir, AssetRegistry& registry)
+    : registry_(registry), library_(SegmentTemplateLibrary::Load(contentDir / "templates")) {
+  Dress();
+}
+
+void GameSegmentTemplates::RegisterFactory() {
+  ISegmentTemplateProvider::SetFactory([](const std::filesystem::path& contentDir, AssetRegistry& registry) {
+    return std::unique_ptr<ISegmentTemplateProvider>(std::make_unique<GameSegmentTemplates>(contentDir, registry));
+  });
+}
+
+const Prefab* GameSegmentTemplates::Find(std::string_view name) const {
+  auto it = wrapped_.find(name);
+  if (it != wrapped_.end()) return it->second.get();
+  const Prefab* inner = library_->Find(name);
+  if (!inner) return nullptr;
+  // The segment joins the level's live segments while it exists.
+  auto outer = std::make_unique<Prefab>(Prefab{inner->name, [this, inner](GameObject& root) {
+    inner->build(root);
+    if (auto* segments = registry_.Find<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset))
+      root.AddComponent<LevelSegmentCollectionAdder>().targetCollection = segments;
+  }});
+  const Prefab* ref = outer.get();
+  wrapped_.emplace(std::string(name), std::move(outer));
+  return ref;
+}
+
+void GameSegmentTemplates::Dress() {
+  SegmentDressing& d = library_->Dressing();
+  d.pickup = [this](GameObject& pickup, PickupKind kind) {
+    auto& c = pickup.AddComponent<Collectable>();
+    c.currencyType = registry_.Find<Currency>(CurrencyOf(kind));
+    c.onCollectedSfx = BaseReference<std::string>(std::string(SoundOf(kind)));
+    auto& adder = pickup.AddComponent<CollectableCollectionAdder>();
+    adder.collectable = &c;
+    adder.collection = registry_.Find<CollectableCollection>(LevelContent::CollectablesAsset);
+  };
+  d.gemSpots = [this](GameObject& spots) {
+    auto& b = spots.AddComponent<GemsBuilder>();
+    b.gemPrefab = library_->Find(SegmentTemplateLibrary::kGem);
+    if (content_) {
+      b.randomizer = &content_->Randomizer();
+      b.currentLevel = BaseReference<int32_t>(content_->CurrentLevel());
+      b.currentLevelSettings = LevelSettingsReference(content_->Loader().loadedLevelSettings.Value());
+    }
+  };
+  d.boostPad = [](GameObject& pad) {
+    auto& b = pad.AddComponent<SpeedBoostRepresentation>();
+    b.mRender = pad.GetComponentInChildren<MeshRenderer>(true);
+    b.shaderFloatPropertyKey = "_Glow";
+    b.boostSfx = BaseReference<std::string>(std::string("Boost"));
+  };
+  d.launchPad = [](GameObject& pad, Transform& target, float reachTime) {
+    auto& p = pad.AddComponent<PropulsionPad>();
+    p.target = &target;
+    p.reachTime = reachTime;
+    p.onTriggeredSfx = "Launch";
+    target.gameObject().AddComponent<PropulsionTarget>();
+  };
+  d.obstacle = [](GameObject& volume) { volume.AddComponent<ObstacleCore>(); };
+  d.landingCell = [](GameObject& cell, float multiplier, const Color& color) {
+    cell.AddComponent<LandingCell>().Initialize(color, multiplier);
+  };
+  d.ramp = [this](GameObject& segment, SplinePath& path, Transform& exit) {
+    auto& r = segment.AddComponent<RampExtender>();
+    r.spline = &path;
+    r.exitPoint = &exit;
+    if (content_) r.currentLevelSettings = LevelSettingsReference(content_->Loader().loadedLevelSettings.Value());
+  };
+}
+
+}  // namespace Orvn

@@ -1,0 +1,41 @@
+#pragma once
+// The game's segment templates: the template library's segments, dressed with the
+// game's own components when they are built - collectables paying into their
+// currencies, boost pads, launch pads and their targets, obstacles, landing cells,
+// gem builders and ramp extenders - and registered in the level's live segment
+// collection. This is the provider the level content asks for templates.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/level/ISegmentTemplateProvider.h"
+#include "game/level/templates/SegmentTemplateLibrary.h"
+
+namespace engine {
+class AssetRegistry;
+}
+class LevelContent;
+
+namespace Orvn {
+
+class GameSegmentTemplates final : public ISegmentTemplateProvider {
+ public:
+  GameSegmentTemplates(const std::filesystem::path& contentDir, engine::AssetRegistry& registry);
+
+  const engine::Prefab* Find(std::string_view name) const override;
+  const SegmentTemplateLibrary& Library() const { return *library_; }
+  // The level's randomizer, level number and loaded settings, once the level content exists.
+  void Bind(LevelContent& content) { content_ = &content; }
+  // Makes this the provider tools get from ISegmentTemplateProvider::Make.
+  static void RegisterFactory();
+
+ private:
+  void Dress();
+  engine::AssetRegistry& registry_;
+  std::unique_ptr<SegmentTemplateLibrary> library_;
+  mutable std::map<std::string, std::unique_ptr<engine::Prefab>, std::less<>> wrapped_;
+  LevelContent* content_ = nullptr;
+};
+
+}  // namespace Orvn
