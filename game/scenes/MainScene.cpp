@@ -3,10 +3,15 @@
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include <filesystem>
+#include <memory>
+
+#include "engine/camerarig/CameraBrain.h"
+#include "engine/assets/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/flow/TaskRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
@@ -19,6 +24,11 @@
 #include "game/flow/IsAndroidCheck.h"
 #include "game/flow/SetTargetFPS.h"
 #include "game/flow/UpdateSessionInfo.h"
+#include "game/flow/screens/ScreenLayouts.h"
+#include "game/hero/core/HeroBuilder.h"
+#include "game/level/LevelContent.h"
+#include "game/services/ads/AdManager.h"
+#include "game/scenes/MainLevelPorts.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/SceneLoader.h"
 
@@ -29,45 +39,58 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-GameObject& Panel(Scene& scene, engine::Transform& canvas, const char* name, const char* category) {
-  GameObject& p = scene.CreateObject(name, &canvas);
-  auto& rect = p.AddComponent<engine::UIRect>();
-  rect.anchorMin = {0.0f, 0.0f};
-  rect.anchorMax = {1.0f, 1.0f};
-  rect.sizeDelta = {0.0f, 0.0f};
-  p.AddComponent<engine::UIElement>().category = category;
-  p.SetActive(false);
-  return p;
-}
-
-GameObject& Text(Scene& scene, GameObject& parent, const char* name, const char* text, engine::Vector2 anchor) {
-  GameObject& o = scene.CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, {0.0f, 0.0f}, {800.0f, 140.0f});
-  o.AddComponent<engine::Label>().SetText(text);
-  return o;
-}
-
 void BuildScreens(Scene& scene, GameObject& root) {
   GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
   canvas.AddComponent<engine::UIRect>();
-  canvas.AddComponent<engine::UIRoot>();
-  Text(scene, Panel(scene, canvas.transform(), "MainMenu", "Menus"), "Title", "Skateline", {0.5f, 0.7f});
-  Text(scene, Panel(scene, canvas.transform(), "Hud", "Game"), "Level", "Level", {0.5f, 0.9f});
-  Text(scene, Panel(scene, canvas.transform(), "LevelComplete", "Game"), "Title", "Level complete", {0.5f, 0.7f});
+  auto& ui = canvas.AddComponent<engine::UIRoot>();
+  Screens screens = ScreenLayouts::Build(ui);
+  if (!screens.settings) return;
+  auto& switches = screens.settings->gameObject().AddComponent<InGameSettings>();
+  switches.soundToggle = engine::Ref<engine::Toggle>(screens.soundToggle);
+  switches.hapticToggle = engine::Ref<engine::Toggle>(screens.hapticsToggle);
+}
 
-  GameObject& settings = Panel(scene, canvas.transform(), "Settings", "Menus");
-  GameObject& sound = Text(scene, settings, "SoundToggle", "Sound", {0.5f, 0.6f});
-  GameObject& haptic = Text(scene, settings, "HapticToggle", "Haptics", {0.5f, 0.45f});
-  auto& switches = settings.AddComponent<InGameSettings>();
-  switches.soundToggle = engine::Ref<engine::Toggle>(&sound.AddComponent<engine::Toggle>());
-  switches.hapticToggle = engine::Ref<engine::Toggle>(&haptic.AddComponent<engine::Toggle>());
+// The catalogue, the segment templates and the level content, ready to build; none when
+// the content cannot make levels (the reason is logged).
+std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_ptr<SegmentCatalogue>& catalogue,
+                                               std::unique_ptr<ISegmentTemplateProvider>& templates) {
+  const std::filesystem::path& content = boot.contentDir();
+  try {
+    catalogue = SegmentCatalogue::Load(content / "catalogue");
+    templates = ISegmentTemplateProvider::Make(content, boot.registry());
+    if (!templates) {
+      engine::Log::Error("MainScene: no segment template builder is part of this program; levels cannot be built");
+      return nullptr;
+    }
+    return std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(fmt::format("MainScene: the levels cannot be built: {}", e.what()));
+    return nullptr;
+  }
+}
+
+void BuildCamera(Scene& scene, GameObject& root) {
+  GameObject& camera = scene.CreateObject("MainCamera", &root.transform());
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  camera.AddComponent<engine::CameraBrain>();
+}
+
+void BuildAds(GameObject& game, engine::AssetRegistry& registry) {
+  auto& ads = game.AddComponent<AdManager>();
+  // The advertising stand-in always has a rewarded video to offer.
+  ads.isRewardedAdAvailable = BaseReference<bool>(true);
+  ads.adsRemoved = BaseReference<bool>(false);
+  if (auto* level = registry.Find<IntVariable>("CurrentLevel")) ads.currentLevel = BaseReference<int>(*level);
 }
 
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
-  GameObject& game = scene.CreateObject("GameController", &root.transform());
-  game.AddComponent<GameController>();
-  auto& time = game.AddComponent<GameTimeTracker>();
   auto& registry = boot.registry();
+  BuildCamera(scene, root);
+
+  GameObject& game = scene.CreateObject("GameController", &root.transform());
+  auto& controller = game.AddComponent<GameController>();
+  auto& time = game.AddComponent<GameTimeTracker>();
   time.totalGamePlayTime = BaseReference<float>(registry.Get<FloatVariable>("TotalGamePlayTime"));
   time.secondsSpentInCurrentLevel = BaseReference<float>(registry.Get<FloatVariable>("SecondsSpentInCurrentLevel"));
   game.AddComponent<UpdateSessionInfo>().outSessionCount = BaseReference<int>(registry.Get<IntVariable>("SessionCount"));
@@ -76,12 +99,40 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<FbInitializer>();
   game.AddComponent<IsAndroidCheck>();
   game.AddComponent<GdprProtectedRegionCheck>();
+  BuildAds(game, registry);
+
+  std::unique_ptr<SegmentCatalogue> catalogue;
+  std::unique_ptr<ISegmentTemplateProvider> templates;
+  std::unique_ptr<LevelContent> content = MakeLevelContent(boot, catalogue, templates);
+  GameObject& levels = scene.CreateObject("Levels", &root.transform());
+  auto& ports = levels.AddComponent<MainLevelPorts>();
+  if (content) content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
+  LevelContent* built = content.get();
+  ports.Own(std::move(catalogue), std::move(templates), std::move(content), registry.Find<IntVariable>("CurrentLevel"));
+  controller.levelLoader = engine::Ref<engine::Component>(&ports);
+  controller.levelSystem = engine::Ref<engine::Component>(&ports);
+
+  if (built) {
+    controller.levelPath = engine::Ref<engine::SplinePath>(&built->LevelPath());
+    HeroOptions options;
+    options.path = &built->LevelPath();
+    options.currencyAccounts = registry.Find<CurrencyAccountCollection>("HeroCurrencyAccounts");
+    options.isDead = registry.Find<BoolVariable>("IsDead");
+    Hero hero = HeroBuilder::Build(scene, options,
+                                   HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
+    controller.playerCharacter = engine::Ref<GameObject>(hero.root);
+    if (hero.graph)
+      ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
+                      registry.Find<GameEventBase>("OnLevelCompleted"));
+  }
 
   std::unique_ptr<engine::flow::FlowGraph> graph = boot.TakeMainGraph();
   if (!graph) return;
   if (auto* randomizer = graph->blackboard().Find<SeedBasedRandomizer*>("levelRandomizer"))
-    randomizer->value = &boot.levelRandomizer();
-  game.AddComponent<engine::flow::FlowGraphOwner>(std::move(graph));
+    randomizer->value = built ? &built->Randomizer() : &boot.levelRandomizer();
+  auto& owner = game.AddComponent<engine::flow::FlowGraphOwner>(std::move(graph));
+  ports.Listen(owner);
+  ports.SelectCurrentLevel();
 }
 
 }  // namespace
