@@ -11,6 +11,7 @@
 #include "game/level/LevelKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/services/ads/AdTasks.h"
+#include "game/scenes/GameSegmentTemplates.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
@@ -43,6 +44,7 @@ engine::flow::TaskRegistry& Tasks() {
 
 GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(options_.dataDir) {
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
+  GameSegmentTemplates::RegisterFactory();
   engine::PreferenceStore::SetCurrent(&store_);
   tables_.Init(options_.contentDir / "gde_data.json", options_.dataDir);
   engine::ItemDataTables::SetCurrent(&tables_);
@@ -59,7 +61,11 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
   mainGraph_->SetSource(kMainGraphFile);
 
-  engine::AudioManager::Instance().Attach(runtime_);
+  engine::AudioManager& audio = engine::AudioManager::Instance();
+  audio.Attach(runtime_);
+  // The two loops the skates keep playing; every other sound is a one-shot by its name.
+  for (const char* loop : {"SkatingLoop", "SkateScrape"})
+    if (!audio.HasGroup(loop)) audio.DefineGroup({.name = loop, .volume = 1.0f, .loop = true});
   AnalyticsSession::Instance().BeginSession();
   MainScene::Register(*this);
 }
