@@ -13,6 +13,7 @@
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
 #include "game/services/RemoteConfigSource.h"
@@ -48,6 +49,8 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   engine::PreferenceStore::SetCurrent(&store_);
   tables_.Init(options_.contentDir / "gde_data.json", options_.dataDir);
   engine::ItemDataTables::SetCurrent(&tables_);
+  itemFields_ = std::make_unique<TableItemDataFields>(tables_);
+  ItemDataFields::SetCurrent(itemFields_.get());
   engine::flow::TaskRegistry& tasks = Tasks();
 
   RegisterSharedStateKinds(registry_);
@@ -73,6 +76,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
 GameBootstrap::~GameBootstrap() {
   engine::AudioManager::Instance().Detach();
   if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
+  ItemDataFields::SetCurrent(nullptr);
   engine::ItemDataTables::SetCurrent(nullptr);
   engine::PreferenceStore::SetCurrent(nullptr);
 }

@@ -19,6 +19,8 @@
 #include "game/core/SeedBasedRandomizer.h"
 #include "game/flow/FlowAssetBridge.h"
 
+#include "game/core/ItemDataFields.h"
+
 namespace Orvn {
 
 struct BootOptions {
@@ -52,6 +54,7 @@ class GameBootstrap {
   BootOptions options_;
   engine::PreferenceStore store_;
   engine::ItemDataTables tables_;
+  std::unique_ptr<ItemDataFields> itemFields_;
   engine::AssetRegistry registry_;
   std::unique_ptr<FlowAssetBridge> bridge_;
   std::unique_ptr<engine::flow::FlowGraph> mainGraph_;
