@@ -12,6 +12,7 @@
 #include "game/level/ThemeKinds.h"
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/GameSegmentTemplates.h"
+#include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
@@ -57,6 +58,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterEconomyKinds(registry_);
   RegisterThemeKinds(registry_);
   RegisterLevelKinds(registry_);
+  registry_.RegisterKind<GameSettings>("GameSettings");
   RegisterHeroKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);

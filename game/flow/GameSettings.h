@@ -1,0 +1,55 @@
+#pragma once
+// The game's settings asset: one record per subsystem, read from the settings
+// folder ("Settings/" in content). Reached through Instance().
+#include "engine/assets/FieldReader.h"
+#include "game/core/SingletonDataAsset.h"
+#include "game/hero/core/CharacterCore.h"
+#include "game/hero/motor/CharacterMotor.h"
+#include "game/services/ads/AdManager.h"
+
+namespace Orvn {
+
+class GameSettings final : public SingletonDataAsset<GameSettings> {
+ public:
+  using CoreSettings = Orvn::CharacterCore::Settings;
+  using MotorSettings = Orvn::CharacterMotor::Settings;
+  struct HeroSettings {
+    CoreSettings characterCore;
+    MotorSettings characterMotor;
+    const CoreSettings& CharacterCore() const { return characterCore; }
+    const MotorSettings& CharacterMotor() const { return characterMotor; }
+    void Read(engine::FieldReader& r) {
+      r.Optional("characterCore", characterCore);
+      r.Optional("characterMotor", characterMotor);
+    }
+  };
+  struct UISettings {
+    float delayShowSettings = 0.0f;
+    float DelayShowSettings() const { return delayShowSettings; }
+    void Read(engine::FieldReader& r) { r.Optional("delayShowSettings", delayShowSettings); }
+  };
+  struct RewardedAdSettings {
+    int keysRewardedPerAd = 3;
+    int KeysRewardedPerAd() const { return keysRewardedPerAd; }
+    void KeysRewardedPerAd(int v) { keysRewardedPerAd = v; }
+    void Read(engine::FieldReader& r) { r.Optional("keysRewardedPerAd", keysRewardedPerAd); }
+  };
+
+  AdManager::Settings adManagerSettings;  // stores nothing: its one value is fixed
+  HeroSettings heroSettings;
+  UISettings uiSettings;
+  RewardedAdSettings rewardedAdSettings;
+
+  const AdManager::Settings& AdManagerSettings() const { return adManagerSettings; }
+  const HeroSettings& Hero() const { return heroSettings; }
+  const UISettings& UiSettings() const { return uiSettings; }
+  RewardedAdSettings& RewardedAdsSettings() { return rewardedAdSettings; }
+
+  void Read(engine::FieldReader& r) override {
+    r.Optional("heroSettings", heroSettings);
+    r.Optional("uiSettings", uiSettings);
+    r.Optional("rewardedAdSettings", rewardedAdSettings);
+  }
+};
+
+}  // namespace Orvn
