@@ -18,6 +18,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
+#include "game/flow/GameSettings.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/ISegmentTemplateProvider.h"
@@ -60,6 +61,7 @@ class HeadlessLevels {
     Orvn::RegisterThemeKinds(registry_);
     Orvn::RegisterEconomyKinds(registry_);
     Orvn::RegisterHeroKinds(registry_);
+    Orvn::RegisterSettingsKinds(registry_);
     registry_.Load(content);
     Orvn::GameSegmentTemplates::RegisterFactory();
     templates_ = ISegmentTemplateProvider::Make(content, registry_);

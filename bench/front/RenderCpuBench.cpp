@@ -7,6 +7,7 @@
 #include "front/render/SceneRenderer.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
+#include "game/flow/GameSettings.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/LevelKinds.h"
 #include "game/level/ThemeKinds.h"
@@ -23,6 +24,7 @@ void BM_RenderCpuSideOf30SegmentLevel(benchmark::State& state) {
   Orvn::RegisterThemeKinds(registry);
   Orvn::RegisterEconomyKinds(registry);
   Orvn::RegisterHeroKinds(registry);
+  Orvn::RegisterSettingsKinds(registry);
   const std::filesystem::path content = std::filesystem::path(SKATELINE_SOURCE_DIR) / "content";
   registry.Load(content);
   Orvn::GameSegmentTemplates templates(content, registry);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's settings asset: one record per subsystem, read from the settings
 // folder ("Settings/" in content). Reached through Instance().
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/FieldReader.h"
 #include "game/core/SingletonDataAsset.h"
 #include "game/hero/core/CharacterCore.h"
@@ -51,5 +52,7 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
     r.Optional("rewardedAdSettings", rewardedAdSettings);
   }
 };
+
+inline void RegisterSettingsKinds(engine::AssetRegistry& registry) { registry.RegisterKind<GameSettings>("GameSettings"); }
 
 }  // namespace Orvn

@@ -58,7 +58,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterEconomyKinds(registry_);
   RegisterThemeKinds(registry_);
   RegisterLevelKinds(registry_);
-  registry_.RegisterKind<GameSettings>("GameSettings");
+  RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
+#include "game/flow/GameSettings.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/CollectableCollectionAdder.h"
@@ -81,6 +82,7 @@ struct ShippedLevels : testing::Test {
     Orvn::RegisterThemeKinds(registry);
     Orvn::RegisterEconomyKinds(registry);
     Orvn::RegisterHeroKinds(registry);
+    Orvn::RegisterSettingsKinds(registry);
     registry.Load(Content());
   }
 };
