@@ -15,7 +15,7 @@ constexpr float kMinSlideSeconds = 0.5f;
 constexpr float kMaxSlideSeconds = 20.0f;
 }
 
-void MainLevelPorts::Own(std::unique_ptr<SegmentCatalogue> catalogue, std::unique_ptr<ISegmentTemplateProvider> templates,
+void MainLevelPorts::Own(std::unique_ptr<SegmentCatalogue> catalogue, std::unique_ptr<GameSegmentTemplates> templates,
                          std::unique_ptr<LevelContent> content, IntVariable* currentLevel) {
   catalogue_ = std::move(catalogue);
   templates_ = std::move(templates);

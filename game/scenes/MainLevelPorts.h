@@ -16,7 +16,7 @@
 #include "game/core/GameEventBase.h"
 #include "game/core/SharedVariables.h"
 #include "game/flow/LevelPorts.h"
-#include "game/level/ISegmentTemplateProvider.h"
+#include "game/scenes/GameSegmentTemplates.h"
 #include "game/level/LevelContent.h"
 #include "game/level/SegmentCatalogue.h"
 
@@ -25,18 +25,20 @@ namespace Orvn {
 class MainLevelPorts final : public engine::Component, public ILevelLoader, public ILevelSystem {
  public:
   // Takes the content; `currentLevel` is the level number the flow graph reads and writes.
-  void Own(std::unique_ptr<SegmentCatalogue> catalogue, std::unique_ptr<ISegmentTemplateProvider> templates,
+  void Own(std::unique_ptr<SegmentCatalogue> catalogue, std::unique_ptr<GameSegmentTemplates> templates,
            std::unique_ptr<LevelContent> content, IntVariable* currentLevel);
   // Listens to the main graph's events (and stops listening when destroyed).
   void Listen(engine::flow::FlowGraphOwner& mainGraph);
   engine::Ref<engine::flow::FlowGraphOwner> heroGraph;
+  // The landing multiplier the hero writes in the end-of-level area.
+  FloatVariable eolmMultiplier;
   // Raises `died` when the hero's graph enters "Dead", and `completed` once the hero
   // that entered "Finished" has come to rest in the end-of-level area.
   void WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body, GameEventBase* died,
                  GameEventBase* completed);
 
   LevelContent* Content() const { return content_.get(); }
-  const ISegmentTemplateProvider* Templates() const { return templates_.get(); }
+  const GameSegmentTemplates* Templates() const { return templates_.get(); }
 
   // ILevelLoader
   void LoadLevel(ILevelSettings& settings, int levelIndex, std::function<void()> callback) override;
@@ -58,7 +60,7 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   void OnGraphEvent(std::string_view name);
 
   std::unique_ptr<SegmentCatalogue> catalogue_;
-  std::unique_ptr<ISegmentTemplateProvider> templates_;
+  std::unique_ptr<GameSegmentTemplates> templates_;
   std::unique_ptr<LevelContent> content_;
   IntVariable* currentLevel_ = nullptr;
   engine::flow::FlowGraph* graph_ = nullptr;

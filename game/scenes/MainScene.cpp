@@ -28,6 +28,8 @@
 #include "game/hero/core/HeroBuilder.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
+#include "game/scenes/GameSegmentTemplates.h"
+#include "game/scenes/LevelLook.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/SceneLoader.h"
@@ -53,16 +55,14 @@ void BuildScreens(Scene& scene, GameObject& root) {
 // The catalogue, the segment templates and the level content, ready to build; none when
 // the content cannot make levels (the reason is logged).
 std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_ptr<SegmentCatalogue>& catalogue,
-                                               std::unique_ptr<ISegmentTemplateProvider>& templates) {
+                                               std::unique_ptr<GameSegmentTemplates>& templates) {
   const std::filesystem::path& content = boot.contentDir();
   try {
     catalogue = SegmentCatalogue::Load(content / "catalogue");
-    templates = ISegmentTemplateProvider::Make(content, boot.registry());
-    if (!templates) {
-      engine::Log::Error("MainScene: no segment template builder is part of this program; levels cannot be built");
-      return nullptr;
-    }
-    return std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
+    templates = std::make_unique<GameSegmentTemplates>(content, boot.registry());
+    auto levels = std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
+    templates->Bind(*levels);
+    return levels;
   } catch (const engine::ContentError& e) {
     engine::Log::Error(fmt::format("MainScene: the levels cannot be built: {}", e.what()));
     return nullptr;
@@ -102,11 +102,14 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   BuildAds(game, registry);
 
   std::unique_ptr<SegmentCatalogue> catalogue;
-  std::unique_ptr<ISegmentTemplateProvider> templates;
+  std::unique_ptr<GameSegmentTemplates> templates;
   std::unique_ptr<LevelContent> content = MakeLevelContent(boot, catalogue, templates);
   GameObject& levels = scene.CreateObject("Levels", &root.transform());
   auto& ports = levels.AddComponent<MainLevelPorts>();
-  if (content) content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
+  if (content) {
+    content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
+    content->Loader().themeController = &LevelLook::Build(scene, registry);
+  }
   LevelContent* built = content.get();
   ports.Own(std::move(catalogue), std::move(templates), std::move(content), registry.Find<IntVariable>("CurrentLevel"));
   controller.levelLoader = engine::Ref<engine::Component>(&ports);
@@ -117,7 +120,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     HeroOptions options;
     options.path = &built->LevelPath();
     options.currencyAccounts = registry.Find<CurrencyAccountCollection>("HeroCurrencyAccounts");
-    options.isDead = registry.Find<BoolVariable>("IsDead");
+    options.eolmMultiplier = &ports.eolmMultiplier;
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
