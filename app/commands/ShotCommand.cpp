@@ -1,0 +1,83 @@
+// `skateline shot`: renders the game to a PNG without a window or display (SDL's
+// offscreen video driver).
+//   shot --screen NAME --out FILE.png [--size WxH]   a screen of the UI over the first level
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "app/Command.h"
+#include "engine/assets/ContentError.h"
+#include "engine/flow/FlowGraphError.h"
+#include "engine/ui/UIRoot.h"
+#include "front/app/FrontApp.h"
+#include "game/scenes/GameBootstrap.h"
+#include "game/services/PrivacyConsent.h"
+
+namespace {
+
+struct Options {
+  std::string screen;
+  std::string out;
+  std::string size = "540x960";
+};
+
+int Run(const Options& o) {
+  int w = 0, h = 0;
+  if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+    fmt::print(stderr, "shot: --size must look like 540x960 (each side 64 to 8192), not \"{}\"\n", o.size);
+    return 2;
+  }
+  if (o.screen.empty()) {
+    fmt::print(stderr, "shot: say what to render with --screen NAME\n");
+    return 2;
+  }
+  const auto& g = app::Globals();
+  std::unique_ptr<Orvn::GameBootstrap> boot;
+  try {
+    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, g.dataDir, g.remoteConfig});
+  } catch (const engine::flow::FlowGraphError& e) {
+    fmt::print(stderr, "shot: {}\n", e.what());
+    return 1;
+  } catch (const engine::ContentError& e) {
+    fmt::print(stderr, "shot: {}\n", e.what());
+    return 1;
+  }
+  std::unique_ptr<front::FrontApp> view;
+  try {
+    view = std::make_unique<front::FrontApp>(
+        boot->runtime(), front::FrontOptions{.window = {.width = w, .height = h, .offscreen = true}, .sound = false});
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "shot: {}\n", e.what());
+    return 1;
+  }
+  boot->Start();
+  // Up to the main menu of the first level, as a player would see it.
+  for (int frame = 0; frame < 240; ++frame) {
+    boot->runtime().Step(1.0f / 60.0f);
+    if (Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
+  }
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  engine::UIElement* panel = ui ? ui->FindElement(o.screen) : nullptr;
+  if (!panel) {
+    fmt::print(stderr, "shot: there is no screen named \"{}\"\n", o.screen);
+    return 2;
+  }
+  ui->HideAll(true);
+  ui->Show(*panel, {.immediate = true});
+  for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
+  if (!view->SaveShot(o.out)) return 1;
+  fmt::print("{}\n", o.out);
+  return 0;
+}
+
+app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
+  static Options o;
+  auto* cmd = root.add_subcommand("shot", "Render a screen of the game to a PNG, with no window");
+  cmd->add_option("--screen", o.screen, "The screen (UI panel) to show, e.g. MainMenu, LevelHud, LevelComplete, Settings");
+  cmd->add_option("--out", o.out, "The PNG file to write")->required();
+  cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
+  cmd->callback([] { app::ExitCode() = Run(o); });
+});
+
+}  // namespace
