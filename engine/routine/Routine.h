@@ -13,6 +13,10 @@
 // A started routine runs at once up to its first wait; the scheduler of the
 // owner's scene resumes it after the frame's updates when its wait is over.
 // Routines stop when their owner is disabled or destroyed.
+//
+// Lambdas given to WaitUntil/WaitWhile inside a co_await should capture only plain
+// pointers, references or values without destructors: g++ 12 can destroy the
+// temporaries of a co_await twice when the wait is already over at once.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -29,7 +29,10 @@ void SetShown(const Ref<Transform>& t, bool shown) {
 Routine ShowPanelElementsIE(Ref<LevelCompletedView> view, Ref<EolmMultiplier> multiplier, Ref<Component> unlocks,
                             Ref<Component> noAds, std::shared_ptr<bool> shown, std::shared_ptr<bool> done) {
   if (multiplier && multiplier->TestShow()) {
-    co_await WaitUntil([shown] { return *shown; });
+    // The frame's `shown` keeps the flag alive; the lambda holds a plain pointer because g++ 12
+    // may destroy a co_await's temporaries twice when the wait is already over.
+    const bool* flag = shown.get();
+    co_await WaitUntil([flag] { return *flag; });
     co_await WaitSeconds(ShowLevelCompletePanel::kBeforeMultiplier);
     if (multiplier) multiplier->Show(true);
     co_await WaitSeconds(ShowLevelCompletePanel::kBeforeCounting);
