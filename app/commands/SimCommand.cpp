@@ -31,6 +31,9 @@
 #include "game/scenes/MainLevelPorts.h"
 #include "game/services/PrivacyConsent.h"
 #include "game/services/ads/Corvelkit.h"
+#include "game/services/ads/AdManager.h"
+#include <cstdlib>
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -198,10 +201,11 @@ int PlayLevels(const Options& o) {
 
   // A level the hero cannot finish in this long is a failure (a stuck run).
   constexpr int kMaxFramesPerLevel = 60 * 60 * 5;
+  constexpr int kMenuFrames = 2;
   LevelResult result;
   int level = o.from;
   bool running = false;   // between the first "Run" of a level and its end
-  bool menuShown = false; // the player presses Play once the menu is up
+  int menuFrames = -1;     // frames the menu has been up; the player presses Play after a moment
   bool levelOver = false;
   double gemsAtStart = 0.0, sessionAtStart = 0.0;
   engine::flow::FlowGraph* mainGraph = nullptr;
@@ -225,7 +229,7 @@ int PlayLevels(const Options& o) {
       [&](const engine::flow::FlowGraph& graph, const std::string&, const std::string& to) {
         if (graph.Name() != "Main") return;
         if (to == "Main Menu") {
-          menuShown = true;
+          menuFrames = 0;
         } else if (to == "Run" && !running) {
           running = true;
           gemsAtStart = gemsBalance ? gemsBalance->Value() : 0.0;
@@ -260,8 +264,8 @@ int PlayLevels(const Options& o) {
             mainGraph = owner->graph();
       }
     }
-    if (menuShown && mainGraph) {
-      menuShown = false;
+    if (menuFrames >= 0 && mainGraph && ++menuFrames > kMenuFrames) {
+      menuFrames = -1;
       mainGraph->SendEvent("Play");
     }
     if (running && ++result.frames > kMaxFramesPerLevel) {
