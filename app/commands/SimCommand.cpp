@@ -132,9 +132,9 @@ struct LevelResult {
   std::vector<std::string> deaths;
   int revives = 0;
   int frames = 0;
-  double gems = 0.0;
+  long gems = 0;
   float multiplier = 1.0f;
-  double gemsPaid = 0.0;
+  long gemsPaid = 0;
 };
 
 std::string Print(const LevelResult& r, bool json) {
@@ -144,8 +144,8 @@ std::string Print(const LevelResult& r, bool json) {
         "{{\"level\": {}, \"outcome\": \"{}\", \"deaths\": {}, \"revives\": {}, \"seconds\": {}, \"gems\": {}, "
         "\"multiplier\": {}, \"gemsPaid\": {}}}\n",
         r.level, r.complete ? "complete" : "failed", nlohmann::json(r.deaths).dump(), r.revives,
-        nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), nlohmann::json(r.gems).dump(),
-        nlohmann::json(r.multiplier).dump(), nlohmann::json(r.gemsPaid).dump());
+        nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), r.gems,
+        nlohmann::json(r.multiplier).dump(), r.gemsPaid);
   }
   std::string deaths;
   for (const std::string& d : r.deaths) deaths += (deaths.empty() ? "" : ", ") + d;
@@ -217,8 +217,8 @@ int PlayLevels(const Options& o) {
     result.complete = complete;
     result.level = level;
     if (complete && ports) result.multiplier = ports->eolmMultiplier.Value();
-    if (gemsBalance) result.gemsPaid = gemsBalance->Value() - gemsAtStart;
-    if (sessionGems) result.gems = sessionGems->Value() - sessionAtStart;
+    if (gemsBalance) result.gemsPaid = std::lround(gemsBalance->Value() - gemsAtStart);
+    if (sessionGems) result.gems = std::lround(sessionGems->Value() - sessionAtStart);
     fmt::print("{}", Print(result, o.json));
     std::fflush(stdout);
     result = LevelResult{};
