@@ -31,9 +31,6 @@
 #include "game/scenes/MainLevelPorts.h"
 #include "game/services/PrivacyConsent.h"
 #include "game/services/ads/Corvelkit.h"
-#include "game/services/ads/AdManager.h"
-#include <cstdlib>
-#include "engine/time/Time.h"
 
 namespace {
 
