@@ -129,9 +129,9 @@ struct LevelResult {
   std::vector<std::string> deaths;
   int revives = 0;
   int frames = 0;
-  double gems = 0.0;
+  long gems = 0;
   float multiplier = 1.0f;
-  double gemsPaid = 0.0;
+  long gemsPaid = 0;
 };
 
 std::string Print(const LevelResult& r, bool json) {
@@ -141,8 +141,8 @@ std::string Print(const LevelResult& r, bool json) {
         "{{\"level\": {}, \"outcome\": \"{}\", \"deaths\": {}, \"revives\": {}, \"seconds\": {}, \"gems\": {}, "
         "\"multiplier\": {}, \"gemsPaid\": {}}}\n",
         r.level, r.complete ? "complete" : "failed", nlohmann::json(r.deaths).dump(), r.revives,
-        nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), nlohmann::json(r.gems).dump(),
-        nlohmann::json(r.multiplier).dump(), nlohmann::json(r.gemsPaid).dump());
+        nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), r.gems,
+        nlohmann::json(r.multiplier).dump(), r.gemsPaid);
   }
   std::string deaths;
   for (const std::string& d : r.deaths) deaths += (deaths.empty() ? "" : ", ") + d;
@@ -198,10 +198,11 @@ int PlayLevels(const Options& o) {
 
   // A level the hero cannot finish in this long is a failure (a stuck run).
   constexpr int kMaxFramesPerLevel = 60 * 60 * 5;
+  constexpr int kMenuFrames = 2;
   LevelResult result;
   int level = o.from;
   bool running = false;   // between the first "Run" of a level and its end
-  bool menuShown = false; // the player presses Play once the menu is up
+  int menuFrames = -1;     // frames the menu has been up; the player presses Play after a moment
   bool levelOver = false;
   double gemsAtStart = 0.0, sessionAtStart = 0.0;
   engine::flow::FlowGraph* mainGraph = nullptr;
@@ -213,8 +214,8 @@ int PlayLevels(const Options& o) {
     result.complete = complete;
     result.level = level;
     if (complete && ports) result.multiplier = ports->eolmMultiplier.Value();
-    if (gemsBalance) result.gemsPaid = gemsBalance->Value() - gemsAtStart;
-    if (sessionGems) result.gems = sessionGems->Value() - sessionAtStart;
+    if (gemsBalance) result.gemsPaid = std::lround(gemsBalance->Value() - gemsAtStart);
+    if (sessionGems) result.gems = std::lround(sessionGems->Value() - sessionAtStart);
     fmt::print("{}", Print(result, o.json));
     std::fflush(stdout);
     result = LevelResult{};
@@ -225,7 +226,7 @@ int PlayLevels(const Options& o) {
       [&](const engine::flow::FlowGraph& graph, const std::string&, const std::string& to) {
         if (graph.Name() != "Main") return;
         if (to == "Main Menu") {
-          menuShown = true;
+          menuFrames = 0;
         } else if (to == "Run" && !running) {
           running = true;
           gemsAtStart = gemsBalance ? gemsBalance->Value() : 0.0;
@@ -260,8 +261,8 @@ int PlayLevels(const Options& o) {
             mainGraph = owner->graph();
       }
     }
-    if (menuShown && mainGraph) {
-      menuShown = false;
+    if (menuFrames >= 0 && mainGraph && ++menuFrames > kMenuFrames) {
+      menuFrames = -1;
       mainGraph->SendEvent("Play");
     }
     if (running && ++result.frames > kMaxFramesPerLevel) {

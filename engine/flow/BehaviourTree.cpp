@@ -136,6 +136,9 @@ void BTAction::Reset() {
 
 TaskStatus BTAction::OnTick() {
   if (status_ != TaskStatus::Running) task->Reset();
+  // An action that ended between ticks (a callback, a routine) reports that end; executing
+  // it again would start it over.
+  else if (task->Status() != TaskStatus::Running) return task->Status();
   return task->Execute();
 }
 

@@ -24,7 +24,7 @@ void MainLevelPorts::Own(std::unique_ptr<SegmentCatalogue> catalogue, std::uniqu
 }
 
 void MainLevelPorts::Listen(engine::flow::FlowGraphOwner& mainGraph) {
-  OnDestroy();
+  StopListening();
   if (!mainGraph.graph()) return;
   owner_ = engine::Ref<engine::flow::FlowGraphOwner>(&mainGraph);
   graph_ = mainGraph.graph();
@@ -112,6 +112,10 @@ void MainLevelPorts::OnDestroy() {
   if (engine::flow::FlowGraphOwner* hero = heroGraph.Get())
     if (hero->graph() && heroListener_) hero->graph()->RemoveStateListener(heroListener_);
   heroListener_ = 0;
+  StopListening();
+}
+
+void MainLevelPorts::StopListening() {
   if (graph_ && owner_.Get() && owner_.Get()->graph() == graph_) graph_->RemoveEventListener(listener_);
   graph_ = nullptr;
 }

@@ -58,6 +58,7 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
 
  private:
   void OnGraphEvent(std::string_view name);
+  void StopListening();
 
   std::unique_ptr<SegmentCatalogue> catalogue_;
   std::unique_ptr<GameSegmentTemplates> templates_;

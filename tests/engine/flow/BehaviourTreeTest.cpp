@@ -122,3 +122,37 @@ TEST_F(BehaviourTreeTest, RepeatUntilFailureAndRepeatingTree) {
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "r.Execute"), 3);
   EXPECT_EQ(states, (std::vector<std::string>{"Success", "Running", "Success", "Running", "Success"}));
 }
+
+namespace {
+// Ends only when told from outside, as an action answered by a callback does.
+class Answered final : public engine::flow::ActionTask {
+ public:
+  static Answered*& Last() {
+    static Answered* last = nullptr;
+    return last;
+  }
+  int executions = 0;
+  void Answer(bool success) { EndAction(success); }
+  std::string Label() const override { return "Answered"; }
+
+ protected:
+  void OnExecute() override {
+    ++executions;
+    Last() = this;
+  }
+};
+}  // namespace
+
+// An action that ends between ticks is not started over: its end is the node's result.
+TEST_F(BehaviourTreeTest, ActionEndedBetweenTicksIsNotRestarted) {
+  registry.Register<Answered>("Test.Answered");
+  BehaviourTree& bt = Load(R"({"type": "bt", "root":
+    {"node": "selector", "children": [{"task": "Test.Answered"}, )" + Note("fallback") + "]}}");
+  bt.Tick();
+  ASSERT_NE(Answered::Last(), nullptr);
+  Answered::Last()->Answer(false);
+  bt.Tick();
+  EXPECT_EQ(Answered::Last()->executions, 1);
+  EXPECT_TRUE(bt.IsFinished());
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "fallback.Execute"), 1);
+}
