@@ -69,8 +69,9 @@ float HeroBot::WorldPerPixel() const {
   float y = static_cast<float>(Screen::height()) * 0.5f;
   float a = cam->ScreenToWorldPoint({0.0f, y, 0.0f}).x;
   float b = cam->ScreenToWorldPoint({100.0f, y, 0.0f}).x;
-  float w = std::fabs(b - a) / 100.0f;
-  return w > 1e-6f ? w : 0.01f;
+  // Signed: a camera may see world x run right to left on the screen.
+  float w = (b - a) / 100.0f;
+  return std::fabs(w) > 1e-6f ? w : 0.01f;
 }
 
 void HeroBot::LateUpdate() {
