@@ -83,13 +83,16 @@ void HeroBot::LateUpdate() {
     return;
   }
   float want = Mathf::Clamp01(DesiredSplit());
-  float delta = Mathf::Clamp(want - c->t, -maxSplitPerFrame, maxSplitPerFrame);
+  // A drag reaches the split a frame later, so steer from the split already asked for,
+  // not from the one the controller shows now (that would ask twice and swing).
+  float delta = Mathf::Clamp(want - commanded_, -maxSplitPerFrame, maxSplitPerFrame);
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
   if (!down_) {
     finger_ = {w * 0.5f, h * 0.3f};
     touch.Press(0, finger_);
     down_ = true;
+    commanded_ = c->t;
     return;  // a fresh touch moves nothing in its first frame
   }
   if (std::fabs(delta) < 1e-4f) return;
@@ -104,6 +107,7 @@ void HeroBot::LateUpdate() {
   }
   finger_.x = x;
   touch.Move(0, finger_);
+  commanded_ = Mathf::Clamp01(commanded_ + delta);
 }
 
 void HeroBot::OnDisable() {

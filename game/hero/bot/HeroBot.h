@@ -34,7 +34,7 @@ class HeroBot : public engine::Component {
   engine::Ref<engine::Camera> inputCamera;
   const SegmentTemplateLibrary* library = nullptr;
   // Seconds of travel the skilled bot aims ahead of where the hero is.
-  float leadSeconds = 0.12f;
+  float leadSeconds = 0.05f;
   // Largest change of the split in one frame (a quick but human drag).
   float maxSplitPerFrame = 0.2f;
   uint32_t seed = 1;
@@ -52,6 +52,7 @@ class HeroBot : public engine::Component {
 
   std::map<std::string, std::unique_ptr<PassLine>, std::less<>> lines_;
   bool down_ = false;
+  float commanded_ = 0.0f;  // the split the drags so far ask for
   engine::Vector2 finger_{0.0f};
   float randomTarget_ = 0.0f;
   float randomTimer_ = 0.0f;
