@@ -36,7 +36,7 @@ class HeroBot : public engine::Component {
   // Seconds of travel the skilled bot aims ahead of where the hero is.
   float leadSeconds = 0.05f;
   // Largest change of the split in one frame (a quick but human drag).
-  float maxSplitPerFrame = 0.2f;
+  float maxSplitPerFrame = 0.1f;
   uint32_t seed = 1;
 
   // The split the bot wants now (0 closed .. 1 spread).
