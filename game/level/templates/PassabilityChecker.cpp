@@ -49,6 +49,25 @@ std::string PassabilityChecker::Problem(const SegmentLayout& layout, float s, fl
   return {};
 }
 
+float PassabilityChecker::Clearance(const SegmentLayout& layout, float s, float spread) const {
+  float worst = rules_.comfortClearance;
+  for (float x : {-spread, spread}) {
+    float ground = -1.0f;
+    for (const Lane& lane : layout.lanes()) {
+      if (s < lane.from - 1e-3f || s > lane.to + 1e-3f) continue;
+      Vector2 r = lane.At(s);
+      ground = std::max(ground, std::min(x - (r.x - kEdgeMargin), (r.y + kEdgeMargin) - x));
+    }
+    worst = std::min(worst, ground);
+    for (const Blocker& b : layout.blockers()) {
+      if (s < b.from - rules_.skateRadius || s > b.to + rules_.skateRadius) continue;
+      float lo = b.x.x - rules_.skateRadius, hi = b.x.y + rules_.skateRadius;
+      worst = std::min(worst, x < lo ? lo - x : x > hi ? x - hi : -1.0f);
+    }
+  }
+  return worst;
+}
+
 std::string PassabilityChecker::CheckFlight(const SegmentLayout& layout, const FlightSpan& f) const {
   const float g = rules_.gravity;
   if (f.launched) {
@@ -115,51 +134,84 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   auto distanceAt = [&](int i) { return std::min(length, i * rules_.sampleStep); };
   auto spreadAt = [&](int k) { return rules_.minSpread + k * rules_.spreadStep; };
 
-  std::vector<std::vector<int>> from(samples, std::vector<int>(spreads, -2));  // -2 unreachable, -1 start
+  // Clearance of every spread at every sample; below zero is unsafe.
+  std::vector<std::vector<float>> clearance(samples, std::vector<float>(spreads));
   for (int i = 0; i < samples; ++i) {
     float s = distanceAt(i);
     bool flying = InFlight(layout, s);
+    for (int k = 0; k < spreads; ++k) {
+      bool safe = flying || Problem(layout, s, spreadAt(k)).empty();
+      clearance[i][k] = !safe ? -1.0f : flying ? rules_.comfortClearance
+                                               : std::max(0.0f, Clearance(layout, s, spreadAt(k)));
+    }
+  }
+
+  // A forward sweep keeping, for every spread still reachable, the best way there: the one
+  // that stays farthest from edges and hazards (a steering error of a frame or a finger's
+  // width then costs nothing), counting each sample's worst clearance over its neighbours.
+  constexpr float kUnreachable = -1.0f;
+  std::vector<std::vector<int>> from(samples, std::vector<int>(spreads, -2));  // -2 unreachable, -1 start
+  std::vector<float> score(spreads, kUnreachable), next(spreads);
+  auto worth = [&](int i, int k) {
+    float c = clearance[i][k];
+    if (i > 0 && clearance[i - 1][k] >= 0.0f) c = std::min(c, clearance[i - 1][k]);
+    if (i + 1 < samples && clearance[i + 1][k] >= 0.0f) c = std::min(c, clearance[i + 1][k]);
+    return std::min(c, rules_.comfortClearance);
+  };
+  for (int i = 0; i < samples; ++i) {
+    float s = distanceAt(i);
     bool any = false;
     for (int k = 0; k < spreads; ++k) {
-      std::string problem = flying ? std::string() : Problem(layout, s, spreadAt(k));
-      if (!problem.empty()) {
+      next[k] = kUnreachable;
+      if (clearance[i][k] < 0.0f) {
         if (s <= rules_.openingLength) {
-          line.problem = fmt::format("at {:.2f}, in the opening stretch where any spread must be safe, {}", s, problem);
+          line.problem = fmt::format("at {:.2f}, in the opening stretch where any spread must be safe, {}", s,
+                                     Problem(layout, s, spreadAt(k)));
           return line;
         }
         continue;
       }
       if (i == 0) {
         from[i][k] = -1;
+        next[k] = worth(i, k);
         any = true;
         continue;
       }
       int best = -2;
-      for (int d = 0; d <= reachSteps && best == -2; ++d)
-        for (int j : {k - d, k + d})
-          if (j >= 0 && j < spreads && from[i - 1][j] != -2) {
+      float bestScore = kUnreachable;
+      for (int d = 0; d <= reachSteps; ++d)
+        for (int j : {k - d, k + d}) {
+          if (j < 0 || j >= spreads || score[j] < 0.0f) continue;
+          // Keeping the spread is worth a little more than changing it for nothing.
+          float v = score[j] - 1e-4f * static_cast<float>(d);
+          if (v > bestScore) {
+            bestScore = v;
             best = j;
-            break;
           }
+        }
+      if (best == -2) continue;
       from[i][k] = best;
-      any = any || best != -2;
+      next[k] = bestScore + worth(i, k);
+      any = true;
     }
     if (!any) {
       std::string why;
       for (int k = 0; k < spreads && why.empty(); ++k)
-        if (from[i - 1][k] != -2) why = Problem(layout, s, spreadAt(k));
+        if (score[k] >= 0.0f) why = Problem(layout, s, spreadAt(k));
       line.problem = fmt::format("no spread gets past {:.2f}: {}", s, why);
       return line;
     }
+    score.swap(next);
   }
 
-  // Read the line back, ending as near the middle of the range as allowed.
+  // Read the line back from the best end, the middle of the range on a tie.
   int k = -1;
-  for (int d = 0; d < spreads && k < 0; ++d)
+  float best = kUnreachable;
+  for (int d = 0; d < spreads; ++d)
     for (int j : {spreads / 2 - d, spreads / 2 + d})
-      if (j >= 0 && j < spreads && from[samples - 1][j] != -2) {
+      if (j >= 0 && j < spreads && score[j] > best + 1e-6f) {
+        best = score[j];
         k = j;
-        break;
       }
   line.distance.resize(samples);
   line.spread.resize(samples);

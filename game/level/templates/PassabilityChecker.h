@@ -2,12 +2,13 @@
 // Finds a line through a segment for a player who steers well: a schedule of
 // skate spreads (each skate's distance from the centre line, 0.5 closed to 2
 // fully spread) that keeps both skates on ground and off hazards, changes no
-// faster than a quick drag can, and carries the hero over every gap it flies.
+// faster than a quick drag can, and carries the hero over every gap it flies. Of
+// the lines that do, it keeps the one farthest from edges and hazards.
 //
 // It works in path space on the layout's lanes and blockers, the same data the
 // segment is built from. The search is a forward sweep over distance samples
-// keeping every spread that can still be reached; the line is read back from
-// the last sample. Every template must start with a stretch where any spread
+// keeping, for every spread that can still be reached, the safest way there; the
+// line is read back from the last sample. Every template must start with a stretch where any spread
 // is safe, so segments can follow each other in any order.
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct PassRules {
   float openingLength = 2.0f;     // the first stretch where every spread must be safe
   float gravity = 9.81f;
   float fallMargin = 0.35f;       // the hero dies this far below the path
+  float comfortClearance = 0.3f;  // clearance beyond this is no safer
 };
 
 struct PassLine {
@@ -47,6 +49,8 @@ class PassabilityChecker {
  private:
   std::string CheckFlight(const SegmentLayout& layout, const FlightSpan& flight) const;
   bool InFlight(const SegmentLayout& layout, float s) const;
+  // How far the nearer skate is from losing its ground or touching a hazard (< 0: it has).
+  float Clearance(const SegmentLayout& layout, float s, float spread) const;
   // Empty when a skate pair at this spread is safe at s, else what is wrong.
   std::string Problem(const SegmentLayout& layout, float s, float spread) const;
 
