@@ -14,8 +14,11 @@ using dvec3 = glm::dvec3;
 
 constexpr double kSamePoint = 1e-6;
 constexpr size_t kLeafChords = 8;
-// Carried up and world up further apart than this (cos 60 degrees) leave a point free.
+// Carried up and world up further apart than this (cos 60 degrees) leave a point free...
 constexpr double kPullMinDot = 0.5;
+// ...unless the path runs straight there (turning less than this, radians per unit) and up
+// is not upside down: a straight stretch after a loop or corkscrew stands upright again.
+constexpr double kStraightCurvature = 0.02;
 
 bool NonZero(const Vector3& v) { return v.x != 0.0f || v.y != 0.0f || v.z != 0.0f; }
 
@@ -222,8 +225,13 @@ void SplinePath::BuildUps(const std::vector<dvec3>& normals) const {
     const dvec3& authored = normals[nextPoint];
     ++nextPoint;
     dvec3 target;
-    bool pull = authored != dvec3(0.0) ? SquareTo(authored, tan_[i], 1e-6, target)
-                                        : WorldUpSquareTo(tan_[i], target) && glm::dot(target, r) >= kPullMinDot;
+    bool pull = false;
+    if (authored != dvec3(0.0)) {
+      pull = SquareTo(authored, tan_[i], 1e-6, target);
+    } else if (WorldUpSquareTo(tan_[i], target)) {
+      const double dot = glm::dot(target, r);
+      pull = dot >= kPullMinDot || (dot > -kPullMinDot && CurvatureAt(i) < kStraightCurvature);
+    }
     if (!pull) continue;
     double twist = std::atan2(glm::dot(glm::cross(r, target), tan_[i]), glm::dot(r, target));
     double span = dist_[i] - dist_[anchor];
@@ -234,6 +242,13 @@ void SplinePath::BuildUps(const std::vector<dvec3>& normals) const {
     up_[i] = target;
     anchor = i;
   }
+}
+
+double SplinePath::CurvatureAt(size_t i) const {
+  const size_t a = i > 0 ? i - 1 : i, b = std::min(i + 1, pos_.size() - 1);
+  const double span = dist_[b] - dist_[a];
+  if (span <= 0.0) return 0.0;
+  return std::acos(std::clamp(glm::dot(tan_[a], tan_[b]), -1.0, 1.0)) / span;
 }
 
 void SplinePath::BuildTree() const {

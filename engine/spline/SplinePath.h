@@ -19,9 +19,10 @@
 // point the frame is pulled (with the twist spread evenly over the distance
 // since the previous pull) to the point's authored normal when it has one, or
 // else to world up made square to the path when that is within 60 degrees of
-// the carried up and the path is not near vertical there. So flat and sloped
-// stretches stay upright, a loop carries up around its inside, and a climbing
-// corner does not leave the hero rolled.
+// the carried up (or, where the path runs straight, anything short of upside
+// down) and the path is not near vertical there. So flat and sloped stretches
+// stay upright, a loop carries up around its inside and stands upright on the
+// straight after it, and a climbing corner does not leave the hero rolled.
 #include <cstdint>
 #include <vector>
 
@@ -117,6 +118,8 @@ class SplinePath : public Component {
   void EnsureBuilt() const;
   void Build() const;
   void BuildUps(const std::vector<glm::dvec3>& normals) const;
+  // How fast the path turns at sample i (radians per unit of length).
+  double CurvatureAt(size_t i) const;
   void BuildTree() const;
   int32_t BuildNode(uint32_t first, uint32_t last) const;
   glm::dvec3 CurvePosition(double u) const;

@@ -66,6 +66,20 @@ TEST(SimCommand, PlaysEachLevelOnceAndRepeatsItsOutputExactly) {
   EXPECT_EQ(Sim("--from 1 --to 3 --bot idle --revive decline --json").out, a.out);
 }
 
+// A player who steers well gets through the first forty levels without a revive.
+TEST(SimCommand, TheSkilledBotCompletesTheFirstFortyLevels) {
+  const Result r = Sim("--from 1 --to 40 --bot skilled --revive decline --json");
+  ASSERT_EQ(r.code, 0) << r.err;
+  int levels = 0;
+  size_t start = 0;
+  for (size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const nlohmann::json level = nlohmann::json::parse(r.out.substr(start, end - start));
+    ++levels;
+    EXPECT_EQ(level.at("outcome"), "complete") << level.dump();
+  }
+  EXPECT_EQ(levels, 40);
+}
+
 // A watched ad brings the hero back, and the revive is counted.
 TEST(SimCommand, WatchedAdRevivesTheHero) {
   const Result r = Sim("--from 1 --to 1 --bot idle --revive watch --json");

@@ -62,8 +62,10 @@ void CharacterCore::Update() {
   if (IsDead()) return;
   CharacterMotor* m = motor.Get();
   if (SplineTracker* tracker = Tracker(); tracker && tracker->path()) {
-    const Vector3 onPath = tracker->path()->EvaluatePosition(tracker->clampedPercent());
-    if (onPath.y > transform().position().y + kFallTolerance) HitHazard.Invoke();
+    // Below the track, measured along the track's up: on level ground that is the height
+    // difference, and on a loop's wall or ceiling a hero riding the track is not "below" it.
+    const SplineSample onPath = tracker->path()->Evaluate(tracker->clampedPercent());
+    if (glm::dot(onPath.position - transform().position(), onPath.up) > kFallTolerance) HitHazard.Invoke();
   }
   HeroCameraController* camera = cameraController.Get();
   if (camera && m) camera->SetGroundAngle(m->groundAngle);

@@ -6,11 +6,12 @@
 namespace Orvn {
 
 namespace {
-constexpr const char* kNames[] = {"Grounded", "OnRamp", "Landing"};
+constexpr float kLandingClimb = 1.0f;  // units per second
+constexpr const char* kNames[] = {"Grounded", "OnRamp", "Landing", "HeldByTrack"};
 }
 
 void CheckHeroGround::Bind(engine::flow::ParameterBinder& b) {
-  b.Enum("Check", Check, {kNames[0], kNames[1], kNames[2]});
+  b.Enum("Check", Check, {kNames[0], kNames[1], kNames[2], kNames[3]});
 }
 
 std::string CheckHeroGround::Label() const { return std::string("Hero ") + kNames[static_cast<int>(Check)]; }
@@ -22,9 +23,12 @@ bool CheckHeroGround::OnCheck() {
   switch (Check) {
     case HeroGroundCheck::Grounded: return motor->IsGrounded();
     case HeroGroundCheck::OnRamp: return motor->IsOnRamp();
+    case HeroGroundCheck::HeldByTrack: return motor->IsHeldByTrack();
     case HeroGroundCheck::Landing: {
       engine::Rigidbody* body = motor->Rigidbody();
-      return motor->IsGrounded() && (!body || body->velocity().y <= 0.0f);
+      // A motor that found the ground drives the body along the hero's nose, still tilted as
+      // it took off: a slight climb from that is a landing, a launch's climb is not.
+      return motor->IsGrounded() && (!body || body->velocity().y <= kLandingClimb);
     }
   }
   return false;

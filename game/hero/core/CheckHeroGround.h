@@ -1,12 +1,13 @@
 #pragma once
 // What is under the hero's skates: ground under both (Grounded), a ramp under one
 // (OnRamp), or ground under both while not rising (Landing: a hero launched off a
-// pad still touches it on the way up, and that is no landing).
+// pad still touches it on the way up, and that is no landing), or a track that holds
+// the hero where no downward cast can see it (HeldByTrack: a loop's upper part).
 #include "engine/flow/ConditionTask.h"
 
 namespace Orvn {
 
-enum class HeroGroundCheck { Grounded, OnRamp, Landing };
+enum class HeroGroundCheck { Grounded, OnRamp, Landing, HeldByTrack };
 
 class CheckHeroGround final : public engine::flow::ConditionTask {
  public:

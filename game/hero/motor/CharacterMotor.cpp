@@ -4,6 +4,8 @@
 
 #include "engine/haptics/Haptics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/spline/SplineTracker.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -49,6 +51,11 @@ void CharacterMotor::CurrentSpeed(float value) {
 bool CharacterMotor::IsOnRamp() const {
   return std::any_of(groundChecks.begin(), groundChecks.end(),
                      [&](const Ref<GroundCheck>& g) { return g && g->GroundLayer() == rampLayer; });
+}
+
+bool CharacterMotor::IsHeldByTrack() const {
+  SplineTracker* t = splineProjector.Get();
+  return t && t->applyPosition() && glm::dot(transform().up(), Vec3::up) < 0.5f;
 }
 
 bool CharacterMotor::IsGrounded() const {
@@ -98,6 +105,8 @@ void CharacterMotor::FixedUpdate() {
   if (grounded && !IsOnRamp()) {
     UpdateMotorMovement();
     skatingSfx.SetPitch(Mathf::Lerp(0.4f, 1.4f, currentSpeedNormalized.Value()));
+  } else {
+    KeepVelocityAlongPath();
   }
   UpdateSpeedBoosts();
 }
@@ -122,6 +131,16 @@ void CharacterMotor::UpdateMotorMovement() {
   const float rate = targetSpeed < CurrentSpeed() ? s.speedDecreaseFactor : s.speedIncreaseFactor;
   CurrentSpeed(body && body->isKinematic() ? 0.0f : Mathf::Lerp(CurrentSpeed(), targetSpeed, rate * dt));
   if (body) body->SetVelocity(transform().forward() * CurrentSpeed());
+}
+
+void CharacterMotor::KeepVelocityAlongPath() {
+  engine::Rigidbody* body = rigidbody.Get();
+  SplineTracker* t = splineProjector.Get();
+  if (!body || body->isKinematic() || !t || !t->applyPosition()) return;
+  // The track turns the body's motion along itself (there is no contact solver to do it):
+  // what the body keeps is its speed along the path, gravity's pull included.
+  const Vector3 forward = transform().forward();
+  body->SetVelocity(forward * std::max(0.0f, glm::dot(body->velocity(), forward)));
 }
 
 void CharacterMotor::UpdateSpeedBoosts() {

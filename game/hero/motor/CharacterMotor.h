@@ -58,6 +58,9 @@ class CharacterMotor : public engine::Component, public IPropelBehavior {
   bool ReachedEndOfSpline() const { return reachedEndOfSpline.Value(); }
   void ReachedEndOfSpline(bool value) { reachedEndOfSpline.Value(value); }
   bool IsOnRamp() const;
+  // Whether the track holds the hero where the downward ground cast cannot see it: pitched
+  // or rolled past 60 degrees (a loop's upper part) while the tracker keeps it on the path.
+  bool IsHeldByTrack() const;
   bool IsGrounded() const;
   float GroundAngle() const { return groundAngle; }
   engine::SoundVoice skatingAudio() const { return skatingSfx; }
@@ -81,6 +84,8 @@ class CharacterMotor : public engine::Component, public IPropelBehavior {
   void CheckIfReachedEndOfSpline();
   void UpdateMotorMovement();
   void UpdateSpeedBoosts();
+  // Off the motor's drive but on the path (a ramp, a loop's top): the velocity follows the path.
+  void KeepVelocityAlongPath();
 
   void Awake() override;
   void Start() override;

@@ -54,6 +54,18 @@ SegmentLayout::SegmentLayout(const SegmentTemplate& source) : source_(&source) {
     SplinePath& path = holder.AddComponent<SplinePath>(points);
     path.SetSamplingPrecision(0.98);
     path.Rebuild();
+    // Every control point gets the up the path chose there. The level's joined path is pulled
+    // to authored ups, so it then carries these same ups wherever and however the segment is
+    // placed (on a slope or after a turn), and the skates meet the ground this layout builds.
+    double from = 0.0;
+    for (SplinePoint& point : points) {
+      SplineSample at = path.Project(point.position, from, 1.0);
+      from = at.percent;
+      point.normal = at.up;
+    }
+    path.SetPoints(points, Space::Local);
+    path.Rebuild();
+    splinePoints_ = points;
     length_ = static_cast<float>(path.length());
     int steps = std::max(1, static_cast<int>(std::ceil(length_ / kFrameStep)));
     frames_.reserve(steps + 1);

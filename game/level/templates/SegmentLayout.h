@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/spline/SplinePath.h"
 #include "game/level/templates/SegmentTemplate.h"
 
 enum class PartRole {
@@ -87,6 +88,8 @@ class SegmentLayout {
   // The path's frame at a distance from its start (clamped to the path), local to the segment.
   PathFrame FrameAt(float distance) const;
   const std::vector<engine::Vector3>& pathPoints() const { return source_->path; }
+  // The path's control points with the up each one carries, for the built segment's path.
+  const std::vector<engine::SplinePoint>& splinePoints() const { return splinePoints_; }
 
   const std::vector<LayoutPart>& parts() const { return parts_; }
   const std::vector<Lane>& lanes() const { return lanes_; }
@@ -105,6 +108,7 @@ class SegmentLayout {
   const SegmentTemplate* source_;
   float length_ = 0.0f;
   std::vector<PathFrame> frames_;
+  std::vector<engine::SplinePoint> splinePoints_;
   std::vector<LayoutPart> parts_;
   std::vector<Lane> lanes_;
   std::vector<Blocker> blockers_;

@@ -32,9 +32,7 @@ void SegmentTemplateBuilder::BuildSegment(GameObject& root, const SegmentLayout&
   TemplateMaterials::Ensure();
   Scene& scene = root.scene();
   const SegmentTemplate& source = layout.source();
-  std::vector<SplinePoint> points;
-  for (const Vector3& p : source.path) points.push_back({p, Vector3{0.0f}});
-  SplinePath& path = root.AddComponent<SplinePath>(points);
+  SplinePath& path = root.AddComponent<SplinePath>(layout.splinePoints());
   path.SetSamplingPrecision(0.98);
   root.AddComponent<LevelSegmentCore>(source.name);
 

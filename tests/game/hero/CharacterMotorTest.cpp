@@ -144,6 +144,27 @@ TEST_F(CharacterMotorTest, OnARampTheMotorLeavesTheBodyAlone) {
   EXPECT_FLOAT_EQ(rig.body->velocity().z, 7.0f);
 }
 
+// Off the motor's drive but held on the path (a ramp), the body moves along the path with
+// the speed it has along it; a body off the path keeps its velocity.
+TEST_F(CharacterMotorTest, AnUndrivenBodyOnThePathKeepsItsSpeedAlongIt) {
+  auto rig = Rig({herorig::Piece{herorig::Kind::Ramp, 24.0f, -20.0f}, herorig::Flat()});
+  rig.PlaceAt(0.2);
+  rig.motor->SetMotorEnabled(true);
+  rig.body->SetUseGravity(false);
+  rig.body->SetVelocity({0, 0, 10});
+  Steps(1);
+  ASSERT_TRUE(rig.motor->IsOnRamp());
+  const Vector3 forward = rig.hero->transform().forward();
+  EXPECT_GT(forward.y, 0.25f);  // climbing
+  const Vector3 expected = forward * (10.0f * forward.z);
+  EXPECT_NEAR(glm::length(rig.body->velocity() - expected), 0.0f, 1e-3f);
+
+  rig.tracker->SetApplyPosition(false);
+  rig.body->SetVelocity({0, 0, 10});
+  Steps(1);
+  EXPECT_EQ(rig.body->velocity(), Vector3(0, 0, 10));
+}
+
 TEST_F(CharacterMotorTest, PastTheEndOfThePathTheGroundedHeroStops) {
   auto rig = Rig();
   rig.PlaceAt(0.995);

@@ -152,6 +152,27 @@ TEST_F(CharacterCoreTest, FallingBelowThePathRaisesHazardEveryFrame) {
   EXPECT_EQ(hazards, 3);
 }
 
+// On a wall of the track (a loop's side) the hero is judged below the track along the
+// track's up, not by height: a hero a step further down the wall is riding it.
+TEST_F(CharacterCoreTest, FallTestMeasuresAlongTheTracksUpOnAWall) {
+  path->SetPoints({{{0, 0, 0}, {0, 0, -1}}, {{0, 5, 0}, {0, 0, -1}}, {{0, 10, 0}, {0, 0, -1}}}, Space::World);
+  path->Rebuild();
+  hero.core->DetachFromSpline();
+  hero.tracker->SetPercent(0.5);
+  int hazards = 0;
+  hero.core->HitHazard.Add([&] { ++hazards; });
+  const struct {
+    Vector3 position;
+    int hazards;
+  } cases[] = {{{0, 4.4f, 0}, 0}, {{0, 5.6f, 0}, 0}, {{0, 5, -0.3f}, 0}, {{0, 5, 0.5f}, 1}};
+  for (const auto& c : cases) {
+    hazards = 0;
+    hero.root->transform().SetPosition(c.position);
+    hero.core->Update();
+    EXPECT_EQ(hazards, c.hazards) << c.position.y << " " << c.position.z;
+  }
+}
+
 TEST_F(CharacterCoreTest, DeathRagdollsAndFreezesAndResetStandsTheHeroUp) {
   Ride();
   Frames(20);

@@ -79,6 +79,9 @@ TEST_F(SegmentTemplateCatalogue, EveryTemplateLoadsStaysInBoundsAndCanBePassed) 
       prev = s;
     }
     EXPECT_NEAR(layout.length(), path->length(), 0.05);
+    // It ends level, so the segment after it starts upright instead of tilted for the rest of the level.
+    EXPECT_NEAR(path->Evaluate(1.0).forward.y, 0.0f, 0.02f) << "the path ends sloped";
+    EXPECT_GT(path->Evaluate(1.0).up.y, 0.999f) << "the path ends rolled";
 
     // In bounds: everything drawn or solid lies beside its path, within reach of the road.
     const Vector3 margin{SegmentTemplate::kMaxLateral + 1.0f, 14.0f, SegmentTemplate::kMaxLateral + 1.0f};
@@ -115,6 +118,16 @@ TEST_F(SegmentTemplateCatalogue, EveryTemplateLoadsStaysInBoundsAndCanBePassed) 
                                               QueryTriggerInteraction::Collide);
         EXPECT_TRUE(hazards.empty()) << "the skate at " << x << " touches a hazard at distance " << s;
       }
+    }
+
+    // Placed tilted and turned (after a slope or a corner), the path keeps the ups its built
+    // pieces were laid on, so the skates still meet them.
+    const Quaternion placed = Euler(12.0f, 35.0f, 0.0f);
+    segment.transform().SetRotation(placed);
+    for (float s = 0.0f; s <= layout.length(); s += 1.0f) {
+      SplineSample at = path->Evaluate(path->PercentAtDistance(s));
+      float off = glm::degrees(std::acos(std::min(1.0f, glm::dot(at.up, placed * layout.FrameAt(s).up))));
+      EXPECT_LT(off, 3.0f) << "up differs at distance " << s;
     }
   }
 }

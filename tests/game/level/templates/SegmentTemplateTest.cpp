@@ -92,8 +92,9 @@ TEST(PassabilityChecker, FindsTheSpreadEachChallengeAsksFor) {
                                     {{"kind", "rails"}, {"from", 8}, {"to", 32}, {"spacing", {1.4, 3.6}}},
                                     {{"kind", "ground"}, {"from", 32}, {"to", 40}}});
   ASSERT_TRUE(rails.found) << rails.problem;
-  EXPECT_NEAR(spreadAt(rails, 10), 0.79f, 0.3f);  // half the spacing there
-  EXPECT_NEAR(spreadAt(rails, 30), 1.71f, 0.3f);
+  // On the rails' middle (half the spacing there), as far from both edges as it can be.
+  EXPECT_NEAR(spreadAt(rails, 10), 0.79f, 0.06f);
+  EXPECT_NEAR(spreadAt(rails, 30), 1.71f, 0.06f);
 }
 
 TEST(PassabilityChecker, ReportsWhatNoSkaterCanPass) {
