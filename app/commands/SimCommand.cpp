@@ -8,6 +8,7 @@
 // menu through the main flow graph, the hero driven by a bot through the touch
 // input, and prints one line (or JSON object) per level. A failed level is
 // reported and the next level number set, as a tester's level jump would.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "engine/flow/FlowGraph.h"
 #include "engine/flow/FlowGraphError.h"
 #include "engine/levelgen/LevelGenerator.h"
+#include "engine/ui/UIRoot.h"
+#include "game/flow/screens/ScreenLayouts.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/flow/GameController.h"
 #include "game/hero/bot/HeroBot.h"
@@ -210,12 +213,12 @@ int PlayLevels(const Options& o) {
   Orvn::MainLevelPorts* ports = nullptr;
   int exitCode = 0;
 
+  bool claiming = false;  // the level is complete; the player claims its gems
   auto finish = [&](bool complete) {
     result.complete = complete;
     result.level = level;
-    if (complete && ports) result.multiplier = ports->eolmMultiplier.Value();
     if (gemsBalance) result.gemsPaid = std::lround(gemsBalance->Value() - gemsAtStart);
-    if (sessionGems) result.gems = std::lround(sessionGems->Value() - sessionAtStart);
+    if (sessionGems && !complete) result.gems = std::lround(sessionGems->Value() - sessionAtStart);
     fmt::print("{}", Print(result, o.json));
     std::fflush(stdout);
     result = LevelResult{};
@@ -240,6 +243,14 @@ int PlayLevels(const Options& o) {
           // The tester's level jump: the next level is played next.
           currentLevel->Value(level + 1);
         } else if (to == "Level Complete") {
+          // Read before the panel counts the gems up with it and clears it.
+          // Without a landing (no end-of-level area) the gems are paid as they are: x1.
+          if (ports) result.multiplier = std::max(1.0f, ports->eolmMultiplier.Value());
+          if (sessionGems) result.gems = std::lround(sessionGems->Value() - sessionAtStart);
+          running = false;  // the panel's time is no play
+          claiming = true;
+        } else if (to == "Prepare Next Level Seed" && claiming) {
+          claiming = false;
           finish(true);
         }
       });
@@ -265,6 +276,9 @@ int PlayLevels(const Options& o) {
       menuFrames = -1;
       mainGraph->SendEvent("Play");
     }
+    // The continue button shows once the panel has revealed everything; the player presses it.
+    if (claiming)
+      if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(Orvn::ScreenNames::kContinueButton);
     if (running && ++result.frames > kMaxFramesPerLevel) {
       fmt::print(stderr, "sim: level {} did not end in {} seconds of play\n", level, kMaxFramesPerLevel / 60);
       finish(false);

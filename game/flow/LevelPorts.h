@@ -38,6 +38,8 @@ class ILevelSettings {
   virtual const ScreenReference& MainMenu() const = 0;
   virtual const ScreenReference& Hud() const = 0;
   virtual const ScreenReference& LevelCompleteUi() const = 0;
+  // The slot's level type as levels number them (0 GemRush, 1 Obstacles, 2 Race, 3 Endless).
+  virtual int LevelTypeIndex() const = 0;
 };
 
 class ILevelLoader {

@@ -50,6 +50,7 @@ class LevelSettings : public engine::DataAsset, public Orvn::ILevelSettings {
   const ScreenReference& MainMenu() const override { return mainMenu; }
   float EndOfLevelRewardAmount() const { return endOfLevelRewardAmount; }
   ::LevelType LevelType() const { return levelType; }
+  int LevelTypeIndex() const override { return static_cast<int>(levelType); }
   bool SpawnKey() const { return spawnKey.Value(); }
   bool SupportsEolm() const { return supportsEolm; }
   engine::DataAsset* RelatedShopCategory() const { return relatedShopCategory.Get(); }

@@ -101,7 +101,8 @@ void MainLevelPorts::Update() {
   if (!finishing_) return;
   finishingSeconds_ += engine::Time::deltaTime();
   engine::Rigidbody* body = heroBody_.Get();
-  bool resting = !body || glm::length(body->velocity()) < kRestSpeed;
+  // A frozen (kinematic) hero is at rest whatever velocity it kept.
+  bool resting = !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
   if ((resting && finishingSeconds_ >= kMinSlideSeconds) || finishingSeconds_ >= kMaxSlideSeconds) {
     finishing_ = false;
     if (completed_) completed_->Raise();

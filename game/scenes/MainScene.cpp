@@ -24,7 +24,12 @@
 #include "game/flow/IsAndroidCheck.h"
 #include "game/flow/SetTargetFPS.h"
 #include "game/flow/UpdateSessionInfo.h"
+#include "game/economy/CurrencyAccountView.h"
+#include "game/economy/DepositCurrency.h"
+#include "game/flow/screens/GraphEventButton.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/hero/eol/EolmMultiplier.h"
+#include "game/hero/eol/LevelCompletedView.h"
 #include "game/hero/core/HeroBuilder.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
@@ -41,11 +46,32 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-void BuildScreens(Scene& scene, GameObject& root) {
+// A counter label that shows an account's balance.
+void ShowBalance(engine::Label* label, CurrencyAccount* account) {
+  if (!label || !account) return;
+  auto& view = label->gameObject().AddComponent<CurrencyAccountView>();
+  view.balanceLabel = label;
+  view.CurrencyAccount(account);
+}
+
+void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
   GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
   canvas.AddComponent<engine::UIRect>();
   auto& ui = canvas.AddComponent<engine::UIRoot>();
   Screens screens = ScreenLayouts::Build(ui);
+  auto* gems = registry.Find<CurrencyAccount>("GemsAccount");
+  auto* runGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
+  ShowBalance(screens.menuGemLabel, gems);
+  ShowBalance(screens.hudGemLabel, runGems);
+  ShowBalance(screens.completeGemLabel, runGems);
+  // Claiming pays the run's gems (multiplied by the landing by then) into the gem account.
+  if (screens.levelComplete && gems)
+    if (auto* runBalance = registry.Find<FloatVariable>("SessionGemsBalance")) {
+      auto& deposit = screens.levelComplete->gameObject().AddComponent<DepositCurrency>();
+      deposit.currency = gems;
+      deposit.amount = BaseReference<float>(*runBalance);
+      screens.levelComplete->depositCurrency = &deposit;
+    }
   if (!screens.settings) return;
   auto& switches = screens.settings->gameObject().AddComponent<InGameSettings>();
   switches.soundToggle = engine::Ref<engine::Toggle>(screens.soundToggle);
@@ -134,6 +160,20 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   if (auto* randomizer = graph->blackboard().Find<SeedBasedRandomizer*>("levelRandomizer"))
     randomizer->value = built ? &built->Randomizer() : &boot.levelRandomizer();
   auto& owner = game.AddComponent<engine::flow::FlowGraphOwner>(std::move(graph));
+  // The level-complete panel's multiplier is the one the hero writes when it comes to rest.
+  if (auto* multiplier = scene.FindObjectOfType<EolmMultiplier>(true)) {
+    multiplier->currentMultiplier = BaseReference<float>(ports.eolmMultiplier);
+    multiplier->sessionGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
+  }
+  // The player's buttons speak to the main flow.
+  const std::pair<const char*, const char*> buttons[] = {{ScreenNames::kPlayButton, "Play"},
+                                                         {ScreenNames::kContinueButton, "Continue"}};
+  for (const auto& [name, event] : buttons)
+    if (GameObject* button = scene.Find(name, true)) {
+      auto& sender = button->AddComponent<GraphEventButton>();
+      sender.graph = &owner;
+      sender.eventName = event;
+    }
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }
@@ -143,7 +183,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
 void MainScene::Register(GameBootstrap& boot) {
   SceneLoader::Register(kName, [&boot] {
     return std::vector<SceneBuildStep>{
-        [](Scene& scene, GameObject& root) { BuildScreens(scene, root); },
+        [&boot](Scene& scene, GameObject& root) { BuildScreens(scene, root, boot.registry()); },
         [&boot](Scene& scene, GameObject& root) { BuildGame(scene, root, boot); },
     };
   });

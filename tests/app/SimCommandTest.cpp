@@ -76,6 +76,8 @@ TEST(SimCommand, TheSkilledBotCompletesTheFirstFortyLevels) {
     const nlohmann::json level = nlohmann::json::parse(r.out.substr(start, end - start));
     ++levels;
     EXPECT_EQ(level.at("outcome"), "complete") << level.dump();
+    // Claiming pays the run's gems into the account.
+    EXPECT_EQ(level.at("gemsPaid"), level.at("gems")) << level.dump();
   }
   EXPECT_EQ(levels, 40);
 }

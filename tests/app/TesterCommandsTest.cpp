@@ -136,7 +136,7 @@ TEST(SimCommand, RefusesABrokenGraphNamingTheGraphTheNodeAndTheName) {
   const Result r = RunWithErrors(f.Args() + "sim --frames 10");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find("Main.json"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("Level Complete"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Claim Gems"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Brackle.LevelUpp"), std::string::npos) << r.out;
 }
 

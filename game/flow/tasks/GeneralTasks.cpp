@@ -11,6 +11,7 @@
 #include "game/flow/tasks/GameLoopTasks.h"
 #include "game/flow/tasks/GenerateNewLevel.h"
 #include "game/flow/tasks/HideLevelHud.h"
+#include "game/flow/tasks/HideLevelCompleteUi.h"
 #include "game/flow/tasks/HideMainMenu.h"
 #include "game/flow/tasks/PlaySound.h"
 #include "game/flow/tasks/SendHapticFeedback.h"
@@ -75,6 +76,7 @@ void RegisterGeneralTasks(engine::flow::TaskRegistry& r) {
   r.Register<HideMainMenu>("Orvn.HideMainMenu");
   r.Register<ShowLevelHud>("Orvn.ShowLevelHud");
   r.Register<HideLevelHud>("Orvn.HideLevelHud");
+  r.Register<HideLevelCompleteUi>("Orvn.HideLevelCompleteUi");
   r.Register<Brackle::PlaySound>("Brackle.PlaySound");
   r.Register<Brackle::SendHapticFeedback>("Brackle.SendHapticFeedback");
   r.Register<Brackle::SetCameraPriority>("Brackle.SetCameraPriority");

@@ -52,6 +52,7 @@ Routine ShowPanelElementsIE(Ref<LevelCompletedView> view, Ref<EolmMultiplier> mu
 }  // namespace
 
 void ShowLevelCompletePanel::Bind(flow::ParameterBinder& b) {
+  b("currentLevel", currentLevel);
   b("levelType", levelType);
   b("multiplyCurrencyOffer", multiplyCurrencyOffer);
 }
@@ -72,7 +73,8 @@ void ShowLevelCompletePanel::OnExecute() {
   view_ = view;
   GameObject& panel = view->gameObject();
   EolmMultiplier* multiplier = panel.GetComponent<EolmMultiplier>();
-  view->Reinitialize(levelType.Get(), multiplyCurrencyOffer.Get());
+  Orvn::ILevelSettings* level = currentLevel.Get();
+  view->Reinitialize(level ? level->LevelTypeIndex() : levelType.Get(), multiplyCurrencyOffer.Get());
   view->ShowNoAdsOffer(false);
   if (multiplier) multiplier->Show(false);
   done_ = std::make_shared<bool>(false);

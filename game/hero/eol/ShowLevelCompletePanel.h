@@ -10,6 +10,7 @@
 #include "engine/flow/GraphParameter.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "game/flow/LevelPorts.h"
 
 namespace Orvn {
 class LevelCompletedView;
@@ -21,7 +22,9 @@ class ShowLevelCompletePanel final : public engine::flow::ActionTask {
   static constexpr float kBeforeCounting = 0.25f;
   static constexpr float kCounting = 1.1f;
 
-  // The finished level's type (GemRush 0, Obstacles 1, Race 2, Endless 3).
+  // The finished level's settings; their level type picks the panel's variant.
+  engine::flow::GraphParameter<Orvn::ILevelSettings*> currentLevel;
+  // The level type to use without settings (GemRush 0, Obstacles 1, Race 2, Endless 3).
   engine::flow::GraphParameter<int> levelType;
   engine::flow::GraphParameter<engine::DataAsset*> multiplyCurrencyOffer;
 

@@ -192,6 +192,7 @@ struct Slot : Orvn::ILevelSettings {
   const Orvn::ScreenReference& MainMenu() const override { return menu; }
   const Orvn::ScreenReference& Hud() const override { return hud; }
   const Orvn::ScreenReference& LevelCompleteUi() const override { return done; }
+  int LevelTypeIndex() const override { return 1; }
 };
 struct FakeLoader : Component, Orvn::ILevelLoader {
   std::vector<int> asked;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetRegistry.h"
+#include "game/level/LevelKinds.h"
 #include "engine/flow/StateMachine.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "game/hero/core/HeroCoreTasks.h"
@@ -32,6 +33,7 @@ struct HeroGraphTest : heroscene::HeroScene {
 
   void SetUp() override {
     Orvn::RegisterHeroCoreTasks(registry);
+    RegisterLevelTasks(registry);  // the graph stops the hero at the path's end
     generator = &scene.CreateObject("Generator").AddComponent<LevelGenerator>();
     generator->levels.push_back({"Main", {{"Body", {&segment, &segment, &segment, &segment, &segment}}}});
     generator->StartGeneration();
