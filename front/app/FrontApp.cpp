@@ -50,9 +50,12 @@ FrontApp::FrontApp(engine::Runtime& runtime, const FrontOptions& options) : runt
     if (audio_->IsOpen()) engine::AudioManager::Instance().SetBackend(audio_.get());
   }
   engine::Screen::SetSize(window_->width(), window_->height());
+  capture_.app = this;
+  engine::ScreenCapture::SetBackend(&capture_);
 }
 
 FrontApp::~FrontApp() {
+  if (engine::ScreenCapture::Backend() == &capture_) engine::ScreenCapture::SetBackend(nullptr);
   if (audio_) engine::AudioManager::Instance().SetBackend(nullptr);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
