@@ -78,6 +78,7 @@ void GameSegmentTemplates::DressLandingCell(GameObject& cell, float multiplier, 
   world.anchor = WorldTextAnchor::Bottom;
   auto& landing = cell.AddComponent<LandingCell>();
   landing.textComponent = &label;
+  landing.surface = cell.GetComponent<MeshRenderer>();
   landing.Initialize(color, multiplier);
 }
 

@@ -26,7 +26,7 @@ class GameSegmentTemplates final : public ISegmentTemplateProvider {
 
   // A landing cell's multiplier label: where its base line stands in the cell and its line height.
   static constexpr engine::Vector3 kLandingLabelPosition{0.0f, 0.05f, -0.7f};
-  static constexpr float kLandingLabelHeight = 1.2f;
+  static constexpr float kLandingLabelHeight = 0.95f;
   // Makes a built cell a LandingCell with its multiplier written on a world label.
   static void DressLandingCell(engine::GameObject& cell, float multiplier, const engine::Color& color);
 
