@@ -24,9 +24,12 @@ struct IconsCommand : testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  // Runs the program with `args`; returns stdout and stderr together, and the exit code.
+  // Runs the program with `args`; returns stdout and stderr together, and the exit code. The
+  // program opens GL, whose driver keeps allocations to the end in modules the leak checker
+  // cannot tell from ours: in the sanitizer build it runs with address checks, without that one.
   std::pair<std::string, int> Run(const std::string& args) const {
-    const std::string command = std::string("'") + SKATELINE_BIN + "' --remote-config none --data-dir '" +
+    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '") + SKATELINE_BIN +
+                                "' --remote-config none --data-dir '" +
                                 (root / "data").string() + "' " + args + " 2>&1";
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
