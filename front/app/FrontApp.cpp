@@ -15,13 +15,12 @@
 #include "engine/ui/UIRoot.h"
 #include "front/audio/SdlAudioBackend.h"
 #include "front/gl/Gl.h"
+#include "front/render/FontAtlas.h"
 #include "front/render/SceneRenderer.h"
 #include "front/ui/UIDrawer.h"
 
 namespace front {
 namespace {
-
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 engine::Vector2 BottomLeft(int x, int y, const Window& w) {
   // SDL reports window points; the drawable may be larger on high-density screens.
@@ -41,7 +40,7 @@ FrontApp::FrontApp(engine::Runtime& runtime, const FrontOptions& options) : runt
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of the debug window's layout is worth a file
-  if (std::filesystem::exists(kFontPath)) font_ = io.Fonts->AddFontFromFileTTF(kFontPath, 48.0f);
+  if (std::filesystem::exists(kUiFontPath)) font_ = io.Fonts->AddFontFromFileTTF(kUiFontPath, 48.0f);
   io.FontGlobalScale = 0.4f;  // the console uses the big font small
   ImGui_ImplSDL2_InitForOpenGL(window_->handle(), window_->glContext());
   ImGui_ImplOpenGL3_Init("#version 330");
@@ -51,9 +50,12 @@ FrontApp::FrontApp(engine::Runtime& runtime, const FrontOptions& options) : runt
     if (audio_->IsOpen()) engine::AudioManager::Instance().SetBackend(audio_.get());
   }
   engine::Screen::SetSize(window_->width(), window_->height());
+  capture_.app = this;
+  engine::ScreenCapture::SetBackend(&capture_);
 }
 
 FrontApp::~FrontApp() {
+  if (engine::ScreenCapture::Backend() == &capture_) engine::ScreenCapture::SetBackend(nullptr);
   if (audio_) engine::AudioManager::Instance().SetBackend(nullptr);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();

@@ -2,11 +2,13 @@
 // The game in a window: pumps SDL events (the mouse is the finger: a press and drag
 // is a touch, a click presses buttons), steps the runtime by the real frame time,
 // draws the scene through the main camera and the UI tree over it, plays sound,
-// and toggles the debug console with the backquote key.
+// and toggles the debug console with the backquote key. While it exists, the
+// game's screen captures (engine::ScreenCapture) are pictures of its window.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/render/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
 #include "front/platform/Window.h"
 
@@ -46,6 +48,11 @@ class FrontApp {
   void DrawConsole();
   ViewCamera CurrentCamera() const;
 
+  struct WindowCapture final : engine::ScreenCaptureBackend {
+    FrontApp* app = nullptr;
+    bool Capture(const std::string& path) override { return app->SaveShot(path); }
+  };
+
   engine::Runtime& runtime_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SceneRenderer> scene_;
@@ -55,6 +62,7 @@ class FrontApp {
   bool mouseDown_ = false;
   std::string consoleInput_;
   std::vector<std::string> consoleLog_;
+  WindowCapture capture_;
 };
 
 }  // namespace front

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "front/render/PrimitiveMeshes.h"
 
@@ -85,6 +86,11 @@ SceneRenderer::SceneRenderer() {
     m.count = static_cast<GLsizei>(data.VertexCount());
   }
   glBindVertexArray(0);
+  try {
+    texts_ = std::make_unique<WorldTextRenderer>();
+  } catch (const std::exception& e) {
+    engine::Log::Warning(engine::Log::Line("SceneRenderer", std::string("world texts are not drawn: ") + e.what()));
+  }
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -124,6 +130,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, const ViewCamera& camer
     glDrawArrays(GL_TRIANGLES, 0, m.count);
   }
   glBindVertexArray(0);
+  if (texts_) texts_->Draw(camera, width, height);
 }
 
 }  // namespace front

@@ -1,7 +1,8 @@
 #pragma once
 // Draws every visible MeshRenderer of the runtime's scenes with one lit, fogged
-// shader. Sky, fog and light come from the shader globals the game sets
-// ("_SkyColor", "_FogColor", "_FogStart", "_FogEnd"), with calm defaults.
+// shader, then the world texts over them. Sky, fog and light come from the shader
+// globals the game sets ("_SkyColor", "_FogColor", "_FogStart", "_FogEnd"), with
+// calm defaults.
 #include <array>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "front/gl/Gl.h"
 #include "front/gl/ShaderProgram.h"
 #include "front/render/ViewCamera.h"
+#include "front/render/WorldTextRenderer.h"
 
 namespace front {
 
@@ -42,6 +44,8 @@ class SceneRenderer {
   };
   std::array<Mesh, 10> meshes_{};
   std::unique_ptr<ShaderProgram> shader_;
+  // None when the font cannot be read: the scene is still drawn, without its texts.
+  std::unique_ptr<WorldTextRenderer> texts_;
   std::vector<DrawItem> items_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/flow/Blackboard.h"
 #include "engine/flow/TaskRegistry.h"
+#include "game/hero/look/SkateLookAsset.h"
 #include "game/hero/motor/SpeedIncrement.h"
 #include "game/hero/tasks/ApplySpeedIncrement.h"
 #include "game/hero/tasks/ResetSpeedIncrement.h"
@@ -13,6 +14,7 @@ namespace Orvn {
 void RegisterHeroKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<SpeedIncrement>("SpeedIncrement");
   engine::flow::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
+  registry.RegisterKind<SkateLookAsset>("SkateLook");
 }
 
 void RegisterHeroTasks(engine::flow::TaskRegistry& registry) {

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Label.h"
 #include "engine/scene/GameObject.h"
 #include "game/economy/Currency.h"
 #include "game/hero/eol/LandingCell.h"
@@ -64,6 +66,22 @@ const Prefab* GameSegmentTemplates::Find(std::string_view name) const {
   return ref;
 }
 
+void GameSegmentTemplates::DressLandingCell(GameObject& cell, float multiplier, const Color& color) {
+  // The multiplier stands on the near part of the cell, facing the run camera, big enough to read from
+  // behind the hero; its foot then shows on the cell, so each number reads as its cell's.
+  GameObject& text = cell.scene().CreateObject("Label", &cell.transform());
+  text.transform().SetLocalPosition(kLandingLabelPosition);
+  auto& label = text.AddComponent<Label>();
+  auto& world = text.AddComponent<WorldText>();
+  world.label = &label;
+  world.lineHeight = kLandingLabelHeight;
+  world.anchor = WorldTextAnchor::Bottom;
+  auto& landing = cell.AddComponent<LandingCell>();
+  landing.textComponent = &label;
+  landing.surface = cell.GetComponent<MeshRenderer>();
+  landing.Initialize(color, multiplier);
+}
+
 void GameSegmentTemplates::Dress() {
   SegmentDressing& d = library_->Dressing();
   d.pickup = [this](GameObject& pickup, PickupKind kind) {
@@ -97,9 +115,7 @@ void GameSegmentTemplates::Dress() {
     target.gameObject().AddComponent<PropulsionTarget>();
   };
   d.obstacle = [](GameObject& volume) { volume.AddComponent<ObstacleCore>(); };
-  d.landingCell = [](GameObject& cell, float multiplier, const Color& color) {
-    cell.AddComponent<LandingCell>().Initialize(color, multiplier);
-  };
+  d.landingCell = &GameSegmentTemplates::DressLandingCell;
   d.ramp = [this](GameObject& segment, SplinePath& path, Transform& exit) {
     auto& r = segment.AddComponent<RampExtender>();
     r.spline = &path;

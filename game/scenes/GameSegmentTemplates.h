@@ -14,6 +14,7 @@
 
 namespace engine {
 class AssetRegistry;
+class GameObject;
 }
 class LevelContent;
 
@@ -22,6 +23,12 @@ namespace Orvn {
 class GameSegmentTemplates final : public ISegmentTemplateProvider {
  public:
   GameSegmentTemplates(const std::filesystem::path& contentDir, engine::AssetRegistry& registry);
+
+  // A landing cell's multiplier label: where its base line stands in the cell and its line height.
+  static constexpr engine::Vector3 kLandingLabelPosition{0.0f, 0.05f, -0.7f};
+  static constexpr float kLandingLabelHeight = 0.95f;
+  // Makes a built cell a LandingCell with its multiplier written on a world label.
+  static void DressLandingCell(engine::GameObject& cell, float multiplier, const engine::Color& color);
 
   const engine::Prefab* Find(std::string_view name) const override;
   const SegmentTemplateLibrary& Library() const { return *library_; }

@@ -1,5 +1,6 @@
 #include "game/flow/screens/FloatingText.h"
 
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 
 namespace Orvn {
@@ -7,6 +8,9 @@ namespace Orvn {
 void FloatingText::Awake() {
   mainCamera = engine::Camera::main();
   if (!label) label = gameObject().GetComponent<engine::Label>();
+  // The label is drawn where this object is in the world, not on the UI.
+  if (engine::Label* l = label.Get(); l && !l->gameObject().GetComponent<engine::WorldText>())
+    l->gameObject().AddComponent<engine::WorldText>().label = l;
 }
 
 void FloatingText::Update() {

@@ -20,6 +20,7 @@ std::string LandingCell::MultiplierText(float multiplier) {
 
 void LandingCell::Initialize(const engine::Color& color, float multiplier) {
   if (engine::Image* image = imageComponent.Get()) image->color = color;
+  if (engine::MeshRenderer* r = surface.Get()) r->OwnMaterial().SetColor(color);
   Multiplier = multiplier;
   if (engine::Label* label = textComponent.Get()) label->SetText(MultiplierText(multiplier));
 }
@@ -28,9 +29,13 @@ void LandingCell::Activate() {
   if (activated) return;
   engine::AudioManager::Instance().Play(kActivateSound, 1.0f);
   activated = true;
+  auto brighter = [](const engine::Color& c) { return engine::Color(c.r * 1.25f, c.g * 1.25f, c.b * 1.25f, 1.0f); };
+  engine::MeshRenderer* r = surface.Get();
   if (engine::Image* image = imageComponent.Get()) {
-    const engine::Color c = image->color;
-    image->color = engine::Color(c.r * 1.25f, c.g * 1.25f, c.b * 1.25f, 1.0f);
+    image->color = brighter(image->color);
+    if (r) r->OwnMaterial().SetColor(image->color);
+  } else if (r) {
+    r->OwnMaterial().SetColor(brighter(r->OwnMaterial().color()));
   }
   if (engine::Label* label = textComponent.Get())
     engine::Tweens::PunchScale(label->transform(), engine::Vector3(0.2f), 0.2f, 10, 1.0f);

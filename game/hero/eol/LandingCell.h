@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "game/hero/core/ILandingCell.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -18,6 +19,8 @@ class LandingCell : public engine::Component, public ILandingCell {
 
   engine::Ref<engine::Label> textComponent;
   engine::Ref<engine::Image> imageComponent;
+  // The cell as drawn in the world; takes the image's colour (and its lighting up) when set.
+  engine::Ref<engine::MeshRenderer> surface;
   float Multiplier = 1.0f;
   bool activated = false;
 

@@ -5,7 +5,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/render/WorldText.h"
 #include "game/flow/screens/FeverProgressBar.h"
+#include "game/flow/screens/FloatingText.h"
 #include "game/flow/screens/MainMenuView.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/SegmentedLevelView.h"
@@ -204,4 +206,22 @@ TEST_F(ScreenViews, FeverBarFillsTheEdgesThenTheSides) {
   left.SetValue(0.9f);
   sides.Value(0.5f);
   EXPECT_FLOAT_EQ(left.Value(), 0.9f);
+}
+
+TEST_F(ScreenViews, AFloatingTextFollowsItsTargetAndIsDrawnInTheWorld) {
+  GameObject& target = scene.CreateObject("Hero");
+  GameObject& o = scene.CreateObject("Floating score");
+  Label& label = o.AddComponent<Label>();
+  auto& floating = o.AddComponent<FloatingText>();
+  floating.Follow = &target.transform();
+  runtime.Step(0.02f);
+  auto* world = o.GetComponent<WorldText>();
+  ASSERT_NE(world, nullptr);
+  EXPECT_EQ(world->Source(), nullptr) << "nothing to draw before it has a text";
+  floating.SetText("+25");
+  EXPECT_EQ(label.text, "+25");
+  EXPECT_EQ(world->Source(), &label);
+  target.transform().SetPosition({2, 1, 30});
+  runtime.Step(0.02f);
+  EXPECT_EQ(o.transform().position(), Vector3(2, 1, 30));
 }

@@ -15,6 +15,8 @@
 #include "game/hero/eol/LandingGradient.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/economy/ICurrencyFlight.h"
+#include "engine/render/WorldText.h"
+#include "game/scenes/GameSegmentTemplates.h"
 
 using namespace engine;
 using namespace Orvn;
@@ -73,6 +75,28 @@ TEST_F(EndOfLevel, ACellLightsUpOnlyOnce) {
   EXPECT_EQ(c.a, 1.0f);
   Seconds(0.3f);  // the label's punch settles back
   EXPECT_NEAR(cell.textComponent->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(EndOfLevel, ABuiltCellWritesItsMultiplierInTheWorldAndLightsItsSurface) {
+  GameObject& o = scene.CreateObject("Cell x1.5");
+  auto& surface = o.AddComponent<MeshRenderer>(PrimitiveShape::Quad, &MaterialLibrary::Instance().Get("World/LandingCell"));
+  GameSegmentTemplates::DressLandingCell(o, 1.5f, {0.4f, 0.6f, 0.2f, 0.9f});
+  runtime.Step(0.02f);
+  LandingCell& cell = *o.GetComponent<LandingCell>();
+  ASSERT_TRUE(cell.textComponent);
+  EXPECT_EQ(cell.textComponent->text, "x 1.5");
+  auto* text = cell.textComponent->gameObject().GetComponent<WorldText>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Source(), cell.textComponent.Get());
+  EXPECT_EQ(surface.material()->color(), Color(0.4f, 0.6f, 0.2f, 0.9f));
+  EXPECT_NE(surface.material(), &MaterialLibrary::Instance().Get("World/LandingCell")) << "every cell has its own colour";
+
+  cell.Activate();
+  cell.Activate();
+  const Color lit = surface.material()->color();
+  EXPECT_NEAR(lit.r, 0.5f, 1e-6f);
+  EXPECT_NEAR(lit.g, 0.75f, 1e-6f);
+  EXPECT_EQ(lit.a, 1.0f);
 }
 
 TEST_F(EndOfLevel, MultipliedGemsRoundHalvesToEven) {

@@ -1,0 +1,40 @@
+#include "engine/render/WorldText.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+std::vector<WorldText*>& EnabledList() {
+  static std::vector<WorldText*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<WorldText*>& WorldText::Enabled() { return EnabledList(); }
+
+void WorldText::Awake() {
+  if (!label) label = gameObject().GetComponent<Label>();
+}
+
+void WorldText::OnEnable() { EnabledList().push_back(this); }
+
+void WorldText::OnDisable() {
+  auto& l = EnabledList();
+  l.erase(std::find(l.begin(), l.end(), this));
+}
+
+const Label* WorldText::Source() const {
+  const Label* l = label.Get();
+  if (!l || !l->isActiveAndEnabled() || l->text.empty()) return nullptr;
+  return l;
+}
+
+Vector2 WorldText::WorldSize() const {
+  Vector3 s = transform().lossyScale();
+  return {lineHeight * std::abs(s.x), lineHeight * std::abs(s.y)};
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/itemdata/ItemDataTables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct IconsCommand : testing::Test {
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("skateline-icons-test-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // Runs the program with `args`; returns stdout and stderr together, and the exit code. The
+  // program opens GL, whose driver keeps allocations to the end in modules the leak checker
+  // cannot tell from ours: in the sanitizer build it runs with address checks, without that one.
+  std::pair<std::string, int> Run(const std::string& args) const {
+    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '") + SKATELINE_BIN +
+                                "' --remote-config none --data-dir '" +
+                                (root / "data").string() + "' " + args + " 2>&1";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {out, -1};
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  }
+
+  fs::path root;
+};
+
+// The PNG's width and height from its header, or 0 x 0 when it is no PNG.
+std::pair<int, int> PngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char h[24] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+  auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+  return {be(16), be(20)};
+}
+
+}  // namespace
+
+TEST_F(IconsCommand, WritesOnePictureForEverySkateItem) {
+  engine::ItemDataTables shipped;
+  shipped.Init(engine::AssetRegistry::DefaultContentDir() / "gde_data.json", {});
+  std::set<std::string> expected;
+  for (const std::string& key : shipped.KeysOfSchema("ShopItem"))
+    if (shipped.GetInt(key, "Category") == 1) expected.insert(key + ".png");
+  ASSERT_FALSE(expected.empty());
+
+  const auto [out, code] = Run("icons --size 96x64 --out '" + (root / "icons").string() + "'");
+  ASSERT_EQ(code, 0) << out;
+  std::set<std::string> written;
+  for (const auto& e : fs::directory_iterator(root / "icons")) {
+    written.insert(e.path().filename().string());
+    EXPECT_EQ(PngSize(e.path()), std::make_pair(96, 64)) << e.path();
+  }
+  EXPECT_EQ(written, expected);
+}
+
+TEST_F(IconsCommand, RefusesAFolderItCannotWriteInto) {
+  std::ofstream(root / "taken") << "a file, not a folder";
+  auto [out, code] = Run("icons --out '" + (root / "taken").string() + "'");
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(out.find("is not a folder"), std::string::npos) << out;
+  EXPECT_NE(out.find((root / "taken").string()), std::string::npos) << out;
+
+  std::tie(out, code) = Run("icons --out '" + (root / "taken" / "icons").string() + "'");
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(out.find("cannot make the folder"), std::string::npos) << out;
+
+  std::tie(out, code) = Run("icons --size 10x10 --out '" + (root / "icons").string() + "'");
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(out.find("--size"), std::string::npos) << out;
+}
