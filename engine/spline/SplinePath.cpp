@@ -12,7 +12,9 @@ namespace {
 
 using dvec3 = glm::dvec3;
 
-constexpr double kSamePoint = 1e-6;
+// Joined segments repeat their junction point, a few float roundings apart far from the origin;
+// a sliver span between the copies would have a tangent of noise and twist the frame.
+constexpr double kSamePoint = 1e-3;
 constexpr size_t kLeafChords = 8;
 // Carried up and world up further apart than this (cos 60 degrees) leave a point free...
 constexpr double kPullMinDot = 0.5;

@@ -5,7 +5,7 @@
 // place carries its path along; every query answers in world space. The curve
 // is a centripetal Catmull-Rom spline through the world positions of the
 // points (it passes through every point and never loops or cusps between
-// them). Consecutive points closer than 1e-6 count once, so joined paths that
+// them). Consecutive points closer than 1e-3 count once, so joined paths that
 // repeat a junction point stay smooth.
 //
 // Percent (0..1, double) is proportional to distance along the curve: a table

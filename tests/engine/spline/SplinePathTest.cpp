@@ -215,6 +215,21 @@ TEST(SplinePath, MergeJoinsPathsAtRepeatedJunctions) {
   }
 }
 
+// Far from the origin the two copies of a junction differ by float roundings; they still count
+// as one point, so no sliver span twists the frame there.
+TEST(SplinePath, JunctionCopiesAFewRoundingsApartKeepTheFrameUpright) {
+  Scene scene;
+  const Vector3 far{-164.0f, -17.0f, 46.0f};
+  std::vector<SplinePoint> points = {{far + Vector3(0, 0, 12)}, {far + Vector3(0, 0, 6)}, {far},
+                                     {far + Vector3(4e-5f, -3e-5f, 5e-5f)}, {far + Vector3(0, 0, -20)},
+                                     {far + Vector3(0, 0, -44)}};
+  SplinePath& path = MakePath(scene, points);
+  for (int i = 0; i <= 400; ++i) {
+    SplineSample s = path.Evaluate(i / 400.0);
+    EXPECT_GT(s.up.y, 0.999f) << "at " << s.percent;
+  }
+}
+
 TEST(SplinePath, DegeneratePathsAnswerWithoutNaN) {
   Scene scene;
   struct Case {
