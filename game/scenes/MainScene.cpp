@@ -27,6 +27,7 @@
 #include "game/economy/CurrencyAccountView.h"
 #include "game/economy/DepositCurrency.h"
 #include "game/flow/screens/GraphEventButton.h"
+#include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
@@ -64,6 +65,14 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   ShowBalance(screens.menuGemLabel, gems);
   ShowBalance(screens.hudGemLabel, runGems);
   ShowBalance(screens.completeGemLabel, runGems);
+  // On the canvas, which stays awake while the panels come and go.
+  auto& progress = canvas.AddComponent<LevelProgressHud>();
+  if (auto* level = registry.Find<IntVariable>("CurrentLevel")) progress.currentLevel = BaseReference<int>(*level);
+  progress.menuLevelLabel = screens.menuLevelLabel;
+  progress.currentLevelMark = screens.currentLevelMark;
+  progress.nextLevelMark = screens.nextLevelMark;
+  progress.levelProgress = screens.levelProgress;
+  progress.progressCells = screens.progressCells;
   // Claiming pays the run's gems (multiplied by the landing by then) into the gem account.
   if (screens.levelComplete && gems)
     if (auto* runBalance = registry.Find<FloatVariable>("SessionGemsBalance")) {
@@ -150,6 +159,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
+    if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
                       registry.Find<GameEventBase>("OnLevelCompleted"));

@@ -8,7 +8,10 @@
 namespace Orvn {
 
 void SegmentedProgressView::Start() {
-  for (int32_t i = 0; i < maxValue; ++i) SpawnNewCell(i < currentValue);
+  // Cells made by a SetMaxValue before the view's first frame count: none are doubled.
+  std::erase_if(cells, [](const engine::Ref<SegmentedProgressCell>& c) { return !c; });
+  for (auto i = static_cast<int32_t>(cells.size()); i < maxValue; ++i)
+    if (!SpawnNewCell(i < currentValue)) break;
 }
 
 SegmentedProgressCell* SegmentedProgressView::SpawnNewCell(bool completed) {

@@ -8,6 +8,8 @@
 #include "engine/render/WorldText.h"
 #include "game/flow/screens/FeverProgressBar.h"
 #include "game/flow/screens/FloatingText.h"
+#include "game/core/SharedVariables.h"
+#include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/MainMenuView.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/SegmentedLevelView.h"
@@ -155,6 +157,43 @@ TEST_F(ScreenViews, ProgressCellsFollowValueAndLength) {
   view.SetMaxValue(-2);
   EXPECT_TRUE(view.cells.empty());
   EXPECT_EQ(view.maxValue, 0);
+}
+
+// The HUD sets the length while its panel is still hidden; the first frame then adds no second row.
+TEST_F(ScreenViews, ProgressCellsSetBeforeTheFirstFrameAreNotDoubled) {
+  GameObject& o = scene.CreateObject("Cells", &canvas.transform());
+  o.SetActive(false);
+  auto& view = o.AddComponent<SegmentedProgressView>();
+  view.cellPrefab = ScreenLayouts::ProgressCell();
+  view.SetMaxValue(4);
+  view.SetCurrentValue(1);
+  o.SetActive(true);
+  runtime.Step(0.02f);
+  ASSERT_EQ(view.cells.size(), 4u);
+  EXPECT_TRUE(view.cells[0]->IsCompleted());
+  EXPECT_FALSE(view.cells[1]->IsCompleted());
+  EXPECT_EQ(o.transform().childCount(), 4u);
+}
+
+TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumber) {
+  IntVariable level;
+  level.Value(3);
+  auto& hud = canvas.AddComponent<LevelProgressHud>();
+  hud.currentLevel = BaseReference<int>(level);
+  Label& badge = scene.CreateObject("Badge").AddComponent<Label>();
+  Label& now = scene.CreateObject("Now").AddComponent<Label>();
+  Label& next = scene.CreateObject("Next").AddComponent<Label>();
+  hud.menuLevelLabel = &badge;
+  hud.currentLevelMark = &now;
+  hud.nextLevelMark = &next;
+  runtime.Step(0.02f);
+  EXPECT_EQ(badge.text, "LEVEL 3");
+  EXPECT_EQ(now.text, "3");
+  EXPECT_EQ(next.text, "4");
+  level.Value(4);
+  runtime.Step(0.02f);
+  EXPECT_EQ(badge.text, "LEVEL 4");
+  EXPECT_EQ(next.text, "5");
 }
 
 TEST_F(ScreenViews, LevelMarksShowDoneCurrentAndToCome) {

@@ -1,0 +1,34 @@
+#include "game/flow/screens/LevelProgressHud.h"
+
+#include <string>
+
+namespace Orvn {
+
+void LevelProgressHud::LateUpdate() {
+  const int level = currentLevel.Value();
+  if (level != shownLevel_) {
+    shownLevel_ = level;
+    if (engine::Label* l = menuLevelLabel.Get()) l->SetText("LEVEL " + std::to_string(level));
+    if (engine::Label* l = currentLevelMark.Get()) l->SetText(std::to_string(level));
+    if (engine::Label* l = nextLevelMark.Get()) l->SetText(std::to_string(level + 1));
+  }
+  if (engine::ProgressBar* bar = levelProgress.Get())
+    if (engine::SplineTracker* tracker = heroTracker.Get())
+      bar->SetValue(static_cast<float>(tracker->clampedPercent()));
+  SegmentedProgressView* cells = progressCells.Get();
+  engine::LevelGenerator* generator = engine::LevelGenerator::Current();
+  if (!cells || !generator || !generator->isReady()) return;
+  const int segments = static_cast<int>(generator->segments().size());
+  if (segments != shownSegments_) {
+    shownSegments_ = segments;
+    shownSegment_ = -1;
+    cells->SetMaxValue(segments);
+  }
+  const int entered = std::max(0, generator->enteredSegmentIndex()) + 1;
+  if (entered != shownSegment_) {
+    shownSegment_ = entered;
+    cells->SetCurrentValue(entered);
+  }
+}
+
+}  // namespace Orvn

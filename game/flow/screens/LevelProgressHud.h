@@ -1,0 +1,35 @@
+#pragma once
+// Keeps the menu's and the HUD's level displays in step with the game: the level
+// badge ("LEVEL 3"), the HUD's marks of this level and the next, the bar of the
+// hero's way along the level's path, and one progress cell per segment lit up to
+// the segment the hero rides. Texts are rewritten only when their number changes.
+#include "engine/levelgen/LevelGenerator.h"
+#include "engine/scene/Component.h"
+#include "engine/spline/SplineTracker.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/core/BaseReference.h"
+#include "game/flow/screens/SegmentedProgressView.h"
+
+namespace Orvn {
+
+class LevelProgressHud final : public engine::Component {
+ public:
+  BaseReference<int> currentLevel{1};  // the level number the player sees
+  engine::Ref<engine::Label> menuLevelLabel;
+  engine::Ref<engine::Label> currentLevelMark;
+  engine::Ref<engine::Label> nextLevelMark;
+  engine::Ref<engine::ProgressBar> levelProgress;
+  engine::Ref<SegmentedProgressView> progressCells;
+  engine::Ref<engine::SplineTracker> heroTracker;
+
+  void LateUpdate() override;
+  std::string TypeName() const override { return "LevelProgressHud"; }
+
+ private:
+  int shownLevel_ = -1;
+  int shownSegments_ = -1;
+  int shownSegment_ = -1;
+};
+
+}  // namespace Orvn
