@@ -159,11 +159,17 @@ void PhysicsWorld::Step(float dt) {
   SyncTransforms();
   for (size_t i = 0; i < bodies_.size(); ++i)
     if (Rigidbody* b = bodies_[i].Get()) b->Integrate(dt, gravity);
-  std::vector<Contact> exits, enters;
+  std::vector<Contact> exits = std::move(spareExits_), enters = std::move(spareEnters_);
+  exits.clear();
+  enters.clear();
   UpdateContacts(exits, enters);
   stepping_ = false;
   Deliver(exits, false);
   Deliver(enters, true);
+  exits.clear();  // no references held past the step
+  enters.clear();
+  spareExits_ = std::move(exits);
+  spareEnters_ = std::move(enters);
 }
 
 void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters) {
@@ -234,7 +240,8 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
       for (const Ref<GameObject>& target : targets) {
         GameObject* obj = target.Get();
         if (!obj || obj->IsDestroying() || !SceneLive(obj->scene())) continue;
-        std::vector<Ref<Component>> listeners;
+        std::vector<Ref<Component>> listeners = std::move(spareListeners_);
+        listeners.clear();
         for (auto& comp : obj->components())
           if (dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get());
         for (const Ref<Component>& ref : listeners) {
@@ -250,6 +257,8 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
           if (enter) listener->OnTriggerEnter(other);
           else listener->OnTriggerExit(other);
         }
+        listeners.clear();
+        spareListeners_ = std::move(listeners);
       }
     }
   }

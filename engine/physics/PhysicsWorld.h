@@ -23,6 +23,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 class Runtime;
 class Scene;
@@ -143,6 +144,10 @@ class PhysicsWorld {
   bool dynamicDirty_ = true;
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> scratch_;
+  // Kept between steps so events allocate nothing once warm; a step inside a callback
+  // finds them taken and uses fresh ones.
+  std::vector<Contact> spareExits_, spareEnters_;
+  std::vector<Ref<Component>> spareListeners_;
   bool stepping_ = false;
   Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };
