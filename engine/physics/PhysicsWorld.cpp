@@ -51,13 +51,15 @@ void PhysicsWorld::AddCollider(Collider& c) {
     idx = static_cast<int>(slots_.size());
     slots_.emplace_back();
     watch_.emplace_back();
+    watchMatrix_.emplace_back(0.0f);
   }
   Slot& s = slots_[static_cast<size_t>(idx)];
   s.collider = &c;
   s.serial = c.serial();
   s.order = nextOrder_++;
   const Transform& t = c.transform();
-  watch_[static_cast<size_t>(idx)] = {&t, t.localToWorldMatrix()};
+  watch_[static_cast<size_t>(idx)] = {&t};
+  watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
   s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
   s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
@@ -74,6 +76,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   if (s.body) dynamicDirty_ = true;
   s = Slot{};
   watch_[static_cast<size_t>(c.slot_)] = Watch{};
+  watchMatrix_[static_cast<size_t>(c.slot_)] = Matrix4(0.0f);
   freeSlots_.push_back(c.slot_);
   c.slot_ = -1;
   --colliderCount_;
@@ -113,12 +116,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 void PhysicsWorld::Sync(int slot, bool force) {
   Watch& w = watch_[static_cast<size_t>(slot)];
   const Matrix4& m = w.transform->localToWorldMatrix();
-  if (force || std::memcmp(&m, &w.matrix, sizeof(Matrix4)) != 0) Refresh(slot, m);
+  if (force || std::memcmp(&m, &watchMatrix_[static_cast<size_t>(slot)], sizeof(Matrix4)) != 0) Refresh(slot, m);
 }
 
 void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   Slot& s = slots_[static_cast<size_t>(slot)];
-  watch_[static_cast<size_t>(slot)].matrix = m;
+  watchMatrix_[static_cast<size_t>(slot)] = m;
   Vector3 before = s.box.min;
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
@@ -138,7 +141,7 @@ void PhysicsWorld::SyncTransforms() {
     if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
     const Matrix4& m = w.transform->localToWorldMatrix();
     w.changes = w.transform->changeCount();
-    if (std::memcmp(&m, &w.matrix, sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
+    if (std::memcmp(&m, &watchMatrix_[i], sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
   }
   if (bodiesChanged_) {
     bodiesChanged_ = false;

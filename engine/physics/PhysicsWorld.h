@@ -129,12 +129,13 @@ class PhysicsWorld {
   AabbTree tree_;
   std::vector<Slot> slots_;
   // Parallel to slots_ and dense, so checking every collider for a move each step stays cheap.
+  // The matrices sit apart: the scan of every step reads only the small records.
   struct Watch {
     const Transform* transform = nullptr;
-    Matrix4 matrix{0.0f};
     uint32_t changes = ~0u;  // the transform's change count when last read
   };
   std::vector<Watch> watch_;
+  std::vector<Matrix4> watchMatrix_;  // the matrix each collider's shape was last made from
   std::vector<int> freeSlots_;
   size_t colliderCount_ = 0;
   uint64_t nextOrder_ = 1;
