@@ -4,7 +4,7 @@
 //   shot --level L --at P --out FILE.png [--size WxH] level L played by the skilled bot up to
 //                                                      P percent of its path, as the player sees it
 // A hero that is revived (the ad watched) rides on; a level that fails before P writes no
-// picture: the command says where the hero died and exits with 1.
+// picture: the command says how far the hero got and where it died, and exits with 1.
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -31,23 +31,32 @@ struct Options {
   std::string size = "540x960";
 };
 
-// Up to the moment asked: level `level` played until the hero reaches `at` percent.
+// Up to the moment asked: level `level` played until the hero reaches `at` percent. A level
+// completed first is shown as it ends (the hero at rest short of `at`: there is no later
+// moment); a level failed first, or stuck, shows nothing.
 int PlayUpTo(Orvn::GameBootstrap& boot, const Options& o) {
   Orvn::HeadlessRun run(boot, {.from = o.level, .to = o.level, .bot = Orvn::BotStyle::Skilled,
                                .watchRevives = true, .stopAtPercent = o.at});
   Orvn::LevelRunResult last;
-  run.onLevel = [&](const Orvn::LevelRunResult& r) { last = r; };
+  bool ended = false;
+  run.onLevel = [&](const Orvn::LevelRunResult& r) {
+    last = r;
+    ended = true;
+  };
   run.Run();
-  if (last.outcome == Orvn::LevelOutcome::Reached) return 0;
-  if (!run.Error().empty()) {
-    fmt::print(stderr, "shot: {}\n", run.Error());
-  } else if (last.outcome == Orvn::LevelOutcome::Failed) {
-    fmt::print(stderr, "shot: the hero failed level {} at {:.1f}% of its path, before {}% (died on {}); no picture written\n",
-               o.level, last.percent, o.at, last.deaths.empty() ? std::string("unknown") : last.deaths.back());
-  } else {
-    fmt::print(stderr, "shot: level {} ended at {:.1f}% of its path, before {}%; no picture written\n", o.level,
-               last.percent, o.at);
+  if (ended && last.outcome == Orvn::LevelOutcome::Reached) return 0;
+  if (ended && last.outcome == Orvn::LevelOutcome::Complete) {
+    fmt::print(stderr, "shot: level {} was complete with the hero at rest at {:.1f}% of its path, short of {}%; "
+               "the picture shows that moment\n", o.level, last.percent, o.at);
+    return 0;
   }
+  const std::string why = run.Error().empty() ? fmt::format("the hero failed level {}", o.level) : run.Error();
+  if (!ended) {
+    fmt::print(stderr, "shot: {}; no picture written\n", why);
+    return 1;
+  }
+  fmt::print(stderr, "shot: {}: the hero got to {:.1f}% of its path, not {}% (died {} times, last on {}); no picture written\n",
+             why, last.percent, o.at, last.deaths.size(), last.deaths.empty() ? std::string("nothing") : last.deaths.back());
   return 1;
 }
 
