@@ -26,12 +26,15 @@ struct ShotRun {
 };
 
 // Runs `skateline shot ARGS` headless over a fresh data folder, offscreen and without sound.
+// Under the sanitizers the child reports no leaks: the GL driver it loads and unloads keeps
+// allocations of its own that cannot be told apart (the game's own code is checked for
+// leaks in process, by the game tests of the same run).
 ShotRun Shot(const std::string& args) {
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("skateline-shot-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   const std::filesystem::path errFile = data.string() + ".err";
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + SKATELINE_BIN +
+  const std::string command = std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + SKATELINE_BIN +
                               "' --remote-config none --data-dir '" + data.string() + "' shot " + args + " >/dev/null 2>'" +
                               errFile.string() + "'";
   ShotRun r;
