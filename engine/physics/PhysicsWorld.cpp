@@ -14,7 +14,9 @@ namespace engine {
 PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
-  // Colliders and bodies hold the world while registered, so none is left here.
+  // Colliders and bodies hold the world while registered, so none is left here; a
+  // transform still pointing at our log would be a bug, but costs nothing to rule out.
+  for (auto& [t, first] : slotsOf_) const_cast<Transform*>(t)->SetChangeLog(nullptr);
 }
 
 // The runtime owns its world through this service: made on first use, gone after the
@@ -58,7 +60,10 @@ void PhysicsWorld::AddCollider(Collider& c) {
   s.serial = c.serial();
   s.order = nextOrder_++;
   const Transform& t = c.transform();
-  watch_[static_cast<size_t>(idx)] = {&t};
+  auto [at, fresh] = slotsOf_.try_emplace(&t, -1);
+  watch_[static_cast<size_t>(idx)] = {&t, ~0u, at->second};
+  at->second = idx;
+  const_cast<Transform&>(t).SetChangeLog(&moved_);
   watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
   s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
@@ -75,6 +80,18 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   tree_.Remove(s.proxy);
   if (s.body) dynamicDirty_ = true;
   s = Slot{};
+  const Transform* t = watch_[static_cast<size_t>(c.slot_)].transform;
+  if (auto it = slotsOf_.find(t); it != slotsOf_.end()) {
+    int* link = &it->second;
+    while (*link >= 0 && *link != c.slot_) link = &watch_[static_cast<size_t>(*link)].nextOnTransform;
+    if (*link == c.slot_) *link = watch_[static_cast<size_t>(c.slot_)].nextOnTransform;
+    if (it->second < 0) {
+      // Its last collider gone: the transform may now be freed, so it leaves the log too.
+      slotsOf_.erase(it);
+      const_cast<Transform*>(t)->SetChangeLog(nullptr);
+      std::erase(moved_.changed, t);
+    }
+  }
   watch_[static_cast<size_t>(c.slot_)] = Watch{};
   watchMatrix_[static_cast<size_t>(c.slot_)] = Matrix4(0.0f);
   freeSlots_.push_back(c.slot_);
@@ -135,8 +152,15 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  const size_t n = watch_.size();
-  for (size_t i = 0; i < n; ++i) {
+  movedSlots_.clear();
+  for (const Transform* t : moved_.changed)
+    if (auto it = slotsOf_.find(t); it != slotsOf_.end())
+      for (int i = it->second; i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform) movedSlots_.push_back(i);
+  moved_.changed.clear();
+  std::sort(movedSlots_.begin(), movedSlots_.end());
+  movedSlots_.erase(std::unique(movedSlots_.begin(), movedSlots_.end()), movedSlots_.end());
+  for (int slot : movedSlots_) {
+    const size_t i = static_cast<size_t>(slot);
     Watch& w = watch_[i];
     if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
     const Matrix4& m = w.transform->localToWorldMatrix();

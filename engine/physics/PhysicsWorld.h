@@ -13,12 +13,14 @@
 // Casts see the colliders as of the last step (or enable, or SyncTransforms); set
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/AabbTree.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -133,8 +135,14 @@ class PhysicsWorld {
   struct Watch {
     const Transform* transform = nullptr;
     uint32_t changes = ~0u;  // the transform's change count when last read
+    int nextOnTransform = -1;  // the next slot whose collider sits on the same transform
   };
   std::vector<Watch> watch_;
+  // Colliders by transform (the first slot of each list), and the transforms that told us
+  // they may have moved: a step reads only those, in slot order.
+  std::unordered_map<const Transform*, int> slotsOf_;
+  Transform::ChangeLog moved_;
+  std::vector<int> movedSlots_;
   std::vector<Matrix4> watchMatrix_;  // the matrix each collider's shape was last made from
   std::vector<int> freeSlots_;
   size_t colliderCount_ = 0;

@@ -11,6 +11,7 @@ void Transform::MarkDirty() {
   if (dirty_) return;  // invariant: below a dirty node everything is dirty already
   dirty_ = true;
   ++changes_;
+  if (changeLog_) changeLog_->changed.push_back(this);
   for (Transform* c : children_) c->MarkDirty();
 }
 

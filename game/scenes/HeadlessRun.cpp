@@ -61,11 +61,12 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
       [this](const engine::flow::FlowGraph& graph, const std::string&, const std::string& to) {
         if (graph.Name() == "Main") OnMainState(to);
       });
+  listening_ = true;
   boot_.Start();
 }
 
 HeadlessRun::~HeadlessRun() {
-  if (currentLevel_) engine::flow::FlowGraph::SetGlobalStateListener(previous_);
+  if (listening_) engine::flow::FlowGraph::SetGlobalStateListener(previous_);
 }
 
 std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {

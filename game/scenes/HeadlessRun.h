@@ -106,6 +106,7 @@ class HeadlessRun {
   GameBootstrap& boot_;
   HeadlessRunOptions options_;
   engine::flow::FlowGraph::StateListener previous_;
+  bool listening_ = false;
   IntVariable* currentLevel_ = nullptr;
   FloatVariable* gemsBalance_ = nullptr;
   FloatVariable* sessionGems_ = nullptr;
