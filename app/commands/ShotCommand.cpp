@@ -1,10 +1,16 @@
 // `skateline shot`: renders the game to a PNG without a window or display (SDL's
 // offscreen video driver).
 //   shot --screen NAME --out FILE.png [--size WxH]   a screen of the UI over the first level
+//   shot --level L --at P --out FILE.png [--size WxH] level L played by the skilled bot up to
+//                                                      P percent of its path, as the player sees it
+// A hero that is revived (the ad watched) rides on; a level that fails before P writes no
+// picture: the command says how far the hero got and where it died, and exits with 1.
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/Command.h"
 #include "engine/assets/ContentError.h"
@@ -12,15 +18,47 @@
 #include "engine/ui/UIRoot.h"
 #include "front/app/FrontApp.h"
 #include "game/scenes/GameBootstrap.h"
+#include "game/scenes/HeadlessRun.h"
 #include "game/services/PrivacyConsent.h"
 
 namespace {
 
 struct Options {
   std::string screen;
+  int level = 0;
+  double at = -1.0;
   std::string out;
   std::string size = "540x960";
 };
+
+// Up to the moment asked: level `level` played until the hero reaches `at` percent. A level
+// completed first is shown as it ends (the hero at rest short of `at`: there is no later
+// moment); a level failed first, or stuck, shows nothing.
+int PlayUpTo(Orvn::GameBootstrap& boot, const Options& o) {
+  Orvn::HeadlessRun run(boot, {.from = o.level, .to = o.level, .bot = Orvn::BotStyle::Skilled,
+                               .watchRevives = true, .stopAtPercent = o.at});
+  Orvn::LevelRunResult last;
+  bool ended = false;
+  run.onLevel = [&](const Orvn::LevelRunResult& r) {
+    last = r;
+    ended = true;
+  };
+  run.Run();
+  if (ended && last.outcome == Orvn::LevelOutcome::Reached) return 0;
+  if (ended && last.outcome == Orvn::LevelOutcome::Complete) {
+    fmt::print(stderr, "shot: level {} was complete with the hero at rest at {:.1f}% of its path, short of {}%; "
+               "the picture shows that moment\n", o.level, last.percent, o.at);
+    return 0;
+  }
+  const std::string why = run.Error().empty() ? fmt::format("the hero failed level {}", o.level) : run.Error();
+  if (!ended) {
+    fmt::print(stderr, "shot: {}; no picture written\n", why);
+    return 1;
+  }
+  fmt::print(stderr, "shot: {}: the hero got to {:.1f}% of its path, not {}% (died {} times, last on {}); no picture written\n",
+             why, last.percent, o.at, last.deaths.size(), last.deaths.empty() ? std::string("nothing") : last.deaths.back());
+  return 1;
+}
 
 int Run(const Options& o) {
   int w = 0, h = 0;
@@ -28,8 +66,17 @@ int Run(const Options& o) {
     fmt::print(stderr, "shot: --size must look like 540x960 (each side 64 to 8192), not \"{}\"\n", o.size);
     return 2;
   }
-  if (o.screen.empty()) {
-    fmt::print(stderr, "shot: say what to render with --screen NAME\n");
+  const bool level = o.level != 0 || o.at >= 0.0;
+  if (o.screen.empty() == !level) {
+    fmt::print(stderr, "shot: say what to render with --screen NAME, or --level L --at P (not both)\n");
+    return 2;
+  }
+  if (level && o.level < 1) {
+    fmt::print(stderr, "shot: --level must be a level of 1 or more, not {}\n", o.level);
+    return 2;
+  }
+  if (level && !(o.at >= 0.0 && o.at <= 100.0)) {
+    fmt::print(stderr, "shot: --at must be a percent of the level's path, 0 to 100, not {}\n", o.at);
     return 2;
   }
   const auto& g = app::Globals();
@@ -50,6 +97,12 @@ int Run(const Options& o) {
   } catch (const std::exception& e) {
     fmt::print(stderr, "shot: {}\n", e.what());
     return 1;
+  }
+  if (level) {
+    if (const int code = PlayUpTo(*boot, o)) return code;
+    if (!view->SaveShot(o.out)) return 1;
+    fmt::print("{}\n", o.out);
+    return 0;
   }
   boot->Start();
   // Up to the main menu of the first level, as a player would see it.
@@ -73,8 +126,10 @@ int Run(const Options& o) {
 
 app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   static Options o;
-  auto* cmd = root.add_subcommand("shot", "Render a screen of the game to a PNG, with no window");
+  auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
   cmd->add_option("--screen", o.screen, "The screen (UI panel) to show, e.g. MainMenu, LevelHud, LevelComplete, Settings");
+  cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
+  cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();
   cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
   cmd->callback([] { app::ExitCode() = Run(o); });

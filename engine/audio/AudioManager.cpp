@@ -225,7 +225,8 @@ void AudioManager::UnmuteEverything() {
 
 void AudioManager::Update(float dt) {
   dt = std::max(0.0f, dt);
-  std::vector<uint32_t> ended;
+  std::vector<uint32_t>& ended = ended_;
+  ended.clear();
   for (Voice& v : voices_) {
     if (v.fading) {
       v.fadeElapsed += dt;

@@ -158,6 +158,7 @@ class AudioManager {
   std::unordered_map<std::string, Group> groups_;
   std::unordered_map<std::string, bool> warned_;
   std::vector<Voice> voices_;
+  std::vector<uint32_t> ended_;  // scratch of Update, kept so a frame allocates nothing
   std::vector<AudioRecord> records_;
   IAudioBackend* backend_ = nullptr;
   uint64_t attachment_ = 0;

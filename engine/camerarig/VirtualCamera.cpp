@@ -82,15 +82,21 @@ void MixingCamera::SetWeight(int i, float w) {
 
 float MixingCamera::GetWeight(int i) const { return i >= 0 && i < kMaxChildren ? weights[i] : 0.0f; }
 
-std::vector<VirtualCamera*> MixingCamera::ChildCameras() const {
-  std::vector<VirtualCamera*> out;
+void MixingCamera::CollectChildCameras(std::vector<VirtualCamera*>& out) const {
+  out.clear();
   for (Transform* c : transform().children())
     if (auto* v = c->gameObject().GetComponent<VirtualCamera>(); v && v->isActiveAndEnabled()) out.push_back(v);
+}
+
+std::vector<VirtualCamera*> MixingCamera::ChildCameras() const {
+  std::vector<VirtualCamera*> out;
+  CollectChildCameras(out);
   return out;
 }
 
 const CameraState& MixingCamera::UpdateState(float dt) {
-  auto children = ChildCameras();
+  CollectChildCameras(children_);
+  const std::vector<VirtualCamera*>& children = children_;
   float total = 0.0f;
   bool first = true;
   for (size_t i = 0; i < children.size() && i < kMaxChildren; ++i) {

@@ -62,6 +62,10 @@ class MixingCamera : public VirtualCamera {
   std::vector<VirtualCamera*> ChildCameras() const;
   const CameraState& UpdateState(float dt) override;
   std::string TypeName() const override { return "MixingCamera"; }
+
+ private:
+  void CollectChildCameras(std::vector<VirtualCamera*>& out) const;
+  std::vector<VirtualCamera*> children_;  // kept between frames: blending allocates nothing
 };
 
 }  // namespace engine

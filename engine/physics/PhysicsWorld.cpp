@@ -14,7 +14,9 @@ namespace engine {
 PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
-  // Colliders and bodies hold the world while registered, so none is left here.
+  // Colliders and bodies hold the world while registered, so none is left here; a
+  // transform still pointing at our log would be a bug, but costs nothing to rule out.
+  for (auto& [t, first] : slotsOf_) const_cast<Transform*>(t)->SetChangeLog(nullptr);
 }
 
 // The runtime owns its world through this service: made on first use, gone after the
@@ -51,13 +53,18 @@ void PhysicsWorld::AddCollider(Collider& c) {
     idx = static_cast<int>(slots_.size());
     slots_.emplace_back();
     watch_.emplace_back();
+    watchMatrix_.emplace_back(0.0f);
   }
   Slot& s = slots_[static_cast<size_t>(idx)];
   s.collider = &c;
   s.serial = c.serial();
   s.order = nextOrder_++;
   const Transform& t = c.transform();
-  watch_[static_cast<size_t>(idx)] = {&t, t.localToWorldMatrix()};
+  auto [at, fresh] = slotsOf_.try_emplace(&t, -1);
+  watch_[static_cast<size_t>(idx)] = {&t, ~0u, at->second};
+  at->second = idx;
+  const_cast<Transform&>(t).SetChangeLog(&moved_);
+  watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
   s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
   s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
@@ -73,7 +80,20 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   tree_.Remove(s.proxy);
   if (s.body) dynamicDirty_ = true;
   s = Slot{};
+  const Transform* t = watch_[static_cast<size_t>(c.slot_)].transform;
+  if (auto it = slotsOf_.find(t); it != slotsOf_.end()) {
+    int* link = &it->second;
+    while (*link >= 0 && *link != c.slot_) link = &watch_[static_cast<size_t>(*link)].nextOnTransform;
+    if (*link == c.slot_) *link = watch_[static_cast<size_t>(c.slot_)].nextOnTransform;
+    if (it->second < 0) {
+      // Its last collider gone: the transform may now be freed, so it leaves the log too.
+      slotsOf_.erase(it);
+      const_cast<Transform*>(t)->SetChangeLog(nullptr);
+      std::erase(moved_.changed, t);
+    }
+  }
   watch_[static_cast<size_t>(c.slot_)] = Watch{};
+  watchMatrix_[static_cast<size_t>(c.slot_)] = Matrix4(0.0f);
   freeSlots_.push_back(c.slot_);
   c.slot_ = -1;
   --colliderCount_;
@@ -113,12 +133,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 void PhysicsWorld::Sync(int slot, bool force) {
   Watch& w = watch_[static_cast<size_t>(slot)];
   const Matrix4& m = w.transform->localToWorldMatrix();
-  if (force || std::memcmp(&m, &w.matrix, sizeof(Matrix4)) != 0) Refresh(slot, m);
+  if (force || std::memcmp(&m, &watchMatrix_[static_cast<size_t>(slot)], sizeof(Matrix4)) != 0) Refresh(slot, m);
 }
 
 void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   Slot& s = slots_[static_cast<size_t>(slot)];
-  watch_[static_cast<size_t>(slot)].matrix = m;
+  watchMatrix_[static_cast<size_t>(slot)] = m;
   Vector3 before = s.box.min;
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
@@ -132,13 +152,20 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  const size_t n = watch_.size();
-  for (size_t i = 0; i < n; ++i) {
+  movedSlots_.clear();
+  for (const Transform* t : moved_.changed)
+    if (auto it = slotsOf_.find(t); it != slotsOf_.end())
+      for (int i = it->second; i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform) movedSlots_.push_back(i);
+  moved_.changed.clear();
+  std::sort(movedSlots_.begin(), movedSlots_.end());
+  movedSlots_.erase(std::unique(movedSlots_.begin(), movedSlots_.end()), movedSlots_.end());
+  for (int slot : movedSlots_) {
+    const size_t i = static_cast<size_t>(slot);
     Watch& w = watch_[i];
     if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
     const Matrix4& m = w.transform->localToWorldMatrix();
     w.changes = w.transform->changeCount();
-    if (std::memcmp(&m, &w.matrix, sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
+    if (std::memcmp(&m, &watchMatrix_[i], sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
   }
   if (bodiesChanged_) {
     bodiesChanged_ = false;
@@ -159,11 +186,17 @@ void PhysicsWorld::Step(float dt) {
   SyncTransforms();
   for (size_t i = 0; i < bodies_.size(); ++i)
     if (Rigidbody* b = bodies_[i].Get()) b->Integrate(dt, gravity);
-  std::vector<Contact> exits, enters;
+  std::vector<Contact> exits = std::move(spareExits_), enters = std::move(spareEnters_);
+  exits.clear();
+  enters.clear();
   UpdateContacts(exits, enters);
   stepping_ = false;
   Deliver(exits, false);
   Deliver(enters, true);
+  exits.clear();  // no references held past the step
+  enters.clear();
+  spareExits_ = std::move(exits);
+  spareEnters_ = std::move(enters);
 }
 
 void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters) {
@@ -234,7 +267,8 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
       for (const Ref<GameObject>& target : targets) {
         GameObject* obj = target.Get();
         if (!obj || obj->IsDestroying() || !SceneLive(obj->scene())) continue;
-        std::vector<Ref<Component>> listeners;
+        std::vector<Ref<Component>> listeners = std::move(spareListeners_);
+        listeners.clear();
         for (auto& comp : obj->components())
           if (dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get());
         for (const Ref<Component>& ref : listeners) {
@@ -250,6 +284,8 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
           if (enter) listener->OnTriggerEnter(other);
           else listener->OnTriggerExit(other);
         }
+        listeners.clear();
+        spareListeners_ = std::move(listeners);
       }
     }
   }

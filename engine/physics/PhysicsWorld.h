@@ -13,16 +13,19 @@
 // Casts see the colliders as of the last step (or enable, or SyncTransforms); set
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/AabbTree.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 class Runtime;
 class Scene;
@@ -128,12 +131,19 @@ class PhysicsWorld {
   AabbTree tree_;
   std::vector<Slot> slots_;
   // Parallel to slots_ and dense, so checking every collider for a move each step stays cheap.
+  // The matrices sit apart: the scan of every step reads only the small records.
   struct Watch {
     const Transform* transform = nullptr;
-    Matrix4 matrix{0.0f};
     uint32_t changes = ~0u;  // the transform's change count when last read
+    int nextOnTransform = -1;  // the next slot whose collider sits on the same transform
   };
   std::vector<Watch> watch_;
+  // Colliders by transform (the first slot of each list), and the transforms that told us
+  // they may have moved: a step reads only those, in slot order.
+  std::unordered_map<const Transform*, int> slotsOf_;
+  Transform::ChangeLog moved_;
+  std::vector<int> movedSlots_;
+  std::vector<Matrix4> watchMatrix_;  // the matrix each collider's shape was last made from
   std::vector<int> freeSlots_;
   size_t colliderCount_ = 0;
   uint64_t nextOrder_ = 1;
@@ -143,6 +153,10 @@ class PhysicsWorld {
   bool dynamicDirty_ = true;
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> scratch_;
+  // Kept between steps so events allocate nothing once warm; a step inside a callback
+  // finds them taken and uses fresh ones.
+  std::vector<Contact> spareExits_, spareEnters_;
+  std::vector<Ref<Component>> spareListeners_;
   bool stepping_ = false;
   Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };

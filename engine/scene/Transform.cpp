@@ -11,13 +11,19 @@ void Transform::MarkDirty() {
   if (dirty_) return;  // invariant: below a dirty node everything is dirty already
   dirty_ = true;
   ++changes_;
+  if (changeLog_) changeLog_->changed.push_back(this);
   for (Transform* c : children_) c->MarkDirty();
 }
 
 void Transform::Update() const {
   if (!dirty_) return;
-  Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(Matrix4(1.0f), localScale_);
+  // translate * rotate * scale, written out: the rotation's columns scaled, the position
+  // last. Every non-zero entry is the same float the three full products give.
+  Matrix4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->Update();
     world_ = parent_->world_ * local;

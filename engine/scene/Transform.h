@@ -76,6 +76,15 @@ class Transform final : public Object {
   // ancestor's change), so a watcher can skip reading an unchanged one.
   uint32_t changeCount() const { return changes_; }
 
+  // Where a watcher of many transforms (the physics world) hears which of them may have
+  // moved, instead of asking each one every step: each time the change count grows the
+  // transform appends itself (a transform changed twice appears twice). One log a transform.
+  struct ChangeLog {
+    std::vector<const Transform*> changed;
+  };
+  void SetChangeLog(ChangeLog* log) { changeLog_ = log; }
+  ChangeLog* changeLog() const { return changeLog_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -91,6 +100,7 @@ class Transform final : public Object {
 
   mutable bool dirty_ = true;
   uint32_t changes_ = 0;
+  ChangeLog* changeLog_ = nullptr;
   mutable Matrix4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
 };

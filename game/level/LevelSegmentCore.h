@@ -8,6 +8,8 @@
 
 #include "engine/levelgen/LevelSegment.h"
 
+class UnlockableSegmentAsset;
+
 class LevelSegmentCore : public engine::LevelSegment {
  public:
   explicit LevelSegmentCore(std::string prefab = {}) : prefab_(std::move(prefab)) {}
@@ -20,9 +22,15 @@ class LevelSegmentCore : public engine::LevelSegment {
   engine::SplinePath* SegmentPath() const { return path(); }
   void SetSegmentPath(engine::SplinePath* path) { SetPath(path); }
 
+  // The kind the level sequence chose before it chose this segment's template; none for
+  // a segment no kind draws (a fixed stretch such as the finish) or a template itself.
+  const UnlockableSegmentAsset* Kind() const { return kind_; }
+  void SetKind(const UnlockableSegmentAsset* kind) { kind_ = kind; }
+
   // Moves the custom entrance and exit markers (when set) to the path at percent 0 and 1.
   void SetUpEntryPoints();
 
  private:
   std::string prefab_;
+  const UnlockableSegmentAsset* kind_ = nullptr;
 };

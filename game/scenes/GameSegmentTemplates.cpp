@@ -14,6 +14,7 @@
 #include "game/level/Collectable.h"
 #include "game/level/CollectableCollectionAdder.h"
 #include "game/level/GemsBuilder.h"
+#include "game/level/SegmentKindRecorder.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelSegmentCollectionAdder.h"
 #include "game/level/RampExtender.h"
@@ -55,9 +56,10 @@ const Prefab* GameSegmentTemplates::Find(std::string_view name) const {
   if (it != wrapped_.end()) return it->second.get();
   const Prefab* inner = library_->Find(name);
   if (!inner) return nullptr;
-  // The segment joins the level's live segments while it exists.
+  // The segment joins the level's live segments while it exists, and knows its kind.
   auto outer = std::make_unique<Prefab>(Prefab{inner->name, [this, inner](GameObject& root) {
     inner->build(root);
+    root.AddComponent<SegmentKindRecorder>();
     if (auto* segments = registry_.Find<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset))
       root.AddComponent<LevelSegmentCollectionAdder>().targetCollection = segments;
   }});

@@ -245,6 +245,39 @@ TEST_F(PhysicsQueries, MovesAreSeenAfterAPhysicsStepOrASync) {
   EXPECT_FALSE(hit.collider);  // a kept hit reads none once its collider is gone
 }
 
+// A step reads only the transforms that moved: moves of an ancestor reach every collider
+// below it, and colliders sharing an object each follow it while the others come and go.
+TEST_F(PhysicsQueries, AStepSeesMovesThroughParentsAndSharedObjects) {
+  GameObject& rig = Place("Rig", {0, 0, 10});
+  GameObject& child = scene.CreateObject("Child", &rig.transform());
+  child.AddComponent<BoxCollider>();
+  auto& sphere = child.AddComponent<SphereCollider>();
+  RaycastHit hit;
+  auto nearest = [&] { return Physics::Raycast(Vec3::zero, Vec3::forward, hit) ? hit.distance : -1.0f; };
+  runtime.Step(0.02f);
+  EXPECT_NEAR(nearest(), 9.5f, kTol);
+
+  rig.transform().SetPosition({0, 0, 20});  // only the parent changes
+  runtime.Step(0.02f);
+  EXPECT_NEAR(nearest(), 19.5f, kTol);
+
+  scene.Destroy(*child.GetComponent<BoxCollider>());  // the sphere stays, alone on the object
+  runtime.Step(0.02f);
+  rig.transform().SetPosition({0, 0, 30});
+  runtime.Step(0.02f);
+  EXPECT_NEAR(nearest(), 29.5f, kTol);
+  EXPECT_EQ(hit.collider.Get(), &sphere);
+
+  sphere.SetEnabled(false);
+  child.transform().SetLocalPosition({0, 0, 5});  // moved while no collider watches it
+  sphere.SetEnabled(true);
+  runtime.Step(0.02f);
+  EXPECT_NEAR(nearest(), 34.5f, kTol);
+  rig.transform().SetPosition({0, 0, 10});
+  runtime.Step(0.02f);
+  EXPECT_NEAR(nearest(), 14.5f, kTol);
+}
+
 TEST(Collider, WorldBoundsFollowRotationScaleAndShape) {
   World w;
   auto& box = w.Place("Box", {1, 2, 3}, {0, 90, 0}, {1, 2, 1}).AddComponent<BoxCollider>(

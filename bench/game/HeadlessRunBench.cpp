@@ -1,0 +1,85 @@
+// The whole game played headless, as `skateline sim` plays it: the skilled bot through
+// the main flow graph, level after level, menus and loads included. Reports game seconds
+// per wall-clock second, and heap allocations per frame while the hero rides (the whole
+// game scene: hero, level, views, flow graphs, effects).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/scenes/GameBootstrap.h"
+#include "game/scenes/HeadlessRun.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+struct Game {
+  std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("skateline-bench-" + std::to_string(::getpid()));
+  std::unique_ptr<Orvn::GameBootstrap> boot;
+  std::unique_ptr<Orvn::HeadlessRun> run;
+  int levelsEnded = 0;
+
+  Game() {
+    std::filesystem::remove_all(data);
+    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+    // Endless in practice: the benchmark decides when to stop.
+    run = std::make_unique<Orvn::HeadlessRun>(*boot, Orvn::HeadlessRunOptions{.from = 1, .to = 1 << 30});
+    run->onLevel = [this](const Orvn::LevelRunResult&) { ++levelsEnded; };
+  }
+  ~Game() {
+    run.reset();
+    boot.reset();
+    std::filesystem::remove_all(data);
+  }
+};
+
+void BM_LevelPlayedHeadless(benchmark::State& state) {
+  Game game;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const int ended = game.levelsEnded;
+    const int64_t before = game.run->FramesStepped();
+    while (game.levelsEnded == ended)
+      if (!game.run->Step()) {
+        state.SkipWithError(game.run->Error().c_str());
+        return;
+      }
+    frames += game.run->FramesStepped() - before;
+  }
+  state.counters["game_seconds_per_second"] =
+      benchmark::Counter(static_cast<double>(frames) * Orvn::HeadlessRun::kFrameSeconds, benchmark::Counter::kIsRate);
+  state.counters["frames_per_level"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelPlayedHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_GameFrameWhileRiding(benchmark::State& state) {
+  Game game;
+  uint64_t frames = 0, allocations = 0;
+  for (auto _ : state) {
+    // Frames of menus, loads and ends of level are not riding: stepped untimed.
+    if (!game.run->IsRiding() || game.run->HeroPercent() < 2.0) {
+      state.PauseTiming();
+      while (!game.run->IsRiding() || game.run->HeroPercent() < 2.0)
+        if (!game.run->Step()) {
+          state.ResumeTiming();
+          state.SkipWithError(game.run->Error().c_str());
+          return;
+        }
+      state.ResumeTiming();
+    }
+    const uint64_t before = benchsupport::AllocationCount();
+    game.run->Step();
+    if (game.run->IsRiding()) {
+      allocations += benchsupport::AllocationCount() - before;
+      ++frames;
+    }
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+}
+BENCHMARK(BM_GameFrameWhileRiding)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "game/level/SegmentKindRecorder.h"
+
+#include "engine/levelgen/LevelGenerator.h"
+#include "game/level/LevelSegmentCore.h"
+#include "game/level/MasterSequence.h"
+
+void SegmentKindRecorder::Build() {
+  auto* core = dynamic_cast<LevelSegmentCore*>(segment());
+  engine::LevelGenerator* generator = core ? core->generator() : nullptr;
+  if (!generator || generator->levels.empty() || core->sequenceIndex() < 0) return;
+  const engine::KitLevel& level = generator->LevelAt(core->levelIndex());
+  if (static_cast<size_t>(core->sequenceIndex()) >= level.sequences.size()) return;
+  auto* sequence = dynamic_cast<const MasterSequence*>(level.sequences[core->sequenceIndex()].customSequence);
+  core->SetKind(sequence ? sequence->lastSpawnedSegment : nullptr);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Plays levels with no window: the game booted as for play, a bot on the hero's touch
+// input, frames of 1/60 s, and the main flow graph followed from state to state. What
+// the player does in each state (accept the privacy notice, press Play on the menu) is
+// decided in one place, PlayerActs; everything else is the game's own flow.
+//
+// One result per level played: its outcome, where the hero died (by segment kind),
+// revives, frames of play, gems collected, the landing multiplier and the gems paid.
+// A run may also stop once the hero reaches a given percent of the level's path.
+//
+// The run listens to every flow graph's state changes through the global listener;
+// it restores the previous listener when destroyed.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/flow/FlowGraph.h"
+#include "game/core/SharedVariables.h"
+#include "game/hero/bot/HeroBot.h"
+
+namespace engine {
+class LevelSegment;
+}
+
+namespace Orvn {
+
+class CharacterCore;
+class GameBootstrap;
+class MainLevelPorts;
+
+enum class LevelOutcome {
+  Complete,  // the hero came to rest in the end-of-level area
+  Failed,    // the run ended without a revive (or did not end in time)
+  Reached,   // the run stopped at the asked percent of the path
+};
+
+struct LevelRunResult {
+  int level = 0;
+  LevelOutcome outcome = LevelOutcome::Failed;
+  std::vector<std::string> deaths;  // the kind of segment of each death, in order
+  int revives = 0;
+  int frames = 0;  // frames of play, from the first "Run" to the end
+  long gems = 0;   // gems collected during the level
+  float multiplier = 1.0f;
+  long gemsPaid = 0;
+  double percent = 0.0;  // of the level's path, where the hero was when the level ended
+};
+
+struct HeadlessRunOptions {
+  int from = 1;
+  int to = 1;
+  int32_t seed = 0;  // base seed of the levels
+  BotStyle bot = BotStyle::Skilled;
+  bool watchRevives = false;
+  // Stops the run once the hero's percent of the level path reaches this (0 to 100); negative: never.
+  double stopAtPercent = -1.0;
+  // A level the hero cannot finish in this many frames of play is a failure (a stuck run).
+  int maxFramesPerLevel = 60 * 60 * 5;
+};
+
+class HeadlessRun {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  // Frames the main menu shows before the player presses Play.
+  static constexpr int kMenuFrames = 2;
+
+  // Prepares the run (the levels to play, the seed, the ad viewer) and starts the boot.
+  // A problem with the content stops it at once with Error() set.
+  HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options);
+  ~HeadlessRun();
+  HeadlessRun(const HeadlessRun&) = delete;
+  HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+  // Called as each level ends, in order.
+  std::function<void(const LevelRunResult&)> onLevel;
+
+  // Steps one frame; false once the run is over (all levels played, the percent reached, or a fault).
+  bool Step();
+  // Steps until the run is over.
+  void Run();
+
+  bool IsOver() const { return over_; }
+  // Why the run stopped early (no hero, a stuck level); empty otherwise.
+  const std::string& Error() const { return error_; }
+  int64_t FramesStepped() const { return framesStepped_; }
+  // Between the first "Run" of a level and its end.
+  bool IsPlaying() const { return running_; }
+  // The main graph is in "Run": the hero rides (not dead, not offered a revive).
+  bool IsRiding() const { return riding_; }
+  // The hero's percent (0 to 100) of the level's path; 0 before the hero exists.
+  double HeroPercent() const;
+  CharacterCore* Hero() const { return core_; }
+  GameBootstrap& Boot() { return boot_; }
+
+  // What the segment a hero died on is called in a report: the kind the level sequence
+  // chose for it, else (a stretch no kind draws, as the finish) its template's name.
+  static std::string SegmentName(const engine::LevelSegment* segment);
+
+ private:
+  void OnMainState(const std::string& to);
+  void FindMainScene();
+  void PlayerActs();
+  void Finish(LevelOutcome outcome);
+
+  GameBootstrap& boot_;
+  HeadlessRunOptions options_;
+  engine::flow::FlowGraph::StateListener previous_;
+  bool listening_ = false;
+  IntVariable* currentLevel_ = nullptr;
+  FloatVariable* gemsBalance_ = nullptr;
+  FloatVariable* sessionGems_ = nullptr;
+  MainLevelPorts* ports_ = nullptr;
+  CharacterCore* core_ = nullptr;
+  engine::flow::FlowGraph* mainGraph_ = nullptr;
+
+  LevelRunResult result_;
+  int level_ = 0;
+  bool running_ = false;
+  bool riding_ = false;
+  bool claiming_ = false;  // the level is complete; the player presses continue to claim its gems
+  bool levelOver_ = false;
+  bool over_ = false;
+  int menuFrames_ = -1;  // frames the menu has been up; -1 while it is not
+  double gemsAtStart_ = 0.0;
+  double sessionAtStart_ = 0.0;
+  int64_t framesStepped_ = 0;
+  std::string error_;
+};
+
+}  // namespace Orvn

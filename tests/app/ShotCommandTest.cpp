@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct ShotRun {
+  std::string err;
+  int code = -1;
+};
+
+// Runs `skateline shot ARGS` headless over a fresh data folder, offscreen and without sound.
+// Under the sanitizers the child reports no leaks: the GL driver it loads and unloads keeps
+// allocations of its own that cannot be told apart (the game's own code is checked for
+// leaks in process, by the game tests of the same run).
+ShotRun Shot(const std::string& args) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("skateline-shot-test-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  const std::filesystem::path errFile = data.string() + ".err";
+  const std::string command = std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + SKATELINE_BIN +
+                              "' --remote-config none --data-dir '" + data.string() + "' shot " + args + " >/dev/null 2>'" +
+                              errFile.string() + "'";
+  ShotRun r;
+  const int status = std::system(command.c_str());
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (FILE* f = std::fopen(errFile.c_str(), "r")) {
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) r.err.append(buffer, n);
+    std::fclose(f);
+  }
+  std::filesystem::remove_all(data);
+  std::filesystem::remove(errFile);
+  return r;
+}
+
+std::filesystem::path OutFile(const char* name) {
+  return std::filesystem::temp_directory_path() / (std::string("skateline-shot-") + std::to_string(::getpid()) + name);
+}
+
+}  // namespace
+
+// A moment of a played level: a picture of the size asked, showing more than one colour.
+TEST(ShotCommand, RendersAPlayedLevelAtAPercent) {
+  const std::filesystem::path out = OutFile("-level.png");
+  std::filesystem::remove(out);
+  const ShotRun r = Shot("--level 3 --at 40 --size 180x320 --out '" + out.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(out.c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(pixels, nullptr) << "no readable PNG at " << out;
+  EXPECT_EQ(w, 180);
+  EXPECT_EQ(h, 320);
+  std::set<int> colours;
+  for (int i = 0; i < w * h; ++i) colours.insert(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
+  stbi_image_free(pixels);
+  std::filesystem::remove(out);
+  // The sky, the path, the hero and the HUD: far more than a flat fill or a two-tone clear.
+  EXPECT_GT(colours.size(), 20u);
+}
+
+TEST(ShotCommand, RefusesBadLevelValuesNamingThem) {
+  const std::filesystem::path out = OutFile("-bad.png");
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--level 0 --at 10", "--level"},
+      {"--level 2 --at 101", "--at"},
+      {"--level 2 --at -5", "--at"},
+      {"--level 2", "--at"},
+      {"--level 2 --at 10 --screen MainMenu", "not both"},
+      {"--level 2 --at 10 --size 10x10", "--size"},
+  };
+  for (const auto& c : cases) {
+    const ShotRun r = Shot(std::string(c.args) + " --out '" + out.string() + "'");
+    EXPECT_NE(r.code, 0) << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.args;
+  }
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/levelgen/LevelGenerator.h"
+#include "game/level/LevelSegmentCore.h"
+#include "game/level/SegmentCatalogue.h"
+#include "game/level/UnlockableSegmentAsset.h"
+#include "game/scenes/GameBootstrap.h"
+#include "game/scenes/HeadlessRun.h"
+
+namespace {
+
+struct HeadlessRunTest : testing::Test {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("skateline-headless-" + std::to_string(::getpid()));
+  std::unique_ptr<SegmentCatalogue> catalogue =
+      SegmentCatalogue::Load(engine::AssetRegistry::DefaultContentDir() / "catalogue");
+
+  void SetUp() override { std::filesystem::remove_all(data); }
+  void TearDown() override { std::filesystem::remove_all(data); }
+
+  std::vector<Orvn::LevelRunResult> Play(Orvn::HeadlessRunOptions options) {
+    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+    run = std::make_unique<Orvn::HeadlessRun>(*boot, options);
+    std::vector<Orvn::LevelRunResult> results;
+    run->onLevel = [&](const Orvn::LevelRunResult& r) { results.push_back(r); };
+    run->Run();
+    return results;
+  }
+
+  std::unique_ptr<Orvn::GameBootstrap> boot;
+  std::unique_ptr<Orvn::HeadlessRun> run;
+};
+
+}  // namespace
+
+// A hero that never steers dies on the first hazards; each death is named by the kind of
+// the segment (a catalogue kind, not a template), and a declined revive fails the level.
+TEST_F(HeadlessRunTest, IdleBotFailsNamingTheKindOfEachDeath) {
+  const auto results = Play({.from = 1, .to = 2, .bot = Orvn::BotStyle::Idle});
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const Orvn::LevelRunResult& r = results[i];
+    EXPECT_EQ(r.level, i + 1);
+    EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Failed);
+    EXPECT_EQ(r.revives, 0);
+    ASSERT_EQ(r.deaths.size(), 1u);
+    EXPECT_NE(catalogue->FindKind(r.deaths[0]), nullptr) << r.deaths[0] << " is not a segment kind";
+    EXPECT_GT(r.frames, 0);
+  }
+  EXPECT_TRUE(run->IsOver());
+}
+
+// Stopping at a percent leaves the hero there, on a level whose every drawn segment knows
+// its kind (a kind that lists the segment's template) and whose finish knows none.
+TEST_F(HeadlessRunTest, StopsWhereAskedOnSegmentsThatKnowTheirKind) {
+  const auto results = Play({.from = 3, .to = 3, .watchRevives = true, .stopAtPercent = 40.0});
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, Orvn::LevelOutcome::Reached);
+  EXPECT_GE(results[0].percent, 40.0);
+  EXPECT_LT(results[0].percent, 42.0);
+  EXPECT_NEAR(run->HeroPercent(), results[0].percent, 1e-9);
+  EXPECT_FALSE(run->Step());
+
+  engine::LevelGenerator* generator = engine::LevelGenerator::Current();
+  ASSERT_NE(generator, nullptr);
+  int kinded = 0;
+  for (const auto& ref : generator->segments()) {
+    auto* segment = dynamic_cast<LevelSegmentCore*>(ref.Get());
+    ASSERT_NE(segment, nullptr);
+    const UnlockableSegmentAsset* kind = segment->Kind();
+    if (!kind) {
+      // Only a fixed stretch (the finish) has no kind: no kind of the catalogue lists it.
+      for (const auto* k : catalogue->Segments().Items())
+        for (const LevelSegmentAsset& t : k->SegmentRepresentations())
+          EXPECT_NE(t.segmentRepresentation, segment->_Prefab()) << "listed by " << k->name;
+      EXPECT_EQ(Orvn::HeadlessRun::SegmentName(segment), segment->_Prefab());
+      continue;
+    }
+    ++kinded;
+    bool listed = false;
+    for (const LevelSegmentAsset& t : kind->SegmentRepresentations()) listed |= t.segmentRepresentation == segment->_Prefab();
+    EXPECT_TRUE(listed) << segment->_Prefab() << " is not a template of " << kind->name;
+    EXPECT_EQ(Orvn::HeadlessRun::SegmentName(segment), kind->name);
+  }
+  EXPECT_GE(kinded, 3);
+}
