@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/Command.h"
+#include "app/ScratchDataDir.h"
+#include "engine/itemdata/ItemDataTables.h"
 #include "engine/assets/ContentError.h"
 #include "engine/flow/FlowGraphError.h"
 #include "engine/ui/UIRoot.h"
@@ -80,13 +82,17 @@ int Run(const Options& o) {
     return 2;
   }
   const auto& g = app::Globals();
+  app::ScratchDataDir data;  // a picture never changes the saved game
   std::unique_ptr<Orvn::GameBootstrap> boot;
   try {
-    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, g.dataDir, g.remoteConfig});
+    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, data.Path(), g.remoteConfig});
   } catch (const engine::flow::FlowGraphError& e) {
     fmt::print(stderr, "shot: {}\n", e.what());
     return 1;
   } catch (const engine::ContentError& e) {
+    fmt::print(stderr, "shot: {}\n", e.what());
+    return 1;
+  } catch (const engine::ItemDataError& e) {
     fmt::print(stderr, "shot: {}\n", e.what());
     return 1;
   }

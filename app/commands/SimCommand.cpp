@@ -8,8 +8,6 @@
 // menu through the main flow graph, the hero driven by a bot through the touch
 // input, and prints one line (or JSON object) per level. A failed level is
 // reported and the next level number set, as a tester's level jump would.
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <cstdio>
@@ -22,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Command.h"
+#include "app/ScratchDataDir.h"
+#include "engine/itemdata/ItemDataTables.h"
 #include "engine/assets/ContentError.h"
 #include "engine/flow/FlowGraph.h"
 #include "engine/flow/FlowGraphError.h"
@@ -42,25 +42,6 @@ struct Options {
   bool json = false;
 };
 
-// Without --data-dir a tester's run plays in a scratch folder of its own, so the player's saved game
-// (level, gems) stays as it was and every run starts from the same fresh state.
-class ScratchDataDir {
- public:
-  ScratchDataDir() {
-    if (!app::Globals().dataDir.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "skateline-sim-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchDataDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  std::filesystem::path Path() const { return path_.empty() ? std::filesystem::path(app::Globals().dataDir) : path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 std::unique_ptr<Orvn::GameBootstrap> Boot(const char* what, const std::filesystem::path& dataDir) {
   const auto& g = app::Globals();
   try {
@@ -68,6 +49,8 @@ std::unique_ptr<Orvn::GameBootstrap> Boot(const char* what, const std::filesyste
   } catch (const engine::flow::FlowGraphError& e) {
     fmt::print(stderr, "{}: {}\n", what, e.what());
   } catch (const engine::ContentError& e) {
+    fmt::print(stderr, "{}: {}\n", what, e.what());
+  } catch (const engine::ItemDataError& e) {
     fmt::print(stderr, "{}: {}\n", what, e.what());
   }
   return nullptr;
@@ -78,7 +61,7 @@ int RunFrames(const Options& o) {
     fmt::print(stderr, "sim: --frames must be 1 or more, not {}\n", o.frames);
     return 2;
   }
-  ScratchDataDir data;
+  app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = Boot("sim", data.Path());
   if (!boot) return 1;
   int64_t frame = 0;
@@ -155,7 +138,7 @@ int PlayLevels(const Options& o) {
     fmt::print(stderr, "sim: --revive must be watch or decline, not \"{}\"\n", o.revive);
     return 2;
   }
-  ScratchDataDir data;
+  app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = Boot("sim", data.Path());
   if (!boot) return 1;
   Orvn::HeadlessRun run(*boot, {.from = o.from, .to = o.to, .seed = o.seed, .bot = style,

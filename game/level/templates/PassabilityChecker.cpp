@@ -140,9 +140,9 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
     float s = distanceAt(i);
     bool flying = InFlight(layout, s);
     for (int k = 0; k < spreads; ++k) {
-      bool safe = flying || Problem(layout, s, spreadAt(k)).empty();
-      clearance[i][k] = !safe ? -1.0f : flying ? rules_.comfortClearance
-                                               : std::max(0.0f, Clearance(layout, s, spreadAt(k)));
+      // Unsafe exactly where Problem() has something to say; its text is only made for a report.
+      const float c = flying ? rules_.comfortClearance : Clearance(layout, s, spreadAt(k));
+      clearance[i][k] = c < 0.0f ? -1.0f : c;
     }
   }
 
