@@ -48,6 +48,8 @@ Prefab HeroBodyBuilder::BodyPrefab(const BodyLook& look) {
     GameObject& head = Bone(spine, "Head", {0, 1.0f, 0}, PrimitiveShape::Sphere, {0.42f, 0.46f, 0.42f},
                             {0, 0.24f, 0}, skin);
     Bone(head, "Hair", {0, 0.33f, -0.04f}, PrimitiveShape::Sphere, {0.44f, 0.25f, 0.44f}, {0, 0, 0}, hair);
+    // The back of the head is hair, so the run camera behind the hero reads which way it faces.
+    Bone(head, "HairBack", {0, 0.24f, -0.07f}, PrimitiveShape::Sphere, {0.43f, 0.4f, 0.34f}, {0, 0, 0}, hair);
     auto arm = [&](const char* upper, const char* fore, float side) {
       GameObject& u = Bone(spine, upper, {side * 0.32f, 0.8f, 0}, PrimitiveShape::Capsule, {0.16f, 0.3f, 0.16f},
                            {0, -0.3f, 0}, top);
