@@ -7,7 +7,8 @@
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "game/hero/HeroLayers.h"
+#include "game/level/LevelKinds.h"
+#include "game//hero/HeroLayers.h"
 #include "game/hero/core/HeroBuilder.h"
 #include "game/hero/core/HeroCoreTasks.h"
 #include "support/AllocationCounter.h"
@@ -34,6 +35,7 @@ void BM_HeroRidesGeneratedLevel(benchmark::State& state) {
   Scene& scene = runtime.CreateScene("Ride");
   flow::TaskRegistry registry;
   Orvn::RegisterHeroCoreTasks(registry);
+  RegisterLevelTasks(registry);  // the graph stops the hero at the path's end
   Prefab segment = Straight();
   auto& generator = scene.CreateObject("Generator").AddComponent<LevelGenerator>();
   generator.levels.push_back({"Main", {{"Body", {&segment}, TemplateOrder::InOrder, 200}}});

@@ -2,8 +2,10 @@
 // A list of callbacks a UI element raises (clicks, value changes, show and hide).
 // Callbacks may add or remove listeners while the event runs: one removed
 // meanwhile is not called, one added meanwhile waits for the next raise.
+// Raising allocates nothing (a bar that moves every frame raises every frame).
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,32 +19,48 @@ class UIEvent {
   // Returns a token for Remove.
   int Add(Callback callback) {
     int token = next_++;
-    entries_.push_back({token, std::move(callback)});
+    entries_.push_back({token, std::make_shared<Callback>(std::move(callback))});
     return token;
   }
   void Remove(int token) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [token](auto& e) { return e.token == token; }),
-                   entries_.end());
+    for (Entry& e : entries_)
+      if (e.token == token) e.token = kRemoved;
+    if (depth_ == 0) Compact();
   }
-  void Clear() { entries_.clear(); }
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  void Clear() {
+    for (Entry& e : entries_) e.token = kRemoved;
+    if (depth_ == 0) Compact();
+  }
+  size_t size() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return e.token != kRemoved; }));
+  }
+  bool empty() const { return size() == 0; }
 
   void Invoke(Args... args) const {
     if (entries_.empty()) return;
-    std::vector<Entry> snapshot = entries_;
-    for (const Entry& e : snapshot) {
-      bool stillThere = std::any_of(entries_.begin(), entries_.end(), [&](auto& x) { return x.token == e.token; });
-      if (stillThere && e.callback) e.callback(args...);
+    // By index up to today's count: entries added meanwhile wait, removed ones are only marked.
+    const size_t count = entries_.size();
+    ++depth_;
+    for (size_t i = 0; i < count; ++i) {
+      if (entries_[i].token == kRemoved) continue;
+      std::shared_ptr<Callback> callback = entries_[i].callback;  // survives the list growing meanwhile
+      if (*callback) (*callback)(args...);
     }
+    if (--depth_ == 0) Compact();
   }
 
  private:
+  static constexpr int kRemoved = 0;
   struct Entry {
     int token;
-    Callback callback;
+    std::shared_ptr<Callback> callback;
   };
-  std::vector<Entry> entries_;
+  void Compact() const {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e.token == kRemoved; }),
+                   entries_.end());
+  }
+  mutable std::vector<Entry> entries_;
+  mutable int depth_ = 0;
   int next_ = 1;
 };
 

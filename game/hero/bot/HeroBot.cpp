@@ -46,6 +46,12 @@ float HeroBot::DesiredSplit() {
   }
   LevelSegment* segment = projector ? projector->currentSegment() : nullptr;
   if (!segment || !segment->path()) return now;
+  // The lines of a new level's segments are worked out before the ride, not during it.
+  if (LevelGenerator* g = segment->generator(); g && g->segments().size() != warmedSegments_) {
+    warmedSegments_ = g->segments().size();
+    for (const Ref<LevelSegment>& s : g->segments())
+      if (const LevelSegment* each = s.Get()) LineFor(*each);
+  }
   float speed = motor ? std::max(motor->CurrentSpeed(), 5.0f) : 15.0f;
   double length = segment->path()->length();
   double s = projector->segmentPercent() * length + speed * leadSeconds;

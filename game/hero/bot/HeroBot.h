@@ -51,6 +51,7 @@ class HeroBot : public engine::Component {
   float NextRandom();
 
   std::map<std::string, std::unique_ptr<PassLine>, std::less<>> lines_;
+  size_t warmedSegments_ = 0;  // segments of the level whose lines are ready
   bool down_ = false;
   float commanded_ = 0.0f;  // the split the drags so far ask for
   engine::Vector2 finger_{0.0f};
