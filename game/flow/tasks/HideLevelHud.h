@@ -1,21 +1,18 @@
 #pragma once
 // Hides the level's HUD, at once when Immediate.
-#include "engine/flow/ActionTask.h"
-#include "engine/flow/GraphParameter.h"
-#include "game/flow/LevelPorts.h"
+#include "game/flow/tasks/LevelScreenTask.h"
 
 namespace Orvn {
 
-class HideLevelHud final : public engine::flow::ActionTask {
+class HideLevelHud final : public LevelScreenTask {
  public:
-  void Bind(engine::flow::ParameterBinder& b) override;
   std::string Label() const override { return "Hide Level HUD " + Level.ToString(); }
 
-  engine::flow::GraphParameter<ILevelSettings*> Level;
-  engine::flow::GraphParameter<bool> Immediate;
-
  protected:
-  void OnExecute() override;
+  const ScreenReference& Screen(const ILevelSettings& level) const override { return level.Hud(); }
+  void Apply(engine::UIRoot& root, const ScreenReference& screen) override {
+    root.HideElement(screen.panelName, screen.categoryName, Immediate.Get());
+  }
 };
 
 }  // namespace Orvn

@@ -1,21 +1,18 @@
 #pragma once
 // Hides the level's main menu, at once when Immediate.
-#include "engine/flow/ActionTask.h"
-#include "engine/flow/GraphParameter.h"
-#include "game/flow/LevelPorts.h"
+#include "game/flow/tasks/LevelScreenTask.h"
 
 namespace Orvn {
 
-class HideMainMenu final : public engine::flow::ActionTask {
+class HideMainMenu final : public LevelScreenTask {
  public:
-  void Bind(engine::flow::ParameterBinder& b) override;
   std::string Label() const override { return "Hide Main Menu " + Level.ToString(); }
 
-  engine::flow::GraphParameter<ILevelSettings*> Level;
-  engine::flow::GraphParameter<bool> Immediate;
-
  protected:
-  void OnExecute() override;
+  const ScreenReference& Screen(const ILevelSettings& level) const override { return level.MainMenu(); }
+  void Apply(engine::UIRoot& root, const ScreenReference& screen) override {
+    root.HideElement(screen.panelName, screen.categoryName, Immediate.Get());
+  }
 };
 
 }  // namespace Orvn

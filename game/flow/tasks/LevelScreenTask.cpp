@@ -1,23 +1,22 @@
-#include "game/flow/tasks/ShowLevelHud.h"
+#include "game/flow/tasks/LevelScreenTask.h"
 
 #include "engine/flow/ParameterBinder.h"
 #include "game/flow/tasks/ScreenRoot.h"
 
 namespace Orvn {
 
-void ShowLevelHud::Bind(engine::flow::ParameterBinder& b) {
+void LevelScreenTask::Bind(engine::flow::ParameterBinder& b) {
   b("Level", Level);
   b("Immediate", Immediate);
 }
 
-void ShowLevelHud::OnExecute() {
+void LevelScreenTask::OnExecute() {
   ILevelSettings* level = Level.Get();
   engine::UIRoot* root = ScreenRootOf(*this);
   if (!level || !root) {
     LogWarning(level ? "no UI root" : "no level settings");
   } else {
-    const ScreenReference& screen = level->Hud();
-    root->ShowElement(screen.panelName, screen.categoryName, {.immediate = Immediate.Get()});
+    Apply(*root, Screen(*level));
   }
   EndAction(true);
 }
