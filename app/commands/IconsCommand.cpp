@@ -11,8 +11,7 @@
 #include <filesystem>
 
 #include "app/Command.h"
-#include "engine/assets/ContentError.h"
-#include "engine/flow/FlowGraphError.h"
+#include "app/GameBoot.h"
 #include "engine/itemdata/ItemDataTables.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -87,20 +86,8 @@ int Run(const Options& o) {
     fmt::print(stderr, "icons: {}\n", problem);
     return 2;
   }
-  const auto& g = app::Globals();
-  std::unique_ptr<Orvn::GameBootstrap> boot;
-  try {
-    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, g.dataDir, g.remoteConfig});
-  } catch (const engine::flow::FlowGraphError& e) {
-    fmt::print(stderr, "icons: {}\n", e.what());
-    return 1;
-  } catch (const engine::ContentError& e) {
-    fmt::print(stderr, "icons: {}\n", e.what());
-    return 1;
-  } catch (const engine::ItemDataError& e) {
-    fmt::print(stderr, "icons: {}\n", e.what());
-    return 1;
-  }
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("icons", app::Globals().dataDir);
+  if (!boot) return 1;
   std::unique_ptr<front::FrontApp> view;
   try {
     view = std::make_unique<front::FrontApp>(

@@ -6,8 +6,7 @@
 #include <cstdio>
 
 #include "app/Command.h"
-#include "engine/assets/ContentError.h"
-#include "engine/flow/FlowGraphError.h"
+#include "app/GameBoot.h"
 #include "front/app/FrontApp.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/GameSegmentTemplates.h"
@@ -27,16 +26,8 @@ int Run(const Options& o) {
   }
   const auto& g = app::Globals();
   Orvn::GameSegmentTemplates::RegisterFactory();
-  std::unique_ptr<Orvn::GameBootstrap> boot;
-  try {
-    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, g.dataDir, g.remoteConfig});
-  } catch (const engine::flow::FlowGraphError& e) {
-    fmt::print(stderr, "play: {}\n", e.what());
-    return 1;
-  } catch (const engine::ContentError& e) {
-    fmt::print(stderr, "play: {}\n", e.what());
-    return 1;
-  }
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("play", g.dataDir);
+  if (!boot) return 1;
   std::unique_ptr<front::FrontApp> window;
   try {
     window = std::make_unique<front::FrontApp>(boot->runtime(),

@@ -13,10 +13,8 @@
 #include <string>
 
 #include "app/Command.h"
+#include "app/GameBoot.h"
 #include "app/ScratchDataDir.h"
-#include "engine/itemdata/ItemDataTables.h"
-#include "engine/assets/ContentError.h"
-#include "engine/flow/FlowGraphError.h"
 #include "engine/ui/UIRoot.h"
 #include "front/app/FrontApp.h"
 #include "game/scenes/GameBootstrap.h"
@@ -81,21 +79,9 @@ int Run(const Options& o) {
     fmt::print(stderr, "shot: --at must be a percent of the level's path, 0 to 100, not {}\n", o.at);
     return 2;
   }
-  const auto& g = app::Globals();
   app::ScratchDataDir data;  // a picture never changes the saved game
-  std::unique_ptr<Orvn::GameBootstrap> boot;
-  try {
-    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, data.Path(), g.remoteConfig});
-  } catch (const engine::flow::FlowGraphError& e) {
-    fmt::print(stderr, "shot: {}\n", e.what());
-    return 1;
-  } catch (const engine::ContentError& e) {
-    fmt::print(stderr, "shot: {}\n", e.what());
-    return 1;
-  } catch (const engine::ItemDataError& e) {
-    fmt::print(stderr, "shot: {}\n", e.what());
-    return 1;
-  }
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data.Path());
+  if (!boot) return 1;
   std::unique_ptr<front::FrontApp> view;
   try {
     view = std::make_unique<front::FrontApp>(

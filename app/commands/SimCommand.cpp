@@ -20,11 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Command.h"
+#include "app/GameBoot.h"
 #include "app/ScratchDataDir.h"
-#include "engine/itemdata/ItemDataTables.h"
-#include "engine/assets/ContentError.h"
 #include "engine/flow/FlowGraph.h"
-#include "engine/flow/FlowGraphError.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
@@ -42,19 +40,6 @@ struct Options {
   bool json = false;
 };
 
-std::unique_ptr<Orvn::GameBootstrap> Boot(const char* what, const std::filesystem::path& dataDir) {
-  const auto& g = app::Globals();
-  try {
-    return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, dataDir, g.remoteConfig});
-  } catch (const engine::flow::FlowGraphError& e) {
-    fmt::print(stderr, "{}: {}\n", what, e.what());
-  } catch (const engine::ContentError& e) {
-    fmt::print(stderr, "{}: {}\n", what, e.what());
-  } catch (const engine::ItemDataError& e) {
-    fmt::print(stderr, "{}: {}\n", what, e.what());
-  }
-  return nullptr;
-}
 
 int RunFrames(const Options& o) {
   if (o.frames < 1) {
@@ -62,7 +47,7 @@ int RunFrames(const Options& o) {
     return 2;
   }
   app::ScratchDataDir data;
-  std::unique_ptr<Orvn::GameBootstrap> boot = Boot("sim", data.Path());
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data.Path());
   if (!boot) return 1;
   int64_t frame = 0;
   auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
@@ -139,7 +124,7 @@ int PlayLevels(const Options& o) {
     return 2;
   }
   app::ScratchDataDir data;
-  std::unique_ptr<Orvn::GameBootstrap> boot = Boot("sim", data.Path());
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data.Path());
   if (!boot) return 1;
   Orvn::HeadlessRun run(*boot, {.from = o.from, .to = o.to, .seed = o.seed, .bot = style,
                                 .watchRevives = o.revive == "watch"});

@@ -162,3 +162,14 @@ TEST(SimCommand, RefusesBrokenContentNamingTheFileTheAssetAndTheField) {
     EXPECT_EQ(r.out.find("frames run"), std::string::npos) << r.out;
   }
 }
+
+// An item data file that cannot be read stops each game command with its name, not a crash.
+TEST(GameCommands, RefuseUnreadableItemDataNamingTheFile) {
+  SimFolders f;
+  std::ofstream(f.content / "gde_data.json") << "{ not json";
+  for (const char* command : {"sim --frames 5", "shot --screen MainMenu --out '/dev/null'"}) {
+    const Result r = RunWithErrors(f.Args() + command);
+    EXPECT_EQ(r.code, 1) << command << "\n" << r.out;
+    EXPECT_NE(r.out.find("gde_data.json"), std::string::npos) << command << "\n" << r.out;
+  }
+}

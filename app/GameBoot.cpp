@@ -1,0 +1,26 @@
+#include "app/GameBoot.h"
+
+#include <fmt/format.h>
+
+#include "app/Command.h"
+#include "engine/assets/ContentError.h"
+#include "engine/flow/FlowGraphError.h"
+#include "engine/itemdata/ItemDataTables.h"
+
+namespace app {
+
+std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir) {
+  const auto& g = Globals();
+  try {
+    return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, dataDir, g.remoteConfig});
+  } catch (const engine::flow::FlowGraphError& e) {
+    fmt::print(stderr, "{}: {}\n", command, e.what());
+  } catch (const engine::ContentError& e) {
+    fmt::print(stderr, "{}: {}\n", command, e.what());
+  } catch (const engine::ItemDataError& e) {
+    fmt::print(stderr, "{}: {}\n", command, e.what());
+  }
+  return nullptr;
+}
+
+}  // namespace app
