@@ -1,12 +1,25 @@
 #include "game/economy/DepositCurrency.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIRect.h"
 #include "game/hero/projectiles/ProjectileAnimationController.h"
 
 namespace Orvn {
 
+namespace {
+// Where a flight starts or lands: a UI element's centre on the canvas, else the object's position.
+engine::Vector3 FlightPoint(const engine::Transform& t) {
+  if (auto* rect = t.gameObject().GetComponent<engine::UIRect>()) {
+    const engine::Rect r = rect->WorldRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f};
+  }
+  return t.position();
+}
+}  // namespace
+
 engine::Vector3 DepositCurrency::AnimationStart() const {
-  return animationStart ? animationStart->position() : transform().position();
+  return FlightPoint(animationStart ? *animationStart.Get() : transform());
 }
 
 void DepositCurrency::DepositAmount(std::function<void()> callback) {
@@ -18,7 +31,7 @@ void DepositCurrency::DepositAmount(std::function<void()> callback) {
   if (useAnimation && account && accountViews) view = accountViews->FirstViewOf(account->CurrencyType());
   if (view && (flier || controller)) {
     engine::Vector3 from = AnimationStart();
-    engine::Vector3 to = view->IconTransform().position();
+    engine::Vector3 to = FlightPoint(view->IconTransform());
     engine::Ref<DepositCurrency> self(this);
     auto landed = [self] {
       // The payer may be gone by the time the icons land; then nothing is paid.

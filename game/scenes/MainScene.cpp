@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/flow/TaskRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
@@ -25,7 +26,11 @@
 #include "game/flow/SetTargetFPS.h"
 #include "game/flow/UpdateSessionInfo.h"
 #include "game/economy/CurrencyAccountView.h"
+#include "game/economy/CurrencyAccountViewAdder.h"
+#include "game/economy/CurrencyAccountViewCollection.h"
 #include "game/economy/DepositCurrency.h"
+#include "game/hero/projectiles/ArchingProjectile.h"
+#include "game/hero/projectiles/ProjectileAnimationController.h"
 #include "game/flow/screens/GraphEventButton.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/ScreenLayouts.h"
@@ -48,11 +53,25 @@ using engine::GameObject;
 using engine::Scene;
 
 // A counter label that shows an account's balance.
-void ShowBalance(engine::Label* label, CurrencyAccount* account) {
-  if (!label || !account) return;
+CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account) {
+  if (!label || !account) return nullptr;
   auto& view = label->gameObject().AddComponent<CurrencyAccountView>();
   view.balanceLabel = label;
   view.CurrencyAccount(account);
+  return &view;
+}
+
+// Claimed gems fly over every screen (built last, so drawn on top) into the counter they pay.
+ProjectileAnimationController& BuildFlights(Scene& scene, GameObject& canvas) {
+  GameObject& flights = scene.CreateObject("Flights", &canvas.transform());
+  flights.AddComponent<engine::UIRect>().Stretch();
+  auto& flier = flights.AddComponent<ProjectileAnimationController>();
+  flier.projectilePrefab = {"FlyingIcon", [](GameObject& o) {
+                              o.AddComponent<engine::UIRect>().Place({0, 0}, {0, 0}, {84, 84});
+                              o.AddComponent<engine::Image>().color = {0.45f, 0.85f, 1.0f, 1.0f};
+                              o.AddComponent<ArchingProjectile>();
+                            }};
+  return flier;
 }
 
 void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
@@ -73,12 +92,23 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   progress.nextLevelMark = screens.nextLevelMark;
   progress.levelProgress = screens.levelProgress;
   progress.progressCells = screens.progressCells;
-  // Claiming pays the run's gems (multiplied by the landing by then) into the gem account.
+  auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
+  if (CurrencyAccountView* balance = ShowBalance(screens.completeBalanceLabel, gems); balance && views) {
+    auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
+    adder.runtimeCollection = views;
+    adder.currencyAccountView = balance;
+  }
+  BuildFlights(scene, canvas);
+  // Claiming pays the run's gems (multiplied by the landing by then) into the gem account: they
+  // fly from the panel's count into the panel's gem balance, and are paid as they land.
   if (screens.levelComplete && gems)
     if (auto* runBalance = registry.Find<FloatVariable>("SessionGemsBalance")) {
       auto& deposit = screens.levelComplete->gameObject().AddComponent<DepositCurrency>();
       deposit.currency = gems;
       deposit.amount = BaseReference<float>(*runBalance);
+      deposit.useAnimation = true;
+      deposit.accountViews = views;
+      if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
       screens.levelComplete->depositCurrency = &deposit;
     }
   if (!screens.settings) return;

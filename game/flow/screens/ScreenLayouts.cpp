@@ -197,6 +197,7 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   engine::Button& next =
       IconButton(o, ScreenNames::kContinueButton, {0.5f, 0}, {0, 260}, {560, 170}, "arrow-right", kGo, "CONTINUE");
   s.levelComplete->ContinueButton = &next.transform();
+  s.completeBalanceLabel = &Counter(o, "GemBalance", {1, 1}, {-190, -110}, "gem", kGem);
   o.SetActive(false);
 }
 

@@ -52,6 +52,7 @@ struct Screens {
   EolmMultiplier* multiplier = nullptr;
   engine::Label* completeTitle = nullptr;
   engine::Label* completeGemLabel = nullptr;
+  engine::Label* completeBalanceLabel = nullptr;  // the gem account, where claimed gems fly
 };
 
 class ScreenLayouts {

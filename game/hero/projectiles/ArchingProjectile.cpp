@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIRect.h"
 
 using namespace engine;
 
@@ -26,6 +27,12 @@ void ArchingProjectile::Initialize(const std::string& sprite, Vector2 start, Vec
 void ArchingProjectile::UpdateMovement(float moveSpeed) {
   t = Mathf::Clamp01(t + Time::deltaTime() * moveSpeed);
   Vector2 p = SampleParabola(startPos, targetPos, arcHeight, t);
+  // On the UI the points are canvas points, and the sprite's rect carries it there.
+  if (auto* rect = gameObject().GetComponent<UIRect>()) {
+    rect->anchorMin = rect->anchorMax = Vector2(0.0f);
+    rect->anchoredPosition = p;
+    return;
+  }
   Vector3 at = transform().position();
   transform().SetPosition(Vector3(p.x, p.y, at.z));
 }

@@ -37,7 +37,8 @@ Routine ProjectileAnimationController::SpawnGemInstancesIE(std::string sprite, i
       const float angle = GlobalRandomSource::Range(0.0f, 2.0f * Mathf::PI);
       const float radius = std::sqrt(GlobalRandomSource::Value());
       const Vector2 start = from + Vector2(std::cos(angle), std::sin(angle)) * radius * 0.5f;
-      if (auto* p = pool.Get<ArchingProjectile>(Vector3(start.x, start.y, 0.0f), QuaternionIdentity())) {
+      // Under the controller, so sprites of a controller on the UI are drawn with the UI.
+      if (auto* p = pool.Get<ArchingProjectile>(Vector3(start.x, start.y, 0.0f), QuaternionIdentity(), &transform())) {
         p->Initialize(sprite, start, to, GlobalRandomSource::Range(-15.0f, 15.0f));
         gemInstances.emplace_back(p);
       }

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
 #include "game/economy/CurrenciesView.h"
 #include "game/economy/CurrencyAccountView.h"
@@ -277,4 +279,53 @@ TEST(DepositCurrency, FliesThroughTheSceneControllerWhenNoFlightIsGiven) {
   EXPECT_FALSE(deposit.FlightPending());
   EXPECT_EQ(most, flights.MaxAmount);
   EXPECT_FLOAT_EQ(account.Balance(), 120);
+}
+
+// On the UI the flight runs from the payer's element to the counter's element, canvas point to
+// canvas point, with sprites under the controller so the UI draws them.
+TEST(DepositCurrency, OnTheUiGemsFlyBetweenTheElementsCentres) {
+  engine::Runtime runtime;
+  engine::Scene& scene = runtime.CreateScene("Main");
+  Currency gems;
+  gems.currencyIcon = "gem";
+  FloatVariable balance;
+  CurrencyAccount account;
+  account.currencyType = &gems;
+  account.balance = BaseReference<float>(balance);
+  CurrencyAccountViewCollection views;
+
+  engine::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::UIRect>();
+  canvas.AddComponent<engine::UIRoot>();  // 1080 x 1920 canvas units
+  engine::GameObject& from = scene.CreateObject("RunGems", &canvas.transform());
+  from.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {200, 100});
+  scene.Build("Counter", [&](engine::GameObject& counter) {
+    counter.transform().SetParent(&canvas.transform());
+    counter.AddComponent<engine::UIRect>().Place({1, 1}, {-100, -50}, {200, 100});
+    counter.AddComponent<CurrencyAccountView>().currencyAccount = &account;
+    counter.AddComponent<CurrencyAccountViewAdder>().runtimeCollection = &views;
+  });
+  engine::GameObject& layer = scene.CreateObject("Flights", &canvas.transform());
+  layer.AddComponent<engine::UIRect>().Stretch();
+  auto& flights = layer.AddComponent<ProjectileAnimationController>();
+  flights.projectilePrefab = {"FlyingGem", [](engine::GameObject& o) {
+                                o.AddComponent<engine::UIRect>();
+                                o.AddComponent<ArchingProjectile>();
+                              }};
+  auto& deposit = from.AddComponent<DepositCurrency>();
+  deposit.currency = &account;
+  deposit.amount = BaseReference<float>(3.0f);
+  deposit.useAnimation = true;
+  deposit.accountViews = &views;
+
+  deposit.DepositAmount();
+  runtime.Step(1.0f / 60.0f);
+  ASSERT_GT(flights.ActiveInstanceCount(), 0);
+  auto* sprite = flights.gemInstances.front()->gameObject().GetComponent<engine::UIRect>();
+  EXPECT_EQ(&sprite->transform().parent()->gameObject(), &layer);
+  EXPECT_NEAR(glm::distance(sprite->anchoredPosition, engine::Vector2(540, 960)), 0.0f, 60.0f) << "leaves the payer";
+  for (int frame = 0; frame < 120 && deposit.FlightPending(); ++frame) runtime.Step(1.0f / 60.0f);
+  EXPECT_FALSE(deposit.FlightPending());
+  EXPECT_FLOAT_EQ(account.Balance(), 3);
+  EXPECT_NEAR(glm::distance(sprite->anchoredPosition, engine::Vector2(980, 1870)), 0.0f, 1.0f) << "lands on the counter";
 }
