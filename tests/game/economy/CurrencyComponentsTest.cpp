@@ -243,16 +243,22 @@ TEST_F(CurrencyComponents, CurrencyBarShowsEnabledAccountsAndFollowsTheirBalance
   EXPECT_EQ(gemBalance.ListenerCount(), 0u);
 }
 
-TEST(DepositCurrency, FliesThroughTheSceneControllerWhenNoFlightIsGiven) {
+// A runtime with a gem account and a collection for its displays, for the flight tests.
+struct DepositCurrencyFlight : testing::Test {
   engine::Runtime runtime;
   engine::Scene& scene = runtime.CreateScene("Main");
   Currency gems;
-  gems.currencyIcon = "gem";
   FloatVariable balance;
   CurrencyAccount account;
-  account.currencyType = &gems;
-  account.balance = BaseReference<float>(balance);
   CurrencyAccountViewCollection views;
+  DepositCurrencyFlight() {
+    gems.currencyIcon = "gem";
+    account.currencyType = &gems;
+    account.balance = BaseReference<float>(balance);
+  }
+};
+
+TEST_F(DepositCurrencyFlight, FliesThroughTheSceneControllerWhenNoFlightIsGiven) {
 
   auto& flights = scene.CreateObject("Flights").AddComponent<ProjectileAnimationController>();
   flights.projectilePrefab = {"FlyingGem", [](engine::GameObject& o) { o.AddComponent<ArchingProjectile>(); }};
@@ -283,16 +289,7 @@ TEST(DepositCurrency, FliesThroughTheSceneControllerWhenNoFlightIsGiven) {
 
 // On the UI the flight runs from the payer's element to the counter's element, canvas point to
 // canvas point, with sprites under the controller so the UI draws them.
-TEST(DepositCurrency, OnTheUiGemsFlyBetweenTheElementsCentres) {
-  engine::Runtime runtime;
-  engine::Scene& scene = runtime.CreateScene("Main");
-  Currency gems;
-  gems.currencyIcon = "gem";
-  FloatVariable balance;
-  CurrencyAccount account;
-  account.currencyType = &gems;
-  account.balance = BaseReference<float>(balance);
-  CurrencyAccountViewCollection views;
+TEST_F(DepositCurrencyFlight, OnTheUiGemsFlyBetweenTheElementsCentres) {
 
   engine::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::UIRect>();
