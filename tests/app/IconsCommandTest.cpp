@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "tests/app/ProgramRun.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,16 +29,9 @@ struct IconsCommand : testing::Test {
   // program opens GL, whose driver keeps allocations to the end in modules the leak checker
   // cannot tell from ours: in the sanitizer build it runs with address checks, without that one.
   std::pair<std::string, int> Run(const std::string& args) const {
-    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '") + SKATELINE_BIN +
-                                "' --remote-config none --data-dir '" +
-                                (root / "data").string() + "' " + args + " 2>&1";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {out, -1};
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    const ProgramRun r = RunSkateline("--remote-config none --data-dir '" + (root / "data").string() + "' " + args, true,
+                                      "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
+    return {r.out, r.code};
   }
 
   fs::path root;

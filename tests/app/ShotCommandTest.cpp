@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tests/app/ProgramRun.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #pragma GCC diagnostic push
@@ -20,10 +21,7 @@
 
 namespace {
 
-struct ShotRun {
-  std::string err;
-  int code = -1;
-};
+using ShotRun = ProgramRun;
 
 // Runs `skateline shot ARGS` headless over a fresh data folder, offscreen and without sound.
 // Under the sanitizers the child reports no leaks: the GL driver it loads and unloads keeps
@@ -33,21 +31,9 @@ ShotRun Shot(const std::string& args) {
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("skateline-shot-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
-  const std::filesystem::path errFile = data.string() + ".err";
-  const std::string command = std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + SKATELINE_BIN +
-                              "' --remote-config none --data-dir '" + data.string() + "' shot " + args + " >/dev/null 2>'" +
-                              errFile.string() + "'";
-  ShotRun r;
-  const int status = std::system(command.c_str());
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (FILE* f = std::fopen(errFile.c_str(), "r")) {
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) r.err.append(buffer, n);
-    std::fclose(f);
-  }
+  ShotRun r = RunSkateline("--remote-config none --data-dir '" + data.string() + "' shot " + args, false,
+                           "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
   std::filesystem::remove_all(data);
-  std::filesystem::remove(errFile);
   return r;
 }
 

@@ -1,45 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "tests/app/ProgramRun.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-struct Result {
-  std::string out;
-  std::string err;
-  int code = -1;
-};
+using Result = ProgramRun;
 
 // Runs `skateline sim` over a fresh data folder (so no saved level leaks in) and returns what it printed.
 Result Sim(const std::string& args) {
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("skateline-sim-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
-  const std::filesystem::path errFile = data.string() + ".err";
-  const std::string command = std::string("'") + SKATELINE_BIN + "' --remote-config none --data-dir '" +
-                              data.string() + "' sim " + args + " 2>'" + errFile.string() + "'";
-  Result r;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  if (FILE* f = std::fopen(errFile.c_str(), "r")) {
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) r.err.append(buffer, n);
-    std::fclose(f);
-  }
+  Result r = RunSkateline("--remote-config none --data-dir '" + data.string() + "' sim " + args);
   std::filesystem::remove_all(data);
-  std::filesystem::remove(errFile);
   return r;
 }
 

@@ -1,34 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "tests/app/ProgramRun.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-struct Result {
-  std::string out;
-  int code = -1;
-};
+using Result = ProgramRun;
 
-// Runs the program with `args` (stderr to /dev/null) and returns stdout and the exit code.
-Result RunProgram(const std::string& args) {
-  const std::string command = std::string("'") + SKATELINE_BIN + "' --remote-config none " + args + " 2>/dev/null";
-  Result r;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+// Runs the program with `args` (stderr dropped) and returns stdout and the exit code.
+Result RunProgram(const std::string& args) { return RunSkateline("--remote-config none " + args); }
 
 TEST(RandomCommand, PrintsTheSeededDrawsTheSameEveryRun) {
   EXPECT_EQ(RunProgram("random --seed 0 --raw 3").out, "1559595546\n1755192844\n1649316166\n");
@@ -84,17 +71,7 @@ TEST(TesterCommands, WrongValuesFailWithoutOutput) {
 namespace {
 
 // Runs the program and returns stdout and stderr together.
-Result RunWithErrors(const std::string& args) {
-  Result r;
-  FILE* pipe = ::popen((std::string("'") + SKATELINE_BIN + "' --remote-config none " + args + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+Result RunWithErrors(const std::string& args) { return RunSkateline("--remote-config none " + args, true); }
 
 struct SimFolders {
   std::filesystem::path root = std::filesystem::temp_directory_path() /
