@@ -1,13 +1,14 @@
-#include "game/hero/eol/EndOfLevelSegmentedLevelView.h"
+#include "game/hero/eol/LevelMarksRow.h"
 
 namespace Orvn {
 
-void EndOfLevelSegmentedLevelView::CurrentSegmentIndex(int32_t value) {
+void LevelMarksRow::CurrentSegmentIndex(int32_t value) {
   currentSegmentIndex = value;
   UpdateView();
 }
 
-void EndOfLevelSegmentedLevelView::UpdateView() {
+void LevelMarksRow::UpdateView() {
+  using State = SegmentedLevelViewElement::State;
   const int32_t count = static_cast<int32_t>(elements.size());
   const int32_t a = SegmentedLevelViewElement::CurrentMarkOf(currentSegmentIndex, count);
   const int32_t slots = data ? data->SlotCount() : 0;
@@ -16,9 +17,8 @@ void EndOfLevelSegmentedLevelView::UpdateView() {
     if (!e) continue;
     // A row longer than the world's slots shows its extra marks without a key.
     e->SetData(i < slots ? data->Slot(i) : LevelSlot{.index = i});
-    if (i < a) e->SetState(SegmentedLevelViewElement::State::Completed);
-    else if (i == a) e->Complete();
-    else e->SetState(SegmentedLevelViewElement::State::NotCompleted);
+    if (i == a) ShowCurrent(*e);
+    else e->SetState(i < a ? State::Completed : State::NotCompleted);
   }
 }
 
