@@ -16,6 +16,9 @@ class ConditionTask : public Task {
   void Disable();
   bool IsEnabled() const { return enabled_; }
   void SetInverted(bool inverted) { inverted_ = inverted; }
+  // A transition that fired on this report has used it: the same event does not fire
+  // another transition (an any-state one, say) later in the frame.
+  void ConsumeReport() { trueFrame_ = -1; }
   bool inverted() const { return inverted_; }
 
  protected:

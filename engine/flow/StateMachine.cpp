@@ -13,6 +13,10 @@ bool ConditionList::Check() const {
   return true;
 }
 
+void ConditionList::ConsumeReports() const {
+  for (auto& c : conditions) c->ConsumeReport();
+}
+
 void ConditionList::Enable() const {
   for (auto& c : conditions) c->Enable();
 }
@@ -170,19 +174,25 @@ bool StateMachine::Passes(const Transition& t, const State& s) const {
   return t.conditions.empty() ? s.finished : t.conditions.Check();
 }
 
-int StateMachine::FindTransition() const {
+const Transition* StateMachine::FindTransition() const {
   const State& s = *states_[current_];
   for (auto& t : anyState_)
-    if (t.target != current_ && Passes(t, s)) return t.target;
+    if (t.target != current_ && Passes(t, s)) return &t;
   for (auto& t : s.transitions)
-    if (Passes(t, s)) return t.target;
-  return -1;
+    if (Passes(t, s)) return &t;
+  return nullptr;
 }
 
 void StateMachine::CheckTransitions() {
   for (int hop = 0; hop < kMaxTransitionsPerFrame && IsRunning() && current_ >= 0; ++hop) {
-    int target = FindTransition();
-    if (target < 0) break;
+    // An event that would lead from any state to the one already active is used up here, so
+    // it cannot pull the machine back once a later event has moved it on this same frame.
+    for (auto& t : anyState_)
+      if (t.target == current_ && !t.conditions.empty() && t.conditions.Check()) t.conditions.ConsumeReports();
+    const Transition* t = FindTransition();
+    if (!t) break;
+    const int target = t->target;
+    t->conditions.ConsumeReports();
     Switch(target);
   }
   if (IsRunning() && current_ >= 0) {

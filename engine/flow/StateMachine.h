@@ -28,6 +28,7 @@ struct ConditionList {
 
   bool empty() const { return conditions.empty(); }
   bool Check() const;
+  void ConsumeReports() const;
   void Enable() const;
   void Disable() const;
   std::string Label() const;
@@ -83,7 +84,7 @@ class StateMachine final : public FlowGraph {
   void UpdateState();
   void RunSequence(State& s);
   void UpdateFinished(State& s);
-  int FindTransition() const;
+  const Transition* FindTransition() const;
   bool Passes(const Transition& t, const State& s) const;
   void CheckTransitions();
 

@@ -161,6 +161,30 @@ TEST_F(StateMachineTest, EventSentByAnEnterActionIsHeardInTheSameFrame) {
   EXPECT_EQ(fsm.CurrentStateName(), "B");
 }
 
+// A reset heard in the state it leads to is used up there: a start heard in the same frame
+// moves the machine on, and the reset does not pull it back (a quick tap on a fresh menu).
+TEST_F(StateMachineTest, AnEventUsedOnceDoesNotFireAgainInItsFrame) {
+  StateMachine& fsm = Load(R"({
+    "type": "fsm", "start": "Ready",
+    "states": [
+      {"name": "Ready", "transitions": [{"to": "Riding", "condition": {"task": "CheckGraphEvent", "params": {"eventName": "Start"}}}]},
+      {"name": "Riding", "transitions": [{"to": "Ready", "condition": {"task": "CheckGraphEvent", "params": {"eventName": "Stop"}}}]}],
+    "anyState": [{"to": "Ready", "condition": {"task": "CheckGraphEvent", "params": {"eventName": "Reset"}}}]})");
+  runtime.Step(0.02f);
+  owner->SendEvent("Reset");
+  owner->SendEvent("Start");
+  EXPECT_EQ(fsm.CurrentStateName(), "Riding");
+  runtime.Step(0.02f);
+  EXPECT_EQ(fsm.CurrentStateName(), "Riding");
+  // And a reset that moves the machine is used by that move: Start then Reset ends in Ready.
+  owner->SendEvent("Stop");
+  owner->SendEvent("Start");
+  owner->SendEvent("Reset");
+  EXPECT_EQ(fsm.CurrentStateName(), "Ready");
+  runtime.Step(0.02f);
+  EXPECT_EQ(fsm.CurrentStateName(), "Ready");
+}
+
 TEST_F(StateMachineTest, DisablingTheOwnerStopsTheGraphAndEnablingRestartsIt) {
   StateMachine& fsm = Load(R"({"type": "fsm", "states": [{"name": "S", "enter": [{"task": "Test.Note", "params": {"frames": -1}}]}]})");
   runtime.Step(0.02f);
