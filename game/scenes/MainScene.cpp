@@ -74,17 +74,9 @@ ProjectileAnimationController& BuildFlights(Scene& scene, GameObject& canvas) {
   return flier;
 }
 
-void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
-  GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
-  canvas.AddComponent<engine::UIRect>();
-  auto& ui = canvas.AddComponent<engine::UIRoot>();
-  Screens screens = ScreenLayouts::Build(ui);
-  auto* gems = registry.Find<CurrencyAccount>("GemsAccount");
-  auto* runGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
-  ShowBalance(screens.menuGemLabel, gems);
-  ShowBalance(screens.hudGemLabel, runGems);
-  ShowBalance(screens.completeGemLabel, runGems);
-  // On the canvas, which stays awake while the panels come and go.
+// The menu's and HUD's level displays follow the level; on the canvas, which stays awake while
+// the panels come and go.
+void ShowLevelProgress(GameObject& canvas, const Screens& screens, engine::AssetRegistry& registry) {
   auto& progress = canvas.AddComponent<LevelProgressHud>();
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) progress.currentLevel = BaseReference<int>(*level);
   progress.menuLevelLabel = screens.menuLevelLabel;
@@ -92,6 +84,17 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   progress.nextLevelMark = screens.nextLevelMark;
   progress.levelProgress = screens.levelProgress;
   progress.progressCells = screens.progressCells;
+}
+
+// The counters show their balances; claiming a level pays the run's gems (multiplied by the
+// landing by then) into the gem account: they fly from the panel's count into the panel's gem
+// balance, and are paid as they land.
+void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::AssetRegistry& registry) {
+  auto* gems = registry.Find<CurrencyAccount>("GemsAccount");
+  auto* runGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
+  ShowBalance(screens.menuGemLabel, gems);
+  ShowBalance(screens.hudGemLabel, runGems);
+  ShowBalance(screens.completeGemLabel, runGems);
   auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
   if (CurrencyAccountView* balance = ShowBalance(screens.completeBalanceLabel, gems); balance && views) {
     auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
@@ -99,18 +102,24 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
     adder.currencyAccountView = balance;
   }
   BuildFlights(scene, canvas);
-  // Claiming pays the run's gems (multiplied by the landing by then) into the gem account: they
-  // fly from the panel's count into the panel's gem balance, and are paid as they land.
-  if (screens.levelComplete && gems)
-    if (auto* runBalance = registry.Find<FloatVariable>("SessionGemsBalance")) {
-      auto& deposit = screens.levelComplete->gameObject().AddComponent<DepositCurrency>();
-      deposit.currency = gems;
-      deposit.amount = BaseReference<float>(*runBalance);
-      deposit.useAnimation = true;
-      deposit.accountViews = views;
-      if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
-      screens.levelComplete->depositCurrency = &deposit;
-    }
+  auto* runBalance = registry.Find<FloatVariable>("SessionGemsBalance");
+  if (!screens.levelComplete || !gems || !runBalance) return;
+  auto& deposit = screens.levelComplete->gameObject().AddComponent<DepositCurrency>();
+  deposit.currency = gems;
+  deposit.amount = BaseReference<float>(*runBalance);
+  deposit.useAnimation = true;
+  deposit.accountViews = views;
+  if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
+  screens.levelComplete->depositCurrency = &deposit;
+}
+
+void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
+  GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
+  canvas.AddComponent<engine::UIRect>();
+  auto& ui = canvas.AddComponent<engine::UIRoot>();
+  Screens screens = ScreenLayouts::Build(ui);
+  ShowLevelProgress(canvas, screens, registry);
+  WireGems(scene, canvas, screens, registry);
   if (!screens.settings) return;
   auto& switches = screens.settings->gameObject().AddComponent<InGameSettings>();
   switches.soundToggle = engine::Ref<engine::Toggle>(screens.soundToggle);
