@@ -23,4 +23,14 @@ std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::fi
   return nullptr;
 }
 
+std::unique_ptr<front::FrontApp> OpenOffscreenView(const char* command, engine::Runtime& runtime, int w, int h) {
+  try {
+    return std::make_unique<front::FrontApp>(
+        runtime, front::FrontOptions{.window = {.width = w, .height = h, .offscreen = true}, .sound = false});
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "{}: {}\n", command, e.what());
+  }
+  return nullptr;
+}
+
 }  // namespace app

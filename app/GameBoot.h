@@ -4,10 +4,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "front/app/FrontApp.h"
 #include "game/scenes/GameBootstrap.h"
 
 namespace app {
 
 std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir);
+
+// A view of the game drawn offscreen, silent, w x h pixels (pictures, icons); none, with the
+// reason on stderr, when no offscreen drawing can be had here.
+std::unique_ptr<front::FrontApp> OpenOffscreenView(const char* command, engine::Runtime& runtime, int w, int h);
 
 }  // namespace app

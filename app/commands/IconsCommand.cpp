@@ -12,6 +12,7 @@
 
 #include "app/Command.h"
 #include "app/GameBoot.h"
+#include "app/ScratchDataDir.h"
 #include "engine/itemdata/ItemDataTables.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -86,16 +87,11 @@ int Run(const Options& o) {
     fmt::print(stderr, "icons: {}\n", problem);
     return 2;
   }
-  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("icons", app::Globals().dataDir);
+  app::ScratchDataDir data;  // making icons never changes the saved game
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("icons", data.Path());
   if (!boot) return 1;
-  std::unique_ptr<front::FrontApp> view;
-  try {
-    view = std::make_unique<front::FrontApp>(
-        boot->runtime(), front::FrontOptions{.window = {.width = w, .height = h, .offscreen = true}, .sound = false});
-  } catch (const std::exception& e) {
-    fmt::print(stderr, "icons: {}\n", e.what());
-    return 1;
-  }
+  std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("icons", boot->runtime(), w, h);
+  if (!view) return 1;
 
   Orvn::RollerSkateIconUpdater* updater = nullptr;
   BuildStage(boot->runtime().CreateScene("SkateIcons"), updater, o.labels);

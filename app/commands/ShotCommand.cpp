@@ -82,14 +82,8 @@ int Run(const Options& o) {
   app::ScratchDataDir data;  // a picture never changes the saved game
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data.Path());
   if (!boot) return 1;
-  std::unique_ptr<front::FrontApp> view;
-  try {
-    view = std::make_unique<front::FrontApp>(
-        boot->runtime(), front::FrontOptions{.window = {.width = w, .height = h, .offscreen = true}, .sound = false});
-  } catch (const std::exception& e) {
-    fmt::print(stderr, "shot: {}\n", e.what());
-    return 1;
-  }
+  std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
+  if (!view) return 1;
   if (level) {
     if (const int code = PlayUpTo(*boot, o)) return code;
     if (!view->SaveShot(o.out)) return 1;
