@@ -59,9 +59,14 @@ bool AabbTree::Move(int proxy, const Aabb& tight, const Vector3& displacement) {
   Aabb fat = tight.Expanded(Vector3(margin_));
   Vector3 ahead = displacement * 4.0f;
   for (int i = 0; i < 3; ++i) (ahead[i] < 0.0f ? fat.min[i] : fat.max[i]) += ahead[i];
-  if (nodes_[proxy].box.Contains(tight)) {
-    // Keep a leaf that shrank a lot, or stopped, from staying huge.
-    if (fat.Expanded(Vector3(4.0f * margin_)).Contains(nodes_[proxy].box)) return false;
+  const Aabb& old = nodes_[proxy].box;
+  if (old.Contains(tight)) {
+    // Keep a leaf that shrank a lot, or stopped, from staying huge: its box may be at most
+    // a few margins larger than a fresh one. Size, not place: a steady mover's box trails
+    // behind it by design.
+    const Vector3 slack = (fat.max - fat.min) + Vector3(8.0f * margin_);
+    const Vector3 size = old.max - old.min;
+    if (size.x <= slack.x && size.y <= slack.y && size.z <= slack.z) return false;
   }
   RemoveLeaf(proxy);
   nodes_[proxy].box = fat;

@@ -20,7 +20,8 @@ class AabbTree {
 
   int Insert(const Aabb& tight, uint32_t user);
   void Remove(int proxy);
-  // Re-inserts the leaf only when the tight box left its fat box; returns whether it did.
+  // Re-inserts the leaf only when the tight box left its fat box, or the fat box grew more
+  // than a few margins larger than a fresh one would be; returns whether it did.
   // `displacement` (the last move) stretches the new fat box ahead, so a steadily moving
   // leaf is re-inserted every few steps instead of every step.
   bool Move(int proxy, const Aabb& tight, const Vector3& displacement = Vector3(0.0f));

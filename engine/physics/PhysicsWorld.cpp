@@ -183,9 +183,11 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Step(float dt) {
   if (stepping_) return;
   stepping_ = true;
-  SyncTransforms();
+  // Bodies move first, so a collider moved both by game code and by its body is picked
+  // up once, with the whole step's displacement (which sizes its fat box ahead).
   for (size_t i = 0; i < bodies_.size(); ++i)
     if (Rigidbody* b = bodies_[i].Get()) b->Integrate(dt, gravity);
+  SyncTransforms();
   std::vector<Contact> exits = std::move(spareExits_), enters = std::move(spareEnters_);
   exits.clear();
   enters.clear();

@@ -3,8 +3,9 @@
 // the trigger contacts, and the casts and overlaps against them.
 //
 // Every physics step of the runtime (after FixedUpdate) the world
-//   1. picks up colliders whose transforms changed since the last step,
-//   2. integrates the rigid bodies (gravity, velocity, MovePosition),
+//   1. integrates the rigid bodies (gravity, velocity, MovePosition),
+//   2. picks up colliders whose transforms changed since the last step, by game code or
+//      by their bodies just now,
 //   3. finds the trigger pairs that overlap now (a pair needs a trigger and a rigid body
 //      between its two colliders, and never two colliders of one body),
 //   4. delivers, once the step is over, the exits and then the enters of that step,
