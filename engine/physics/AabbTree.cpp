@@ -5,45 +5,30 @@
 
 namespace engine {
 
-bool AabbTree::SegmentTouches(const Aabb& b, const Vector3& o, const Vector3& d, const Vector3& inv, float maxT) {
-  float tmin = 0.0f, tmax = maxT;
-  for (int i = 0; i < 3; ++i) {
-    if (d[i] == 0.0f) {
-      if (o[i] < b.min[i] || o[i] > b.max[i]) return false;
-      continue;
-    }
-    float t1 = (b.min[i] - o[i]) * inv[i];
-    float t2 = (b.max[i] - o[i]) * inv[i];
-    if (t1 > t2) std::swap(t1, t2);
-    tmin = std::max(tmin, t1);
-    tmax = std::min(tmax, t2);
-    if (tmin > tmax) return false;
-  }
-  return true;
-}
-
 int AabbTree::Allocate() {
   if (free_ == kNull) {
     nodes_.emplace_back();
+    links_.emplace_back();
     return static_cast<int>(nodes_.size()) - 1;
   }
   int n = free_;
-  free_ = nodes_[n].parent;
+  free_ = links_[n].parent;
   nodes_[n] = Node{};
+  links_[n] = Link{};
   return n;
 }
 
 void AabbTree::Free(int node) {
-  nodes_[node].height = -1;
-  nodes_[node].parent = free_;
+  links_[node].height = -1;
+  links_[node].parent = free_;
   free_ = node;
 }
 
 int AabbTree::Insert(const Aabb& tight, uint32_t user) {
   int leaf = Allocate();
   nodes_[leaf].box = tight.Expanded(Vector3(margin_));
-  nodes_[leaf].user = user;
-  nodes_[leaf].height = 0;
+  nodes_[leaf].child2 = static_cast<int>(user);
+  links_[leaf].height = 0;
   InsertLeaf(leaf);
   ++leaves_;
   return leaf;
@@ -74,10 +59,16 @@ bool AabbTree::Move(int proxy, const Aabb& tight, const Vector3& displacement) {
   return true;
 }
 
+void AabbTree::SetBranch(int index) {
+  Node& n = nodes_[index];
+  n.box = Aabb::Union(nodes_[n.child1].box, nodes_[n.child2].box);
+  links_[index].height = 1 + std::max(links_[n.child1].height, links_[n.child2].height);
+}
+
 void AabbTree::InsertLeaf(int leaf) {
   if (root_ == kNull) {
     root_ = leaf;
-    nodes_[leaf].parent = kNull;
+    links_[leaf].parent = kNull;
     return;
   }
   const Aabb box = nodes_[leaf].box;
@@ -98,15 +89,15 @@ void AabbTree::InsertLeaf(int leaf) {
     index = cost1 < cost2 ? n.child1 : n.child2;
   }
   int sibling = index;
-  int oldParent = nodes_[sibling].parent;
+  int oldParent = links_[sibling].parent;
   int parent = Allocate();
-  nodes_[parent].parent = oldParent;
+  links_[parent].parent = oldParent;
   nodes_[parent].box = Aabb::Union(box, nodes_[sibling].box);
-  nodes_[parent].height = nodes_[sibling].height + 1;
+  links_[parent].height = links_[sibling].height + 1;
   nodes_[parent].child1 = sibling;
   nodes_[parent].child2 = leaf;
-  nodes_[sibling].parent = parent;
-  nodes_[leaf].parent = parent;
+  links_[sibling].parent = parent;
+  links_[leaf].parent = parent;
   if (oldParent == kNull) {
     root_ = parent;
   } else if (nodes_[oldParent].child1 == sibling) {
@@ -114,7 +105,7 @@ void AabbTree::InsertLeaf(int leaf) {
   } else {
     nodes_[oldParent].child2 = parent;
   }
-  Refit(nodes_[leaf].parent);
+  Refit(links_[leaf].parent);
 }
 
 void AabbTree::RemoveLeaf(int leaf) {
@@ -122,18 +113,18 @@ void AabbTree::RemoveLeaf(int leaf) {
     root_ = kNull;
     return;
   }
-  int parent = nodes_[leaf].parent;
-  int grand = nodes_[parent].parent;
+  int parent = links_[leaf].parent;
+  int grand = links_[parent].parent;
   int sibling = nodes_[parent].child1 == leaf ? nodes_[parent].child2 : nodes_[parent].child1;
   if (grand == kNull) {
     root_ = sibling;
-    nodes_[sibling].parent = kNull;
+    links_[sibling].parent = kNull;
     Free(parent);
     return;
   }
   if (nodes_[grand].child1 == parent) nodes_[grand].child1 = sibling;
   else nodes_[grand].child2 = sibling;
-  nodes_[sibling].parent = grand;
+  links_[sibling].parent = grand;
   Free(parent);
   Refit(grand);
 }
@@ -141,19 +132,17 @@ void AabbTree::RemoveLeaf(int leaf) {
 void AabbTree::Refit(int index) {
   while (index != kNull) {
     index = Balance(index);
-    Node& n = nodes_[index];
-    n.box = Aabb::Union(nodes_[n.child1].box, nodes_[n.child2].box);
-    n.height = 1 + std::max(nodes_[n.child1].height, nodes_[n.child2].height);
-    index = n.parent;
+    SetBranch(index);
+    index = links_[index].parent;
   }
 }
 
 // Rotates the taller child of `ia` up when the children's heights differ by more than one.
 int AabbTree::Balance(int ia) {
   Node& a = nodes_[ia];
-  if (a.IsLeaf() || a.height < 2) return ia;
+  if (a.IsLeaf() || links_[ia].height < 2) return ia;
   int ib = a.child1, ic = a.child2;
-  int diff = nodes_[ic].height - nodes_[ib].height;
+  int diff = links_[ic].height - links_[ib].height;
   if (diff >= -1 && diff <= 1) return ia;
   // `up` is the taller child; it takes a's place and a becomes its child.
   bool rightHeavy = diff > 1;
@@ -161,22 +150,21 @@ int AabbTree::Balance(int ia) {
   Node& up = nodes_[iup];
   int if_ = up.child1, ig = up.child2;
   up.child1 = ia;
-  up.parent = a.parent;
-  a.parent = iup;
-  if (up.parent == kNull) root_ = iup;
-  else if (nodes_[up.parent].child1 == ia) nodes_[up.parent].child1 = iup;
-  else nodes_[up.parent].child2 = iup;
+  const int above = links_[ia].parent;
+  links_[iup].parent = above;
+  links_[ia].parent = iup;
+  if (above == kNull) root_ = iup;
+  else if (nodes_[above].child1 == ia) nodes_[above].child1 = iup;
+  else nodes_[above].child2 = iup;
   // The taller grandchild stays with `up`; the shorter one moves under a.
-  int keep = nodes_[if_].height > nodes_[ig].height ? if_ : ig;
+  int keep = links_[if_].height > links_[ig].height ? if_ : ig;
   int move = keep == if_ ? ig : if_;
   up.child2 = keep;
   if (rightHeavy) a.child2 = move;
   else a.child1 = move;
-  nodes_[move].parent = ia;
-  a.box = Aabb::Union(nodes_[a.child1].box, nodes_[a.child2].box);
-  a.height = 1 + std::max(nodes_[a.child1].height, nodes_[a.child2].height);
-  up.box = Aabb::Union(nodes_[ia].box, nodes_[keep].box);
-  up.height = 1 + std::max(nodes_[ia].height, nodes_[keep].height);
+  links_[move].parent = ia;
+  SetBranch(ia);
+  SetBranch(iup);
   return iup;
 }
 

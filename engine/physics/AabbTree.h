@@ -5,7 +5,10 @@
 // its leaf; inserts pick the sibling that grows the tree's surface least, and
 // AVL-style rotations keep the height logarithmic whatever the insert order
 // (a level is built in path order, the worst order for a naive tree).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/ShapeGeometry.h"
@@ -26,9 +29,9 @@ class AabbTree {
   // leaf is re-inserted every few steps instead of every step.
   bool Move(int proxy, const Aabb& tight, const Vector3& displacement = Vector3(0.0f));
 
-  uint32_t User(int proxy) const { return nodes_[proxy].user; }
+  uint32_t User(int proxy) const { return nodes_[proxy].User(); }
   const Aabb& FatBox(int proxy) const { return nodes_[proxy].box; }
-  int Height() const { return root_ == kNull ? 0 : nodes_[root_].height; }
+  int Height() const { return root_ == kNull ? 0 : links_[root_].height; }
   int LeafCount() const { return leaves_; }
 
   // Calls f(user) for every leaf whose fat box overlaps `box`; f returns false to stop.
@@ -42,7 +45,7 @@ class AabbTree {
       const Node& n = nodes_[stack[--top]];
       if (!n.box.Overlaps(box)) continue;
       if (n.IsLeaf()) {
-        if (!f(n.user)) return;
+        if (!f(n.User())) return;
       } else if (top + 2 <= kStack) {
         stack[top++] = n.child1;
         stack[top++] = n.child2;
@@ -62,9 +65,9 @@ class AabbTree {
     stack[top++] = root_;
     while (top > 0) {
       const Node& n = nodes_[stack[--top]];
-      if (!SegmentTouches(n.box.Expanded(extent), origin, dir, inv, maxDistance)) continue;
+      if (!SegmentTouches(n.box, extent, origin, dir, inv, maxDistance)) continue;
       if (n.IsLeaf()) {
-        float m = f(n.user, maxDistance);
+        float m = f(n.User(), maxDistance);
         if (m < 0.0f) return;
         maxDistance = m;
       } else if (top + 2 <= kStack) {
@@ -76,25 +79,49 @@ class AabbTree {
 
  private:
   static constexpr int kStack = 256;
-  struct Node {
+  // What every walk reads, two to a cache line; a leaf keeps its user where a branch
+  // keeps its second child. The links walks never read sit apart.
+  struct alignas(32) Node {
     Aabb box;
-    int parent = kNull;  // next free node while on the free list
-    int child1 = kNull;
-    int child2 = kNull;
-    int height = 0;  // leaf 0, free -1
-    uint32_t user = 0;
+    int child1 = kNull;  // none for a leaf
+    int child2 = kNull;  // a leaf's user
     bool IsLeaf() const { return child1 == kNull; }
+    uint32_t User() const { return static_cast<uint32_t>(child2); }
+  };
+  struct Link {
+    int parent = kNull;  // next free node while on the free list
+    int height = 0;      // leaf 0, free -1
   };
 
-  static bool SegmentTouches(const Aabb& b, const Vector3& o, const Vector3& d, const Vector3& inv, float maxT);
+  // The segment against b grown by `extent` (a slab test on each axis).
+  static bool SegmentTouches(const Aabb& b, const Vector3& extent, const Vector3& o, const Vector3& d,
+                             const Vector3& inv, float maxT) {
+    float tmin = 0.0f, tmax = maxT;
+    for (int i = 0; i < 3; ++i) {
+      const float lo = b.min[i] - extent[i], hi = b.max[i] + extent[i];
+      if (d[i] == 0.0f) {
+        if (o[i] < lo || o[i] > hi) return false;
+        continue;
+      }
+      float t1 = (lo - o[i]) * inv[i];
+      float t2 = (hi - o[i]) * inv[i];
+      if (t1 > t2) std::swap(t1, t2);
+      tmin = std::max(tmin, t1);
+      tmax = std::min(tmax, t2);
+      if (tmin > tmax) return false;
+    }
+    return true;
+  }
   int Allocate();
   void Free(int node);
   void InsertLeaf(int leaf);
   void RemoveLeaf(int leaf);
   int Balance(int a);
   void Refit(int from);
+  void SetBranch(int index);  // box and height from the two children
 
   std::vector<Node> nodes_;
+  std::vector<Link> links_;  // parallel to nodes_
   int root_ = kNull;
   int free_ = kNull;
   int leaves_ = 0;

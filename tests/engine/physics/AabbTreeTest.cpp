@@ -77,3 +77,26 @@ TEST(AabbTree, StaysShallowWhenBuiltInPathOrder) {
   }
   EXPECT_LE(tree.Height(), 20);  // log2(1024) = 10; a list would be 1023
 }
+
+// A leaf moving steadily keeps its (stretched) fat box for several moves, and one that stops
+// gets a tight fat box back instead of staying stretched.
+TEST(AabbTree, ASteadyMoverKeepsItsLeafAndAStoppedOneShrinks) {
+  AabbTree tree(0.1f);
+  tree.Insert({Vector3(-50.0f), Vector3(50.0f, -40.0f, 50.0f)}, 0);  // ground to share the tree with
+  const Vector3 half(0.2f);
+  Vector3 at(0.0f);
+  int proxy = tree.Insert({at - half, at + half}, 1);
+  const Vector3 step(0.0f, 0.0f, 0.3f);
+  int reinserts = 0;
+  for (int i = 0; i < 40; ++i) {
+    at += step;
+    reinserts += tree.Move(proxy, {at - half, at + half}, step);
+    ASSERT_TRUE(tree.FatBox(proxy).Contains({at - half, at + half}));
+  }
+  EXPECT_LE(reinserts, 12);  // about one move in four
+
+  for (int i = 0; i < 3; ++i) tree.Move(proxy, {at - half, at + half});
+  const Aabb fat = tree.FatBox(proxy);
+  EXPECT_LE(fat.max.z - fat.min.z, 2.0f * half.z + 2.0f * 0.1f + 8.0f * 0.1f + 1e-4f);
+  EXPECT_TRUE(fat.Contains({at - half, at + half}));
+}
