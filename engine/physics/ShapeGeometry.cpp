@@ -450,6 +450,37 @@ float Distance(const WorldShape& a, const WorldShape& b, Vector3* onA, Vector3* 
   return std::max(0.0f, gap);
 }
 
+namespace {
+// The sphere against the box when the answer is clear by more than rounding could move it;
+// -1 when it is too close to call. The closest point of a core pair is the nearest point of
+// their difference, so the iterative distance never comes out shorter than the exact one,
+// and stops within a millionth of it: only a band around touching needs it.
+int SphereBoxOverlap(const WorldShape& sphere, const WorldShape& box) {
+  const Vector3 rel = sphere.p0 - box.p0;
+  float d2 = 0.0f, scale = 1.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float along = glm::dot(rel, box.axis[i]);
+    const float out = std::fabs(along) - box.half[i];
+    if (out > 0.0f) d2 += out * out;
+    scale += std::fabs(along) + box.half[i];
+  }
+  const float reach = sphere.radius + box.radius;
+  const float band = 1e-4f * (scale + reach);
+  const float far = reach + band, near = reach - band;
+  if (d2 > far * far) return 0;
+  if (near > 0.0f && d2 < near * near) return 1;
+  return -1;
+}
+}  // namespace
+
+bool Overlap(const WorldShape& a, const WorldShape& b) {
+  int clear = -1;
+  if (a.kind == WorldShape::Kind::Sphere && b.kind == WorldShape::Kind::Box) clear = SphereBoxOverlap(a, b);
+  else if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Sphere) clear = SphereBoxOverlap(b, a);
+  if (clear >= 0) return clear == 1;
+  return Distance(a, b) <= 0.0f;
+}
+
 SweepResult Sweep(const WorldShape& moving, const Vector3& dir, float maxDistance, const WorldShape& target,
                   ShapeHit& hit) {
   // Conservative advancement: the closest features give a plane the target lies behind, so moving

@@ -70,7 +70,9 @@ bool CastRay(const WorldShape& s, const Vector3& origin, const Vector3& dir, flo
 
 // Closest distance between two shapes (0 when they overlap) and the closest points.
 float Distance(const WorldShape& a, const WorldShape& b, Vector3* onA = nullptr, Vector3* onB = nullptr);
-inline bool Overlap(const WorldShape& a, const WorldShape& b) { return Distance(a, b) <= 0.0f; }
+// Whether Distance(a, b) is 0. A sphere and a box clearly apart or clearly touching are
+// told in closed form; everything else, and the pairs near touching, go through Distance.
+bool Overlap(const WorldShape& a, const WorldShape& b);
 
 enum class SweepResult { Miss, Hit, StartsInside };
 // Moves `moving` along unit dir up to maxDistance and reports the first contact with `target`.
