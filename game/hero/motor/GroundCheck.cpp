@@ -34,9 +34,11 @@ Ray GroundCheck::SphereCastRay() const { return Ray(SpherecastOrigin(), Vec3::do
 void GroundCheck::CheckGround() {
   SphereCollider* c = sphereCollider.Get();
   if (!c || !c->isActiveAndEnabled()) return;
-  Vector3 lowest = CapsuleColliderLowestPoint();
+  // The lowest point once: the cast's origin is found from it, and it costs a shape.
+  const Vector3 lowest = CapsuleColliderLowestPoint();
+  const Vector3 origin = lowest + Vec3::up * (c->radius() + 0.1f);
   RaycastHit hit;
-  if (Physics::SphereCast(SpherecastOrigin(), SpherecastRadius(), Vec3::down, hit, spherecastLength, WhatIsGround)) {
+  if (Physics::SphereCast(origin, SpherecastRadius(), Vec3::down, hit, spherecastLength, WhatIsGround)) {
     groundHit = hit;
     distanceToGround = lowest.y - hit.point.y;
   } else {
