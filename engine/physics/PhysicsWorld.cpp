@@ -57,6 +57,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
   }
   Slot& s = slots_[static_cast<size_t>(idx)];
   s.collider = &c;
+  s.object = &c.gameObject();
+  s.trigger = c.isTrigger();
   s.serial = c.serial();
   s.order = nextOrder_++;
   const Transform& t = c.transform();
@@ -140,6 +142,7 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   Slot& s = slots_[static_cast<size_t>(slot)];
   watchMatrix_[static_cast<size_t>(slot)] = m;
   Vector3 before = s.box.min;
+  s.trigger = s.collider->isTrigger();
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
   tree_.Move(s.proxy, s.box, s.body ? s.box.min - before : Vector3(0.0f));
@@ -222,7 +225,7 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
       if (static_cast<int>(other) == idx) return true;
       const Slot& s = slots_[other];
       if (s.body == d.body) return true;  // parts of one body never touch each other
-      if (!d.collider->isTrigger() && !s.collider->isTrigger()) return true;
+      if (!d.trigger && !s.trigger) return true;
       if (s.body && s.serial < d.serial) return true;  // the other dynamic collider reports this pair
       if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return true;
       const bool dFirst = d.serial < s.serial;
@@ -269,11 +272,11 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
       for (const Ref<GameObject>& target : targets) {
         GameObject* obj = target.Get();
         if (!obj || obj->IsDestroying() || !SceneLive(obj->scene())) continue;
-        std::vector<Ref<Component>> listeners = std::move(spareListeners_);
+        auto listeners = std::move(spareListeners_);
         listeners.clear();
         for (auto& comp : obj->components())
-          if (dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get());
-        for (const Ref<Component>& ref : listeners) {
+          if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get(), listener);
+        for (const auto& [ref, listener] : listeners) {
           Component* comp = ref.Get();
           if (!comp || !comp->isActiveAndEnabled() || comp->IsDestroying()) continue;
           Collider* a = c.a.Get();
@@ -282,7 +285,6 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
           // A callback may have ended this contact meanwhile; its exit has then gone out already.
           if (enter && !FindContact(c.sa, c.sb)) break;
           Collider& other = side ? *a : *b;
-          auto* listener = dynamic_cast<ITriggerListener*>(comp);
           if (enter) listener->OnTriggerEnter(other);
           else listener->OnTriggerExit(other);
         }
@@ -303,8 +305,8 @@ bool PhysicsWorld::SceneLive(const Scene& scene) const {
 // --- queries -------------------------------------------------------------------
 
 bool PhysicsWorld::Accepts(const Slot& s, LayerMask mask, QueryTriggerInteraction triggers) const {
-  if (!s.collider || !mask.Contains(s.collider->gameObject().layer())) return false;
-  if (!s.collider->isTrigger()) return true;
+  if (!s.collider || !mask.Contains(s.object->layer())) return false;
+  if (!s.trigger) return true;
   return triggers == QueryTriggerInteraction::Collide ||
          (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
 }

@@ -15,6 +15,7 @@
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/AabbTree.h"
@@ -27,6 +28,8 @@ namespace engine {
 
 class Collider;
 class Component;
+class GameObject;
+class ITriggerListener;
 class Rigidbody;
 class Runtime;
 class Scene;
@@ -85,12 +88,16 @@ class PhysicsWorld {
 
   struct Slot {
     Collider* collider = nullptr;  // none: a free slot
+    // The collider's object and trigger flag, read by every cast and pair test; the flag
+    // is refreshed whenever the collider reports a change.
+    GameObject* object = nullptr;
+    bool trigger = false;
     int proxy = AabbTree::kNull;
-    WorldShape shape;
-    Aabb box;
     Rigidbody* body = nullptr;
     uint64_t serial = 0;
     uint64_t order = 0;  // enable order, for overlap results
+    Aabb box;
+    WorldShape shape;
   };
   struct Contact {
     uint64_t sa, sb;  // serials, sa < sb
@@ -157,7 +164,7 @@ class PhysicsWorld {
   // Kept between steps so events allocate nothing once warm; a step inside a callback
   // finds them taken and uses fresh ones.
   std::vector<Contact> spareExits_, spareEnters_;
-  std::vector<Ref<Component>> spareListeners_;
+  std::vector<std::pair<Ref<Component>, ITriggerListener*>> spareListeners_;
   bool stepping_ = false;
   Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };
