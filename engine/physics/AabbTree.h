@@ -34,6 +34,26 @@ class AabbTree {
   int Height() const { return root_ == kNull ? 0 : links_[root_].height; }
   int LeafCount() const { return leaves_; }
 
+  // The segment against b grown by `extent` (a slab test on each axis), as walks test nodes.
+  static bool SegmentTouches(const Aabb& b, const Vector3& extent, const Vector3& o, const Vector3& d,
+                             const Vector3& inv, float maxT) {
+    float tmin = 0.0f, tmax = maxT;
+    for (int i = 0; i < 3; ++i) {
+      const float lo = b.min[i] - extent[i], hi = b.max[i] + extent[i];
+      if (d[i] == 0.0f) {
+        if (o[i] < lo || o[i] > hi) return false;
+        continue;
+      }
+      float t1 = (lo - o[i]) * inv[i];
+      float t2 = (hi - o[i]) * inv[i];
+      if (t1 > t2) std::swap(t1, t2);
+      tmin = std::max(tmin, t1);
+      tmax = std::min(tmax, t2);
+      if (tmin > tmax) return false;
+    }
+    return true;
+  }
+
   // Calls f(user) for every leaf whose fat box overlaps `box`; f returns false to stop.
   template <typename F>
   void Query(const Aabb& box, F&& f) const {
@@ -93,25 +113,6 @@ class AabbTree {
     int height = 0;      // leaf 0, free -1
   };
 
-  // The segment against b grown by `extent` (a slab test on each axis).
-  static bool SegmentTouches(const Aabb& b, const Vector3& extent, const Vector3& o, const Vector3& d,
-                             const Vector3& inv, float maxT) {
-    float tmin = 0.0f, tmax = maxT;
-    for (int i = 0; i < 3; ++i) {
-      const float lo = b.min[i] - extent[i], hi = b.max[i] + extent[i];
-      if (d[i] == 0.0f) {
-        if (o[i] < lo || o[i] > hi) return false;
-        continue;
-      }
-      float t1 = (lo - o[i]) * inv[i];
-      float t2 = (hi - o[i]) * inv[i];
-      if (t1 > t2) std::swap(t1, t2);
-      tmin = std::max(tmin, t1);
-      tmax = std::min(tmax, t2);
-      if (tmin > tmax) return false;
-    }
-    return true;
-  }
   int Allocate();
   void Free(int node);
   void InsertLeaf(int leaf);

@@ -72,6 +72,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
   s.body = c.attachedRigidbody();
   if (s.body) dynamicDirty_ = true;
+  ++staticLayout_;
   c.slot_ = idx;
   ++colliderCount_;
 }
@@ -81,6 +82,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   Slot& s = slots_[static_cast<size_t>(c.slot_)];
   tree_.Remove(s.proxy);
   if (s.body) dynamicDirty_ = true;
+  ++staticLayout_;
   s = Slot{};
   const Transform* t = watch_[static_cast<size_t>(c.slot_)].transform;
   if (auto it = slotsOf_.find(t); it != slotsOf_.end()) {
@@ -126,6 +128,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (s.collider && s.body == &b) {
       s.body = nullptr;
       dynamicDirty_ = true;
+      ++staticLayout_;
     }
   bodiesChanged_ = true;
 }
@@ -145,12 +148,13 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   s.trigger = s.collider->isTrigger();
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
-  tree_.Move(s.proxy, s.box, s.body ? s.box.min - before : Vector3(0.0f));
+  if (tree_.Move(s.proxy, s.box, s.body ? s.box.min - before : Vector3(0.0f)) && !s.body) ++staticLayout_;
   // A moved collider may have been re-parented under another body.
   Rigidbody* body = s.collider->attachedRigidbody();
   if (body != s.body) {
     s.body = body;
     dynamicDirty_ = true;
+    ++staticLayout_;
   }
 }
 
@@ -178,6 +182,7 @@ void PhysicsWorld::SyncTransforms() {
       if (body != s.body) {
         s.body = body;
         dynamicDirty_ = true;
+        ++staticLayout_;
       }
     }
   }
@@ -204,36 +209,69 @@ void PhysicsWorld::Step(float dt) {
   spareEnters_ = std::move(enters);
 }
 
+void PhysicsWorld::RebuildDynamic() {
+  if (!dynamicDirty_) return;
+  dynamicSlots_.clear();
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].collider && slots_[i].body) dynamicSlots_.push_back(static_cast<int>(i));
+  dynamicDirty_ = false;
+}
+
+void PhysicsWorld::Fill(Local& local, const Aabb& box) {
+  // Room to move: a riding hero crosses this in a few steps, and then fills it again.
+  local.region = box.Expanded(Vector3(1.5f));
+  local.layout = staticLayout_;
+  local.leaves.clear();
+  tree_.Query(local.region, [&](uint32_t idx) {
+    const Slot& s = slots_[idx];
+    if (!s.body) local.leaves.push_back({tree_.FatBox(s.proxy), static_cast<int>(idx)});
+    return true;
+  });
+}
+
+PhysicsWorld::Local* PhysicsWorld::CastLocal(const Aabb& reach) {
+  const Vector3 size = reach.max - reach.min;
+  if (!(size.x <= 4.0f && size.y <= 4.0f && size.z <= 4.0f)) return nullptr;  // long (or endless) casts
+  for (Local& local : castLocal_)
+    if (Fresh(local, reach)) return &local;
+  Local& local = castLocal_[nextCastLocal_];
+  nextCastLocal_ = (nextCastLocal_ + 1) % 2;
+  Fill(local, reach);
+  return &local;
+}
+
 void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters) {
-  auto rebuild = [this] {
-    if (!dynamicDirty_) return;
-    dynamicSlots_.clear();
-    for (size_t i = 0; i < slots_.size(); ++i)
-      if (slots_[i].collider && slots_[i].body) dynamicSlots_.push_back(static_cast<int>(i));
-    dynamicDirty_ = false;
-  };
-  rebuild();
+  RebuildDynamic();
   // The bodies just moved: their colliders follow.
   for (int idx : dynamicSlots_) Sync(idx, false);
-  rebuild();  // a moved collider may have changed body
+  RebuildDynamic();  // a moved collider may have changed body
+  if (contactLocal_.size() != dynamicSlots_.size()) contactLocal_.resize(dynamicSlots_.size());
 
   scratch_.clear();
-  for (int idx : dynamicSlots_) {
+  for (size_t k = 0; k < dynamicSlots_.size(); ++k) {
+    const int idx = dynamicSlots_[k];
     const Slot& d = slots_[static_cast<size_t>(idx)];
     if (!d.collider || !d.body) continue;
-    tree_.Query(d.box, [&](uint32_t other) {
-      if (static_cast<int>(other) == idx) return true;
+    auto pair = [&](uint32_t other) {
+      if (static_cast<int>(other) == idx) return;
       const Slot& s = slots_[other];
-      if (s.body == d.body) return true;  // parts of one body never touch each other
-      if (!d.trigger && !s.trigger) return true;
-      if (s.body && s.serial < d.serial) return true;  // the other dynamic collider reports this pair
-      if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return true;
+      if (s.body == d.body) return;  // parts of one body never touch each other
+      if (!d.trigger && !s.trigger) return;
+      if (s.body && s.serial < d.serial) return;  // the other dynamic collider reports this pair
+      if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return;
       const bool dFirst = d.serial < s.serial;
       const Slot& a = dFirst ? d : s;
       const Slot& b = dFirst ? s : d;
       scratch_.push_back({a.serial, b.serial, a.collider, b.collider, a.body, b.body});
-      return true;
-    });
+    };
+    // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them:
+    // the bodiless ones from the list around it, the few with bodies one by one.
+    Local& local = contactLocal_[k];
+    if (!Fresh(local, d.box)) Fill(local, d.box);
+    for (const Local::Leaf& leaf : local.leaves)
+      if (leaf.fat.Overlaps(d.box)) pair(static_cast<uint32_t>(leaf.slot));
+    for (int other : dynamicSlots_)
+      if (tree_.FatBox(slots_[static_cast<size_t>(other)].proxy).Overlaps(d.box)) pair(static_cast<uint32_t>(other));
   }
   std::sort(scratch_.begin(), scratch_.end());
   size_t i = 0, j = 0;
@@ -337,6 +375,41 @@ bool PhysicsWorld::CastAgainst(const CastShape& cast, const Slot& s, float maxDi
   }
 }
 
+template <typename F>
+void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3& extent, F&& visit) {
+  // What the swept shape can reach; a short cast near the last ones reads a list, not the tree.
+  Aabb reach{cast.origin, cast.origin};
+  for (int i = 0; i < 3; ++i) {
+    if (cast.dir[i] == 0.0f) continue;
+    const float end = cast.origin[i] + cast.dir[i] * maxDistance;
+    reach.min[i] = std::min(reach.min[i], end);
+    reach.max[i] = std::max(reach.max[i], end);
+  }
+  reach = reach.Expanded(extent);
+  Local* local = CastLocal(reach);
+  if (!local) {
+    tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, visit);
+    return;
+  }
+  // The same leaves a walk of the tree would call, in another order; a cast's answer does
+  // not depend on the order (the nearest hit, ties to the lowest serial; or all, sorted).
+  Vector3 inv;
+  for (int i = 0; i < 3; ++i) inv[i] = cast.dir[i] != 0.0f ? 1.0f / cast.dir[i] : INFINITY;
+  RebuildDynamic();
+  float limit = maxDistance;
+  auto touch = [&](const Aabb& fat, int slot) {
+    if (!AabbTree::SegmentTouches(fat, extent, cast.origin, cast.dir, inv, limit)) return true;
+    const float m = visit(static_cast<uint32_t>(slot), limit);
+    if (m < 0.0f) return false;
+    limit = m;
+    return true;
+  };
+  for (const Local::Leaf& leaf : local->leaves)
+    if (!touch(leaf.fat, leaf.slot)) return;
+  for (int slot : dynamicSlots_)
+    if (!touch(tree_.FatBox(slots_[static_cast<size_t>(slot)].proxy), slot)) return;
+}
+
 bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float maxDistance, LayerMask mask,
                                QueryTriggerInteraction triggers) {
   if (autoSyncTransforms) SyncTransforms();
@@ -348,7 +421,7 @@ bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float max
   }
   int best = -1;
   ShapeHit bestHit;
-  tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float limit) -> float {
+  auto visit = [&](uint32_t idx, float limit) -> float {
     const Slot& s = slots_[idx];
     if (!Accepts(s, mask, triggers)) return limit;
     ShapeHit h;
@@ -359,7 +432,8 @@ bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float max
     best = static_cast<int>(idx);
     bestHit = h;
     return h.distance;
-  });
+  };
+  Walk(cast, maxDistance, extent, visit);
   if (best < 0) return false;
   if (out) *out = {bestHit.point, bestHit.normal, bestHit.distance, slots_[static_cast<size_t>(best)].collider};
   return true;
@@ -375,7 +449,7 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const CastShape& cast, float maxDi
     extent = (b.max - b.min) * 0.5f;
   }
   std::vector<std::pair<uint64_t, RaycastHit>> found;
-  tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float limit) -> float {
+  auto visit = [&](uint32_t idx, float limit) -> float {
     const Slot& s = slots_[idx];
     if (!Accepts(s, mask, triggers)) return limit;
     ShapeHit h;
@@ -383,7 +457,8 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const CastShape& cast, float maxDi
     if (CastAgainst(cast, s, limit, h, startsInside) && (reportStartInside || !startsInside))
       found.push_back({s.serial, RaycastHit{h.point, h.normal, h.distance, s.collider}});
     return limit;
-  });
+  };
+  Walk(cast, maxDistance, extent, visit);
   std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
     return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
   });

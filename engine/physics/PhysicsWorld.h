@@ -130,7 +130,32 @@ class PhysicsWorld {
                    QueryTriggerInteraction triggers);
   std::vector<RaycastHit> CastAll(const CastShape& cast, float maxDistance, LayerMask mask,
                                   QueryTriggerInteraction triggers, bool reportStartInside);
+  // Calls visit(slot, maxDistance) for every leaf the cast's swept box may touch, as
+  // AabbTree::RayCast does.
+  template <typename F>
+  void Walk(const CastShape& cast, float maxDistance, const Vector3& extent, F&& visit);
   void UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters);
+  void RebuildDynamic();
+
+  // The colliders without a body whose fat boxes meet `region`, as of one layout of the
+  // tree: searches that stay inside the region scan this short list instead of the tree.
+  // Any change to those leaves (a collider added, removed, re-inserted, or taking or losing
+  // a body) bumps staticLayout_ and voids every list.
+  struct Local {
+    struct Leaf {
+      Aabb fat;
+      int slot;
+    };
+    Aabb region;
+    uint64_t layout = 0;  // none yet
+    std::vector<Leaf> leaves;
+  };
+  bool Fresh(const Local& local, const Aabb& box) const {
+    return local.layout == staticLayout_ && local.region.Contains(box);
+  }
+  void Fill(Local& local, const Aabb& box);
+  // Where a cast of this reach finds its candidates; none when it reaches too far to gain.
+  Local* CastLocal(const Aabb& reach);
   void Deliver(const std::vector<Contact>& events, bool enter);
   Contact* FindContact(uint64_t sa, uint64_t sb);
   // False while a scene is being unloaded: its listeners go with it and hear nothing more.
@@ -159,6 +184,10 @@ class PhysicsWorld {
   bool bodiesChanged_ = false;
   std::vector<int> dynamicSlots_;  // slots with a body, rebuilt when attachments change
   bool dynamicDirty_ = true;
+  uint64_t staticLayout_ = 1;
+  std::vector<Local> contactLocal_;  // parallel to dynamicSlots_
+  Local castLocal_[2];
+  int nextCastLocal_ = 0;
   std::vector<Contact> contacts_;  // sorted
   std::vector<Contact> scratch_;
   // Kept between steps so events allocate nothing once warm; a step inside a callback

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
 
@@ -388,4 +389,52 @@ TEST(Physics, BoxSweepsAgreeWithSteppingTheBoxForward) {
     EXPECT_LT(geometry::PointDistance(target, hit.point), 2e-3f);
     EXPECT_LT(geometry::PointDistance(box.Translated(dir * hit.distance), hit.point), 2e-3f);
   }
+}
+
+// Short casts near the last ones read a list of nearby colliders kept between casts: every
+// change since (a collider added, nudged, moved away, given a body, made a trigger, turned
+// off) must still be seen, as a ground check straight down sees it.
+TEST_F(PhysicsQueries, ShortCastsNearTheLastOnesSeeEveryChangeSince) {
+  Place("Ground", {0, -0.5f, 0}).AddComponent<BoxCollider>(BoxColliderDef{.size = {10, 1, 10}});
+  auto down = [&](Vector3 from) {
+    RaycastHit hit;
+    return Physics::SphereCast(from, 0.1f, Vec3::down, hit, 1.5f, Physics::kDefaultMask, QueryTriggerInteraction::Ignore)
+               ? hit.distance
+               : -1.0f;
+  };
+  const Vector3 here(0, 1, 0), there(3, 1, 0);
+  EXPECT_NEAR(down(here), 0.9f, kTol);
+
+  GameObject& step = Place("Step", {0, 0.25f, 0});
+  auto& box = step.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 0.5f, 1}});
+  EXPECT_NEAR(down(here), 0.4f, kTol);  // added
+
+  step.transform().SetPosition({0, 0.3f, 0});  // a nudge within its fat box
+  Physics::SyncTransforms();
+  EXPECT_NEAR(down(here), 0.35f, kTol);
+
+  step.transform().SetPosition({3, 0.3f, 0});  // moved out of it
+  Physics::SyncTransforms();
+  EXPECT_NEAR(down(here), 0.9f, kTol);
+  EXPECT_NEAR(down(there), 0.35f, kTol);
+  step.transform().SetPosition({1.2f, 0.3f, 0});  // into the neighbourhood of the first casts
+  Physics::SyncTransforms();
+  EXPECT_NEAR(down({1.2f, 1, 0}), 0.35f, kTol);
+  step.transform().SetPosition({3, 0.3f, 0});
+  Physics::SyncTransforms();
+  EXPECT_NEAR(down(there), 0.35f, kTol);
+
+  auto& body = step.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true});
+  runtime.Step(0.02f);
+  body.MovePosition({0, 0.3f, 0});  // now it moves as a body
+  runtime.Step(0.02f);
+  EXPECT_NEAR(down(there), 0.9f, kTol);
+  EXPECT_NEAR(down(here), 0.35f, kTol);
+
+  box.SetIsTrigger(true);
+  EXPECT_NEAR(down(here), 0.9f, kTol);
+  box.SetIsTrigger(false);
+  EXPECT_NEAR(down(here), 0.35f, kTol);
+  step.SetActive(false);
+  EXPECT_NEAR(down(here), 0.9f, kTol);
 }

@@ -240,3 +240,29 @@ TEST(PhysicsWorld, EachRuntimeHasItsOwnWorld) {
   EXPECT_EQ(PhysicsWorld::Current().ColliderCount(), 0u);
   EXPECT_FALSE(Physics::Raycast({0, 0, -5}, Vec3::forward));
 }
+
+// Pair tests near a body read a list of nearby colliders kept between steps: a volume nudged
+// onto a body at rest (within its fat box), moved away, moved back or added next to it must
+// be heard all the same.
+TEST_F(Triggers, VolumesMovedOrAddedNextToABodyAtRestAreHeard) {
+  Hero(Vec3::zero, {.isKinematic = true});  // a skate of radius 0.2 at the origin
+  GameObject& v = Volume("Gate", {0.75f, 0, 0}, Vector3(1));  // its near face 0.05 from the skate
+  Steps(2);
+  EXPECT_EQ(j.lines, Lines{});
+  v.AddComponent<Listener>(j, "gate");
+
+  v.transform().SetPosition({0.68f, 0, 0});  // a nudge: the volume keeps its leaf
+  Steps(1);
+  v.transform().SetPosition({5, 0, 0});
+  Steps(1);
+  v.transform().SetPosition({0.5f, 0, 0});
+  Steps(1);
+  GameObject& gem = Volume("Gem", {-0.25f, 0, 0}, Vector3(0.3f));  // clear of the gate
+  gem.AddComponent<Listener>(j, "gem");
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"gate enter Skate", "gate exit Skate", "gate enter Skate", "gem enter Skate"}));
+
+  gem.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true});  // still touching: nothing new
+  Steps(2);
+  EXPECT_EQ(j.lines.size(), 4u);
+}
