@@ -152,6 +152,7 @@ void SplinePath::Build() const {
   dist_.clear();
   nodes_.clear();
   pointSample_.clear();
+  chordDeviation_ = 0.0;
   hasSingle_ = q.size() == 1;
   if (hasSingle_) single_ = q[0];
   if (q.size() < 2) return;
@@ -171,6 +172,12 @@ void SplinePath::Build() const {
   }
 
   const int per = samplesPerSpan();
+  // Between two samples h apart in the parameter the curve stays within h^2 / 8 * max|C''| of
+  // their chord; C'' is linear on a span, so its largest length is at an end.
+  double worstSecond = 0.0;
+  for (const Span& sp : spans_)
+    worstSecond = std::max({worstSecond, glm::length(2.0 * sp.b), glm::length(6.0 * sp.a + 2.0 * sp.b)});
+  chordDeviation_ = worstSecond / (8.0 * per * per) * 1.01;
   const size_t total = (count - 1) * static_cast<size_t>(per) + 1;
   pos_.reserve(total);
   tan_.reserve(total);
@@ -392,19 +399,50 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to) c
 }
 
 SplineSample SplinePath::Project(const Vector3& point, double from, double to, int subdivisions) const {
+  SplineSample s;
+  ProjectCore(point, from, to, subdivisions, std::numeric_limits<double>::infinity(), s);
+  return s;
+}
+
+bool SplinePath::ProjectWithin(const Vector3& point, double maxDistance, SplineSample& out, double from,
+                               double to) const {
+  return ProjectCore(point, from, to, subdivisions_, maxDistance, out);
+}
+
+bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+                             SplineSample& out) const {
   EnsureBuilt();
   from = std::clamp(from, 0.0, 1.0);
   to = std::clamp(to, 0.0, 1.0);
   if (from > to) std::swap(from, to);
-  if (pos_.empty()) return Evaluate(from);
+  if (pos_.empty()) {
+    out = Evaluate(from);
+    return true;
+  }
   const double total = dist_.back();
-  if (total <= 0.0) return Evaluate(from);
+  if (total <= 0.0) {
+    out = Evaluate(from);
+    return true;
+  }
 
   const dvec3 p(point);
   const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
 
-  // Nearest sample chord, best first through the box tree.
-  double best = std::numeric_limits<double>::infinity();
+  // A limited search starts with the limit as its best. Whatever the search can answer lies on
+  // the curve, within chordDeviation_ of the chords searched, and is then rounded to float and
+  // measured in float: the limit is widened by all of that. Seeded this way, the search finds
+  // the same chord as an unlimited one whenever that chord is within the limit: it only skips
+  // boxes the unlimited search would find nothing nearer in. The seed sits a hair above the
+  // limit, so a chord found just under it (where box and chord roundings could part the two
+  // searches) is not taken for a find.
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  double best = kInf, found = kInf;
+  if (maxDistance < kInf) {
+    const double scale = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z), std::fabs(maxDistance), 1.0});
+    const double reach = maxDistance + chordDeviation_ + 1e-5 * scale;
+    found = reach > 0.0 ? reach * reach : 0.0;
+    best = found * (1.0 + 1e-8);
+  }
   size_t bestChord = cFrom;
   double bestF = 0.0;
   int32_t stack[64];
@@ -435,6 +473,7 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to, i
     stack[top++] = leftFirst ? node.right : node.left;
     stack[top++] = leftFirst ? node.left : node.right;
   }
+  if (found < kInf && !(best < found)) return false;
 
   // Refine on the curve itself: Newton steps on (C(u) - p) . C'(u) = 0 from the chord's nearest
   // point, each kept only when it brings the curve nearer.
@@ -464,9 +503,9 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to, i
   }
   double d = subdivisions > 0 ? DistanceAtParameter(u) : dist_[bestChord] + bestF * (dist_[bestChord + 1] - dist_[bestChord]);
   double percent = std::clamp(d / total, from, to);
-  SplineSample s = SampleAtDistance(percent * total);
-  s.percent = percent;
-  return s;
+  out = SampleAtDistance(percent * total);
+  out.percent = percent;
+  return true;
 }
 
 float SplinePath::LowestPointHeight() const {

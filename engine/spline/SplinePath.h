@@ -97,6 +97,12 @@ class SplinePath : public Component {
   // The nearest point of the path to a world point, searched between two percents.
   SplineSample Project(const Vector3& point, double from = 0.0, double to = 1.0) const;
   SplineSample Project(const Vector3& point, double from, double to, int subdivisions) const;
+  // Project, for a caller that only wants answers within `maxDistance` of the point: false when
+  // the point Project would give is certainly farther than that (Distance(sample.position, point)
+  // > maxDistance; `out` is left alone), else true with exactly the sample Project gives. The
+  // search then skips everything farther, so far paths and far stretches cost next to nothing.
+  bool ProjectWithin(const Vector3& point, double maxDistance, SplineSample& out, double from = 0.0,
+                     double to = 1.0) const;
 
   // Lowest world height among the control points (0 without points).
   float LowestPointHeight() const;
@@ -131,6 +137,8 @@ class SplinePath : public Component {
   double DistanceAtParameter(double u) const;
   SplineSample SampleAtDistance(double d) const;
   SplineSample Fallback() const;
+  bool ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+                   SplineSample& out) const;
 
   std::vector<SplinePoint> points_;
   double precision_ = 0.9;
@@ -143,6 +151,8 @@ class SplinePath : public Component {
   mutable std::vector<double> u_, dist_;
   mutable std::vector<Node> nodes_;
   mutable std::vector<uint32_t> pointSample_;  // sample index of each curve point
+  // The farthest the curve strays from its sample chords (a bound from its second derivative).
+  mutable double chordDeviation_ = 0.0;
   mutable glm::dvec3 single_{0.0};
   mutable bool hasSingle_ = false;
 };

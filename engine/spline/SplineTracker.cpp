@@ -17,16 +17,21 @@ void SplineTracker::SetPath(SplinePath* path) {
 
 SplineSample SplineTracker::ProjectPosition(const Vector3& position) const {
   SplinePath* path = path_.Get();
-  SplineSample whole = path->Project(position);
-  if (!hasResult_) return whole;
+  if (!hasResult_) return path->Project(position);
   double total = path->length();
-  if (total <= 0.0) return whole;
+  if (total <= 0.0) return path->Project(position);
   double window = searchDistance / total;
   double lo = std::max(0.0, result_.percent - window), hi = std::min(1.0, result_.percent + window);
   SplineSample near = path->Project(position, lo, hi);
   // Held at an edge of the stretch, the near answer is no local nearest point: the object left it.
-  if ((near.percent <= lo && lo > 0.0) || (near.percent >= hi && hi < 1.0)) return whole;
-  double dNear = Distance(near.position, position), dWhole = Distance(whole.position, position);
+  if ((near.percent <= lo && lo > 0.0) || (near.percent >= hi && hi < 1.0)) return path->Project(position);
+  // The whole path wins only when its answer is nearer than dNear - switchMargin, so it is
+  // searched only that far (and not at all when that is no distance).
+  double dNear = Distance(near.position, position);
+  if (!(dNear > switchMargin)) return near;
+  SplineSample whole;
+  if (!path->ProjectWithin(position, dNear - switchMargin, whole)) return near;
+  double dWhole = Distance(whole.position, position);
   return dWhole + switchMargin < dNear ? whole : near;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -120,6 +121,46 @@ TEST(SplinePath, ProjectionKeepsToTheAskedRange) {
   EXPECT_NEAR(outward.position.z, 10.0f, 1e-2f);
   // A range whose best point is its end clamps there.
   EXPECT_DOUBLE_EQ(path.Project(Vector3(0, 0, 19), 0.0, 0.1).percent, 0.1);
+}
+
+// A bounded projection answers exactly as Project whenever Project's point is within the bound,
+// and refuses only points beyond it - also with one sample per span, where the curve bulges far
+// from its chords, on a moved path, and within a range.
+TEST(SplinePath, BoundedProjectionIsProjectOrRefusesOnlyFartherPoints) {
+  Scene scene;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> box(-12.0f, 30.0f);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int answered = 0, refused = 0;
+  for (double precision : {0.0, 0.9}) {
+    for (const Shape& shape : AllShapes()) {
+      SplinePath& path = MakePath(scene, shape.points, precision);
+      path.transform().SetPositionAndRotation(Vector3(300, -40, 120), Euler(0, 30, 10));
+      for (int i = 0; i < 200; ++i) {
+        const Vector3 q = path.transform().TransformPoint(Vector3(box(rng), box(rng) * 0.5f, box(rng)));
+        double from = 0.0, to = 1.0;
+        if (i % 3 == 0) from = unit(rng) * 0.5, to = from + 0.3;
+        const SplineSample full = path.Project(q, from, to);
+        const double d = Distance(full.position, q);
+        for (double limit : {0.0, d * 0.5, d - 1e-3, d, d + 1e-3, d * 2.0, -1.0}) {
+          SplineSample within;
+          if (path.ProjectWithin(q, limit, within, from, to)) {
+            ++answered;
+            EXPECT_EQ(within.position, full.position) << shape.name << " limit " << limit;
+            EXPECT_EQ(within.forward, full.forward) << shape.name;
+            EXPECT_EQ(within.up, full.up) << shape.name;
+            EXPECT_EQ(within.percent, full.percent) << shape.name;
+          } else {
+            ++refused;
+            EXPECT_GT(d, limit) << shape.name << " precision " << precision;
+          }
+        }
+      }
+    }
+  }
+  // Both outcomes were exercised.
+  EXPECT_GT(answered, 0);
+  EXPECT_GT(refused, 0);
 }
 
 TEST(SplinePath, UpStaysContinuousAroundALoop) {
