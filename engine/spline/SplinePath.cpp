@@ -16,6 +16,8 @@ using dvec3 = glm::dvec3;
 // a sliver span between the copies would have a tangent of noise and twist the frame.
 constexpr double kSamePoint = 1e-3;
 constexpr size_t kLeafChords = 8;
+// Samples per bucket of the distance lookup, on average.
+constexpr size_t kSamplesPerBucket = 8;
 // Carried up and world up further apart than this (cos 60 degrees) leave a point free...
 constexpr double kPullMinDot = 0.5;
 // ...unless the path runs straight there (turning less than this, radians per unit) and up
@@ -151,6 +153,8 @@ void SplinePath::Build() const {
   u_.clear();
   dist_.clear();
   nodes_.clear();
+  distBuckets_.clear();
+  bucketWidth_ = 0.0;
   pointSample_.clear();
   chordDeviation_ = 0.0;
   hasSingle_ = q.size() == 1;
@@ -172,6 +176,7 @@ void SplinePath::Build() const {
   }
 
   const int per = samplesPerSpan();
+  builtPer_ = per;
   // Between two samples h apart in the parameter the curve stays within h^2 / 8 * max|C''| of
   // their chord; C'' is linear on a span, so its largest length is at an end.
   double worstSecond = 0.0;
@@ -201,6 +206,7 @@ void SplinePath::Build() const {
   }
   BuildUps(n);
   BuildTree();
+  BuildDistanceBuckets();
 }
 
 void SplinePath::BuildUps(const std::vector<dvec3>& normals) const {
@@ -270,19 +276,25 @@ int32_t SplinePath::BuildNode(uint32_t first, uint32_t last) const {
   Node node;
   node.first = first;
   node.last = last;
-  node.lo = node.hi = pos_[first];
-  for (uint32_t i = first + 1; i <= last; ++i) {
-    node.lo = glm::min(node.lo, pos_[i]);
-    node.hi = glm::max(node.hi, pos_[i]);
-  }
   int32_t index = static_cast<int32_t>(nodes_.size());
   nodes_.push_back(node);
   if (last - first > kLeafChords) {
+    // A parent's box is its children's together (they share the middle sample).
     uint32_t mid = first + (last - first) / 2;
     int32_t l = BuildNode(first, mid);
     int32_t r = BuildNode(mid, last);
-    nodes_[index].left = l;
-    nodes_[index].right = r;
+    Node& n = nodes_[index];
+    n.left = l;
+    n.right = r;
+    n.lo = glm::min(nodes_[l].lo, nodes_[r].lo);
+    n.hi = glm::max(nodes_[l].hi, nodes_[r].hi);
+    return index;
+  }
+  Node& n = nodes_[index];
+  n.lo = n.hi = pos_[first];
+  for (uint32_t i = first + 1; i <= last; ++i) {
+    n.lo = glm::min(n.lo, pos_[i]);
+    n.hi = glm::max(n.hi, pos_[i]);
   }
   return index;
 }
@@ -307,16 +319,51 @@ glm::dvec3 SplinePath::CurveDerivative(double u) const {
   return (3.0 * p.a * s + 2.0 * p.b) * s + p.c;
 }
 
+void SplinePath::BuildDistanceBuckets() const {
+  distBuckets_.clear();
+  bucketWidth_ = 0.0;
+  const double total = dist_.back();
+  if (!(total > 0.0)) return;
+  const size_t count = dist_.size() / kSamplesPerBucket + 1;
+  bucketWidth_ = total / static_cast<double>(count);
+  distBuckets_.reserve(count + 1);
+  size_t at = 0;
+  for (size_t k = 0; k <= count; ++k) {
+    const double edge = static_cast<double>(k) * bucketWidth_;
+    while (at < dist_.size() && dist_[at] <= edge) ++at;
+    distBuckets_.push_back(static_cast<uint32_t>(at));
+  }
+}
+
 size_t SplinePath::IntervalAtDistance(double d) const {
-  auto it = std::upper_bound(dist_.begin(), dist_.end(), d);
+  // The samples at or below d, counted in d's bucket only: every sample below the bucket's
+  // lower edge is at or below d, none above its upper edge is.
+  auto lo = dist_.begin(), hi = dist_.end();
+  if (bucketWidth_ > 0.0 && d >= 0.0 && d <= dist_.back()) {
+    const size_t last = distBuckets_.size() - 1;
+    size_t k = std::min(static_cast<size_t>(d / bucketWidth_), last);
+    while (k > 0 && d < static_cast<double>(k) * bucketWidth_) --k;
+    while (k < last && d >= static_cast<double>(k + 1) * bucketWidth_) ++k;
+    lo = dist_.begin() + distBuckets_[k];
+    if (k < last) hi = dist_.begin() + distBuckets_[k + 1];
+  }
+  auto it = std::upper_bound(lo, hi, d);
   size_t i = it == dist_.begin() ? 0 : static_cast<size_t>(it - dist_.begin()) - 1;
   return std::min(i, dist_.size() - 2);
 }
 
 size_t SplinePath::IntervalAtParameter(double u) const {
+  // Samples sit at j + k / per: start at the one u points at and step to the last at or below u.
+  const size_t n = u_.size();
+  if (u >= 0.0 && u <= u_.back()) {
+    size_t g = std::min(static_cast<size_t>(u * builtPer_), n - 1);
+    while (g + 1 < n && u_[g + 1] <= u) ++g;
+    while (g > 0 && u_[g] > u) --g;
+    return std::min(g, n - 2);
+  }
   auto it = std::upper_bound(u_.begin(), u_.end(), u);
   size_t i = it == u_.begin() ? 0 : static_cast<size_t>(it - u_.begin()) - 1;
-  return std::min(i, u_.size() - 2);
+  return std::min(i, n - 2);
 }
 
 double SplinePath::DistanceAtParameter(double u) const {
@@ -445,9 +492,21 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
   }
   size_t bestChord = cFrom;
   double bestF = 0.0;
+  // Start from the smallest node holding the whole range: the nodes above it would only add
+  // the tests of children outside the range, which find nothing.
+  int32_t start = 0;
+  while (nodes_[start].left >= 0) {
+    const Node& node = nodes_[start];
+    if (cFrom >= nodes_[node.left].first && cTo < nodes_[node.left].last)
+      start = node.left;
+    else if (cFrom >= nodes_[node.right].first && cTo < nodes_[node.right].last)
+      start = node.right;
+    else
+      break;
+  }
   int32_t stack[64];
   int top = 0;
-  stack[top++] = 0;
+  stack[top++] = start;
   while (top > 0) {
     const Node& node = nodes_[stack[--top]];
     if (node.last <= cFrom || node.first > cTo || Box2(p, node.lo, node.hi) >= best) continue;

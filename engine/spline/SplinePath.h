@@ -127,6 +127,7 @@ class SplinePath : public Component {
   // How fast the path turns at sample i (radians per unit of length).
   double CurvatureAt(size_t i) const;
   void BuildTree() const;
+  void BuildDistanceBuckets() const;
   int32_t BuildNode(uint32_t first, uint32_t last) const;
   glm::dvec3 CurvePosition(double u) const;
   glm::dvec3 CurveDerivative(double u) const;
@@ -145,11 +146,15 @@ class SplinePath : public Component {
   int subdivisions_ = 4;
 
   mutable bool dirty_ = true;
+  mutable int builtPer_ = 1;  // samples per span of the current table
   mutable Matrix4 builtMatrix_{0.0f};
   mutable std::vector<Span> spans_;
   mutable std::vector<glm::dvec3> pos_, tan_, up_;
   mutable std::vector<double> u_, dist_;
   mutable std::vector<Node> nodes_;
+  // distBuckets_[k]: how many samples lie at or below k * bucketWidth_ along the path.
+  mutable std::vector<uint32_t> distBuckets_;
+  mutable double bucketWidth_ = 0.0;
   mutable std::vector<uint32_t> pointSample_;  // sample index of each curve point
   // The farthest the curve strays from its sample chords (a bound from its second derivative).
   mutable double chordDeviation_ = 0.0;

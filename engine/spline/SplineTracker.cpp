@@ -43,7 +43,8 @@ void SplineTracker::UpdateTracking() {
   hasResult_ = true;
 
   const Vector3 delta = position - result_.position;
-  offsetFromPath_ = Inverse(result_.rotation()) * delta;
+  const Quaternion rotation = result_.rotation();
+  offsetFromPath_ = Inverse(rotation) * delta;
   percent_ = result_.percent;
   double total = path->length();
   if (total > 0.0) {
@@ -52,7 +53,7 @@ void SplineTracker::UpdateTracking() {
     if (result_.percent >= 1.0 && along > 0.0f) percent_ = 1.0 + along / total;
     if (result_.percent <= 0.0 && along < 0.0f) percent_ = along / total;
   }
-  Apply();
+  Apply(rotation);
   CheckEnd();
 }
 
@@ -63,12 +64,11 @@ void SplineTracker::SetPercent(double percent) {
   hasResult_ = true;
   percent_ = result_.percent;
   offsetFromPath_ = Vector3(0.0f);
-  Apply();
+  Apply(result_.rotation());
   CheckEnd();
 }
 
-void SplineTracker::Apply() {
-  Quaternion rotation = result_.rotation();
+void SplineTracker::Apply(const Quaternion& rotation) {
   if (applyPosition_) transform().SetPosition(result_.position + rotation * offset);
   if (applyRotation_) transform().SetRotation(rotation);
 }
