@@ -128,13 +128,8 @@ size_t SplinePath::sampleCount() const {
   return pos_.size();
 }
 
-void SplinePath::Build() const {
-  dirty_ = false;
-  builtMatrix_ = transform().localToWorldMatrix();
-  const glm::dmat4 m(builtMatrix_);
-  const Quaternion rot = transform().rotation();
-
-  std::vector<dvec3> q, n;
+void SplinePath::CurvePoints(const glm::dmat4& m, const Quaternion& rot, size_t most, std::vector<dvec3>& q,
+                             std::vector<dvec3>& n) const {
   for (const SplinePoint& p : points_) {
     dvec3 w = dvec3(m * glm::dvec4(dvec3(p.position), 1.0));
     dvec3 normal = NonZero(p.normal) ? dvec3(rot * p.normal) : dvec3(0.0);
@@ -142,9 +137,34 @@ void SplinePath::Build() const {
       if (n.back() == dvec3(0.0)) n.back() = normal;
       continue;
     }
+    if (q.size() == most) return;
     q.push_back(w);
     n.push_back(normal);
   }
+}
+
+SplinePath::Span SplinePath::MakeSpan(const std::vector<dvec3>& q, size_t j) {
+  const size_t count = q.size();
+  dvec3 p1 = q[j], p2 = q[j + 1];
+  dvec3 p0 = j > 0 ? q[j - 1] : 2.0 * q[0] - q[1];
+  dvec3 p3 = j + 2 < count ? q[j + 2] : 2.0 * q[count - 1] - q[count - 2];
+  // Centripetal knots: interval = sqrt(chord length).
+  double t01 = std::max(std::sqrt(glm::length(p1 - p0)), 1e-12);
+  double t12 = std::max(std::sqrt(glm::length(p2 - p1)), 1e-12);
+  double t23 = std::max(std::sqrt(glm::length(p3 - p2)), 1e-12);
+  dvec3 m1 = ((p1 - p0) / t01 - (p2 - p0) / (t01 + t12) + (p2 - p1) / t12) * t12;
+  dvec3 m2 = ((p2 - p1) / t12 - (p3 - p1) / (t12 + t23) + (p3 - p2) / t23) * t12;
+  return {2.0 * p1 - 2.0 * p2 + m1 + m2, -3.0 * p1 + 3.0 * p2 - 2.0 * m1 - m2, m1, p1};
+}
+
+void SplinePath::Build() const {
+  dirty_ = false;
+  builtMatrix_ = transform().localToWorldMatrix();
+  const glm::dmat4 m(builtMatrix_);
+  const Quaternion rot = transform().rotation();
+
+  std::vector<dvec3> q, n;
+  CurvePoints(m, rot, std::numeric_limits<size_t>::max(), q, n);
 
   spans_.clear();
   pos_.clear();
@@ -162,18 +182,7 @@ void SplinePath::Build() const {
   if (q.size() < 2) return;
 
   const size_t count = q.size();
-  for (size_t j = 0; j + 1 < count; ++j) {
-    dvec3 p1 = q[j], p2 = q[j + 1];
-    dvec3 p0 = j > 0 ? q[j - 1] : 2.0 * q[0] - q[1];
-    dvec3 p3 = j + 2 < count ? q[j + 2] : 2.0 * q[count - 1] - q[count - 2];
-    // Centripetal knots: interval = sqrt(chord length).
-    double t01 = std::max(std::sqrt(glm::length(p1 - p0)), 1e-12);
-    double t12 = std::max(std::sqrt(glm::length(p2 - p1)), 1e-12);
-    double t23 = std::max(std::sqrt(glm::length(p3 - p2)), 1e-12);
-    dvec3 m1 = ((p1 - p0) / t01 - (p2 - p0) / (t01 + t12) + (p2 - p1) / t12) * t12;
-    dvec3 m2 = ((p2 - p1) / t12 - (p3 - p1) / (t12 + t23) + (p3 - p2) / t23) * t12;
-    spans_.push_back({2.0 * p1 - 2.0 * p2 + m1 + m2, -3.0 * p1 + 3.0 * p2 - 2.0 * m1 - m2, m1, p1});
-  }
+  for (size_t j = 0; j + 1 < count; ++j) spans_.push_back(MakeSpan(q, j));
 
   const int per = samplesPerSpan();
   builtPer_ = per;
@@ -209,15 +218,19 @@ void SplinePath::Build() const {
   BuildDistanceBuckets();
 }
 
+glm::dvec3 SplinePath::FirstUp(const dvec3& normal, const dvec3& tangent) const {
+  dvec3 first;
+  if (!(normal != dvec3(0.0) && SquareTo(normal, tangent, 1e-6, first)) && !WorldUpSquareTo(tangent, first) &&
+      !SquareTo(dvec3(transform().up()), tangent, 1e-3, first) && !SquareTo(dvec3(0, 0, 1), tangent, 1e-3, first))
+    SquareTo(dvec3(1, 0, 0), tangent, 0.0, first);
+  return first;
+}
+
 void SplinePath::BuildUps(const std::vector<dvec3>& normals) const {
   const size_t count = pos_.size();
   up_.assign(count, dvec3(0, 1, 0));
 
-  dvec3 first;
-  if (!(normals[0] != dvec3(0.0) && SquareTo(normals[0], tan_[0], 1e-6, first)) && !WorldUpSquareTo(tan_[0], first) &&
-      !SquareTo(dvec3(transform().up()), tan_[0], 1e-3, first) && !SquareTo(dvec3(0, 0, 1), tan_[0], 1e-3, first))
-    SquareTo(dvec3(1, 0, 0), tan_[0], 0.0, first);
-  up_[0] = first;
+  up_[0] = FirstUp(normals[0], tan_[0]);
 
   size_t anchor = 0;
   size_t nextPoint = 1;
@@ -299,11 +312,14 @@ int32_t SplinePath::BuildNode(uint32_t first, uint32_t last) const {
   return index;
 }
 
+glm::dvec3 SplinePath::SpanPosition(const Span& p, double s) { return ((p.a * s + p.b) * s + p.c) * s + p.d; }
+
+glm::dvec3 SplinePath::SpanDerivative(const Span& p, double s) { return (3.0 * p.a * s + 2.0 * p.b) * s + p.c; }
+
 glm::dvec3 SplinePath::CurvePosition(double u) const {
   size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
   double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  const Span& p = spans_[j];
-  return ((p.a * s + p.b) * s + p.c) * s + p.d;
+  return SpanPosition(spans_[j], s);
 }
 
 glm::dvec3 SplinePath::CurveSecond(double u) const {
@@ -315,8 +331,7 @@ glm::dvec3 SplinePath::CurveSecond(double u) const {
 glm::dvec3 SplinePath::CurveDerivative(double u) const {
   size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
   double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  const Span& p = spans_[j];
-  return (3.0 * p.a * s + 2.0 * p.b) * s + p.c;
+  return SpanDerivative(spans_[j], s);
 }
 
 void SplinePath::BuildDistanceBuckets() const {
@@ -407,6 +422,49 @@ SplineSample SplinePath::Evaluate(double percent) const {
   double p = std::isnan(percent) ? 0.0 : std::clamp(percent, 0.0, 1.0);
   SplineSample s = pos_.empty() ? Fallback() : SampleAtDistance(p * dist_.back());
   s.percent = p;
+  return s;
+}
+
+SplineSample SplinePath::EvaluateStart() const {
+  if (!dirty_ && transform().localToWorldMatrix() == builtMatrix_) return Evaluate(0.0);
+  // What Build and SampleAtDistance(0) would work out, from the first span alone: the first
+  // sample's position and tangent, the first up, and (for the one interval at distance 0) that
+  // the second sample lies apart from the first. Anything unusual takes the long way.
+  const Matrix4& world = transform().localToWorldMatrix();
+  for (int c = 0; c < 4; ++c)
+    if (!std::isfinite(world[c].x) || !std::isfinite(world[c].y) || !std::isfinite(world[c].z) ||
+        !std::isfinite(world[c].w))
+      return Evaluate(0.0);
+  for (const SplinePoint& p : points_)
+    if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) || !std::isfinite(p.position.z) ||
+        !std::isfinite(p.normal.x) || !std::isfinite(p.normal.y) || !std::isfinite(p.normal.z))
+      return Evaluate(0.0);
+  const int per = samplesPerSpan();
+  if (per < 2) return Evaluate(0.0);
+  std::vector<dvec3> q, n;
+  q.reserve(3);
+  n.reserve(3);
+  CurvePoints(glm::dmat4(world), transform().rotation(), 3, q, n);
+  if (q.size() < 2) return Evaluate(0.0);
+  const Span span = MakeSpan(q, 0);
+  const dvec3 start = SpanPosition(span, 0.0);
+  const dvec3 der = SpanDerivative(span, 0.0);
+  const double len = glm::length(der);
+  const double second = 0.0 + glm::length(SpanPosition(span, 0.0 + 1.0 / per) - start);
+  if (!(len > 1e-12) || !(second > 0.0)) return Evaluate(0.0);
+  const dvec3 fwd = der / len;
+  const dvec3 first = FirstUp(n[0], fwd);
+  // The up is mixed with the second sample's at weight 0, which leaves it as it is unless a
+  // component is -0.
+  for (int c = 0; c < 3; ++c)
+    if (first[c] == 0.0 && std::signbit(first[c])) return Evaluate(0.0);
+  dvec3 up;
+  if (!SquareTo(first, fwd, 1e-9, up)) up = first;
+  SplineSample s;
+  s.position = ToFloat(start);
+  s.forward = ToFloat(fwd);
+  s.up = ToFloat(up);
+  s.percent = 0.0;
   return s;
 }
 

@@ -84,6 +84,9 @@ class SplinePath : public Component {
   // Evaluation; percent is clamped to 0..1.
   SplineSample Evaluate(double percent) const;
   Vector3 EvaluatePosition(double percent) const;
+  // Exactly Evaluate(0), without building the sample table when it is out of date: for a path
+  // about to be moved (a segment finding its entrance before it is put in place).
+  SplineSample EvaluateStart() const;
 
   // World length of the whole path, or between two percents (order does not matter).
   double length() const;
@@ -123,6 +126,14 @@ class SplinePath : public Component {
   void MarkDirty() { dirty_ = true; }
   void EnsureBuilt() const;
   void Build() const;
+  // World positions of the points, consecutive copies counted once (`most` at most), and the
+  // authored normal of each (the first copy's that has one).
+  void CurvePoints(const glm::dmat4& m, const Quaternion& rot, size_t most, std::vector<glm::dvec3>& q,
+                   std::vector<glm::dvec3>& n) const;
+  static Span MakeSpan(const std::vector<glm::dvec3>& q, size_t j);
+  static glm::dvec3 SpanPosition(const Span& span, double s);
+  static glm::dvec3 SpanDerivative(const Span& span, double s);
+  glm::dvec3 FirstUp(const glm::dvec3& normal, const glm::dvec3& tangent) const;
   void BuildUps(const std::vector<glm::dvec3>& normals) const;
   // How fast the path turns at sample i (radians per unit of length).
   double CurvatureAt(size_t i) const;
