@@ -605,6 +605,8 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
       if (df <= 0.0 || f == 0.0) break;
       double step = f / df;
       double next = std::clamp(u - step, uMin, uMax);
+      // A step that no longer moves u changes nothing, in this round or any after it.
+      if (next == u) break;
       dvec3 en = CurvePosition(next) - p;
       double dn = glm::dot(en, en);
       for (int halve = 0; dn > bestCurve && halve < 4; ++halve) {
@@ -612,7 +614,7 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
         en = CurvePosition(next) - p;
         dn = glm::dot(en, en);
       }
-      if (dn > bestCurve) break;
+      if (dn > bestCurve || next == u) break;
       u = next;
       e = en;
       bestCurve = dn;
