@@ -22,7 +22,9 @@ SplineSample LevelSegment::Evaluate(double percent) const {
 
 SegmentPose LevelSegment::Entrance() const {
   if (Transform* t = customEntrance.Get()) return {t->position(), t->rotation()};
-  SplineSample s = Evaluate(0.0);
+  // Asked before the segment is put in place: no need to sample the path where it stands.
+  const SplinePath* p = path();
+  SplineSample s = p ? p->EvaluateStart() : Evaluate(0.0);
   return {s.position, s.rotation()};
 }
 

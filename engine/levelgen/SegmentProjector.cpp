@@ -71,18 +71,36 @@ void SegmentProjector::UpdateProjection() {
     double distance = std::numeric_limits<double>::infinity();
     double percent = 0.0;
   };
-  auto search = [&](size_t first, size_t last) {
+  // The object's distance and percent on a segment; false when it is certainly farther than
+  // `limit` (then it was not measured).
+  auto measure = [&](LevelSegment& s, double limit, double& distance, double& percent) {
+    if (SplinePath* path = s.path()) {
+      SplineSample hit;
+      if (!path->ProjectWithin(position, limit, hit)) return false;
+      percent = hit.percent;
+      distance = Distance(hit.position, position);
+    } else {
+      distance = Distance(s.transform().position(), position);
+    }
+    return true;
+  };
+  // In path order, a segment takes over when it is nearer (ties going to the later one). One
+  // farther than the best so far + kTie could neither win nor tie: it is not measured. `known`,
+  // when given, is live[first] or live[first + 1], measured already; a single segment before it
+  // matters only when nearer than it by more than kTie (else it takes over from that one), so
+  // that one is measured no farther.
+  auto search = [&](size_t first, size_t last, const Best* known, size_t knownAt) {
     Best best;
     for (size_t i = first; i < last; ++i) {
       LevelSegment* s = live[i].Get();
       if (!s || s->IsDestroying()) continue;
       double percent = 0.0, distance = 0.0;
-      if (SplinePath* path = s->path()) {
-        SplineSample hit = path->Project(position);
-        percent = hit.percent;
-        distance = Distance(hit.position, position);
+      if (known && i == knownAt) {
+        distance = known->distance;
+        percent = known->percent;
       } else {
-        distance = Distance(s->transform().position(), position);
+        const double limit = known && i + 1 == knownAt ? known->distance - kTie : best.distance + kTie;
+        if (!measure(*s, limit, distance, percent)) continue;
       }
       if (distance < best.distance - kTie || (distance <= best.distance + kTie && best.segment &&
                                                s->index() > best.segment->index()))
@@ -95,16 +113,23 @@ void SegmentProjector::UpdateProjection() {
   LevelSegment* was = currentSegment();
   if (was && was->generator() == g && !live.empty()) {
     // The segments around the current one first; the object left them when the nearest point
-    // is the far end of the first or last of them.
+    // is the far end of the first or last of them. The current one is measured first: the
+    // object is usually on it, and its distance bounds the search of the others.
     int at = was->index() - live.front()->index();
     size_t first = static_cast<size_t>(std::max(at - 1, 0));
     size_t last = std::min(live.size(), static_cast<size_t>(at + 3));
-    best = search(first, last);
+    Best current;
+    const bool inWindow = at >= 0 && static_cast<size_t>(at) < live.size() && live[at].Get() == was;
+    if (inWindow) {
+      current.segment = was;
+      measure(*was, std::numeric_limits<double>::infinity(), current.distance, current.percent);
+    }
+    best = search(first, last, inWindow ? &current : nullptr, static_cast<size_t>(at));
     bool leftWindow = !best.segment || (best.segment == live[first].Get() && first > 0 && best.percent <= 0.0) ||
                       (best.segment == live[last - 1].Get() && last < live.size() && best.percent >= 1.0);
-    if (leftWindow) best = search(0, live.size());
+    if (leftWindow) best = search(0, live.size(), nullptr, 0);
   } else {
-    best = search(0, live.size());
+    best = search(0, live.size(), nullptr, 0);
   }
   LevelSegment* now = best.segment && best.distance <= maxDistance ? best.segment : nullptr;
   segmentPercent_ = now ? best.percent : 0.0;

@@ -16,6 +16,8 @@ using dvec3 = glm::dvec3;
 // a sliver span between the copies would have a tangent of noise and twist the frame.
 constexpr double kSamePoint = 1e-3;
 constexpr size_t kLeafChords = 8;
+// Samples per bucket of the distance lookup, on average.
+constexpr size_t kSamplesPerBucket = 8;
 // Carried up and world up further apart than this (cos 60 degrees) leave a point free...
 constexpr double kPullMinDot = 0.5;
 // ...unless the path runs straight there (turning less than this, radians per unit) and up
@@ -126,13 +128,8 @@ size_t SplinePath::sampleCount() const {
   return pos_.size();
 }
 
-void SplinePath::Build() const {
-  dirty_ = false;
-  builtMatrix_ = transform().localToWorldMatrix();
-  const glm::dmat4 m(builtMatrix_);
-  const Quaternion rot = transform().rotation();
-
-  std::vector<dvec3> q, n;
+void SplinePath::CurvePoints(const glm::dmat4& m, const Quaternion& rot, size_t most, std::vector<dvec3>& q,
+                             std::vector<dvec3>& n) const {
   for (const SplinePoint& p : points_) {
     dvec3 w = dvec3(m * glm::dvec4(dvec3(p.position), 1.0));
     dvec3 normal = NonZero(p.normal) ? dvec3(rot * p.normal) : dvec3(0.0);
@@ -140,9 +137,34 @@ void SplinePath::Build() const {
       if (n.back() == dvec3(0.0)) n.back() = normal;
       continue;
     }
+    if (q.size() == most) return;
     q.push_back(w);
     n.push_back(normal);
   }
+}
+
+SplinePath::Span SplinePath::MakeSpan(const std::vector<dvec3>& q, size_t j) {
+  const size_t count = q.size();
+  dvec3 p1 = q[j], p2 = q[j + 1];
+  dvec3 p0 = j > 0 ? q[j - 1] : 2.0 * q[0] - q[1];
+  dvec3 p3 = j + 2 < count ? q[j + 2] : 2.0 * q[count - 1] - q[count - 2];
+  // Centripetal knots: interval = sqrt(chord length).
+  double t01 = std::max(std::sqrt(glm::length(p1 - p0)), 1e-12);
+  double t12 = std::max(std::sqrt(glm::length(p2 - p1)), 1e-12);
+  double t23 = std::max(std::sqrt(glm::length(p3 - p2)), 1e-12);
+  dvec3 m1 = ((p1 - p0) / t01 - (p2 - p0) / (t01 + t12) + (p2 - p1) / t12) * t12;
+  dvec3 m2 = ((p2 - p1) / t12 - (p3 - p1) / (t12 + t23) + (p3 - p2) / t23) * t12;
+  return {2.0 * p1 - 2.0 * p2 + m1 + m2, -3.0 * p1 + 3.0 * p2 - 2.0 * m1 - m2, m1, p1};
+}
+
+void SplinePath::Build() const {
+  dirty_ = false;
+  builtMatrix_ = transform().localToWorldMatrix();
+  const glm::dmat4 m(builtMatrix_);
+  const Quaternion rot = transform().rotation();
+
+  std::vector<dvec3> q, n;
+  CurvePoints(m, rot, std::numeric_limits<size_t>::max(), q, n);
 
   spans_.clear();
   pos_.clear();
@@ -151,26 +173,25 @@ void SplinePath::Build() const {
   u_.clear();
   dist_.clear();
   nodes_.clear();
+  distBuckets_.clear();
+  bucketWidth_ = 0.0;
   pointSample_.clear();
+  chordDeviation_ = 0.0;
   hasSingle_ = q.size() == 1;
   if (hasSingle_) single_ = q[0];
   if (q.size() < 2) return;
 
   const size_t count = q.size();
-  for (size_t j = 0; j + 1 < count; ++j) {
-    dvec3 p1 = q[j], p2 = q[j + 1];
-    dvec3 p0 = j > 0 ? q[j - 1] : 2.0 * q[0] - q[1];
-    dvec3 p3 = j + 2 < count ? q[j + 2] : 2.0 * q[count - 1] - q[count - 2];
-    // Centripetal knots: interval = sqrt(chord length).
-    double t01 = std::max(std::sqrt(glm::length(p1 - p0)), 1e-12);
-    double t12 = std::max(std::sqrt(glm::length(p2 - p1)), 1e-12);
-    double t23 = std::max(std::sqrt(glm::length(p3 - p2)), 1e-12);
-    dvec3 m1 = ((p1 - p0) / t01 - (p2 - p0) / (t01 + t12) + (p2 - p1) / t12) * t12;
-    dvec3 m2 = ((p2 - p1) / t12 - (p3 - p1) / (t12 + t23) + (p3 - p2) / t23) * t12;
-    spans_.push_back({2.0 * p1 - 2.0 * p2 + m1 + m2, -3.0 * p1 + 3.0 * p2 - 2.0 * m1 - m2, m1, p1});
-  }
+  for (size_t j = 0; j + 1 < count; ++j) spans_.push_back(MakeSpan(q, j));
 
   const int per = samplesPerSpan();
+  builtPer_ = per;
+  // Between two samples h apart in the parameter the curve stays within h^2 / 8 * max|C''| of
+  // their chord; C'' is linear on a span, so its largest length is at an end.
+  double worstSecond = 0.0;
+  for (const Span& sp : spans_)
+    worstSecond = std::max({worstSecond, glm::length(2.0 * sp.b), glm::length(6.0 * sp.a + 2.0 * sp.b)});
+  chordDeviation_ = worstSecond / (8.0 * per * per) * 1.01;
   const size_t total = (count - 1) * static_cast<size_t>(per) + 1;
   pos_.reserve(total);
   tan_.reserve(total);
@@ -194,17 +215,22 @@ void SplinePath::Build() const {
   }
   BuildUps(n);
   BuildTree();
+  BuildDistanceBuckets();
+}
+
+glm::dvec3 SplinePath::FirstUp(const dvec3& normal, const dvec3& tangent) const {
+  dvec3 first;
+  if (!(normal != dvec3(0.0) && SquareTo(normal, tangent, 1e-6, first)) && !WorldUpSquareTo(tangent, first) &&
+      !SquareTo(dvec3(transform().up()), tangent, 1e-3, first) && !SquareTo(dvec3(0, 0, 1), tangent, 1e-3, first))
+    SquareTo(dvec3(1, 0, 0), tangent, 0.0, first);
+  return first;
 }
 
 void SplinePath::BuildUps(const std::vector<dvec3>& normals) const {
   const size_t count = pos_.size();
   up_.assign(count, dvec3(0, 1, 0));
 
-  dvec3 first;
-  if (!(normals[0] != dvec3(0.0) && SquareTo(normals[0], tan_[0], 1e-6, first)) && !WorldUpSquareTo(tan_[0], first) &&
-      !SquareTo(dvec3(transform().up()), tan_[0], 1e-3, first) && !SquareTo(dvec3(0, 0, 1), tan_[0], 1e-3, first))
-    SquareTo(dvec3(1, 0, 0), tan_[0], 0.0, first);
-  up_[0] = first;
+  up_[0] = FirstUp(normals[0], tan_[0]);
 
   size_t anchor = 0;
   size_t nextPoint = 1;
@@ -263,28 +289,37 @@ int32_t SplinePath::BuildNode(uint32_t first, uint32_t last) const {
   Node node;
   node.first = first;
   node.last = last;
-  node.lo = node.hi = pos_[first];
-  for (uint32_t i = first + 1; i <= last; ++i) {
-    node.lo = glm::min(node.lo, pos_[i]);
-    node.hi = glm::max(node.hi, pos_[i]);
-  }
   int32_t index = static_cast<int32_t>(nodes_.size());
   nodes_.push_back(node);
   if (last - first > kLeafChords) {
+    // A parent's box is its children's together (they share the middle sample).
     uint32_t mid = first + (last - first) / 2;
     int32_t l = BuildNode(first, mid);
     int32_t r = BuildNode(mid, last);
-    nodes_[index].left = l;
-    nodes_[index].right = r;
+    Node& n = nodes_[index];
+    n.left = l;
+    n.right = r;
+    n.lo = glm::min(nodes_[l].lo, nodes_[r].lo);
+    n.hi = glm::max(nodes_[l].hi, nodes_[r].hi);
+    return index;
+  }
+  Node& n = nodes_[index];
+  n.lo = n.hi = pos_[first];
+  for (uint32_t i = first + 1; i <= last; ++i) {
+    n.lo = glm::min(n.lo, pos_[i]);
+    n.hi = glm::max(n.hi, pos_[i]);
   }
   return index;
 }
 
+glm::dvec3 SplinePath::SpanPosition(const Span& p, double s) { return ((p.a * s + p.b) * s + p.c) * s + p.d; }
+
+glm::dvec3 SplinePath::SpanDerivative(const Span& p, double s) { return (3.0 * p.a * s + 2.0 * p.b) * s + p.c; }
+
 glm::dvec3 SplinePath::CurvePosition(double u) const {
   size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
   double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  const Span& p = spans_[j];
-  return ((p.a * s + p.b) * s + p.c) * s + p.d;
+  return SpanPosition(spans_[j], s);
 }
 
 glm::dvec3 SplinePath::CurveSecond(double u) const {
@@ -296,20 +331,54 @@ glm::dvec3 SplinePath::CurveSecond(double u) const {
 glm::dvec3 SplinePath::CurveDerivative(double u) const {
   size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
   double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  const Span& p = spans_[j];
-  return (3.0 * p.a * s + 2.0 * p.b) * s + p.c;
+  return SpanDerivative(spans_[j], s);
+}
+
+void SplinePath::BuildDistanceBuckets() const {
+  distBuckets_.clear();
+  bucketWidth_ = 0.0;
+  const double total = dist_.back();
+  if (!(total > 0.0)) return;
+  const size_t count = dist_.size() / kSamplesPerBucket + 1;
+  bucketWidth_ = total / static_cast<double>(count);
+  distBuckets_.reserve(count + 1);
+  size_t at = 0;
+  for (size_t k = 0; k <= count; ++k) {
+    const double edge = static_cast<double>(k) * bucketWidth_;
+    while (at < dist_.size() && dist_[at] <= edge) ++at;
+    distBuckets_.push_back(static_cast<uint32_t>(at));
+  }
 }
 
 size_t SplinePath::IntervalAtDistance(double d) const {
-  auto it = std::upper_bound(dist_.begin(), dist_.end(), d);
+  // The samples at or below d, counted in d's bucket only: every sample below the bucket's
+  // lower edge is at or below d, none above its upper edge is.
+  auto lo = dist_.begin(), hi = dist_.end();
+  if (bucketWidth_ > 0.0 && d >= 0.0 && d <= dist_.back()) {
+    const size_t last = distBuckets_.size() - 1;
+    size_t k = std::min(static_cast<size_t>(d / bucketWidth_), last);
+    while (k > 0 && d < static_cast<double>(k) * bucketWidth_) --k;
+    while (k < last && d >= static_cast<double>(k + 1) * bucketWidth_) ++k;
+    lo = dist_.begin() + distBuckets_[k];
+    if (k < last) hi = dist_.begin() + distBuckets_[k + 1];
+  }
+  auto it = std::upper_bound(lo, hi, d);
   size_t i = it == dist_.begin() ? 0 : static_cast<size_t>(it - dist_.begin()) - 1;
   return std::min(i, dist_.size() - 2);
 }
 
 size_t SplinePath::IntervalAtParameter(double u) const {
+  // Samples sit at j + k / per: start at the one u points at and step to the last at or below u.
+  const size_t n = u_.size();
+  if (u >= 0.0 && u <= u_.back()) {
+    size_t g = std::min(static_cast<size_t>(u * builtPer_), n - 1);
+    while (g + 1 < n && u_[g + 1] <= u) ++g;
+    while (g > 0 && u_[g] > u) --g;
+    return std::min(g, n - 2);
+  }
   auto it = std::upper_bound(u_.begin(), u_.end(), u);
   size_t i = it == u_.begin() ? 0 : static_cast<size_t>(it - u_.begin()) - 1;
-  return std::min(i, u_.size() - 2);
+  return std::min(i, n - 2);
 }
 
 double SplinePath::DistanceAtParameter(double u) const {
@@ -356,6 +425,49 @@ SplineSample SplinePath::Evaluate(double percent) const {
   return s;
 }
 
+SplineSample SplinePath::EvaluateStart() const {
+  if (!dirty_ && transform().localToWorldMatrix() == builtMatrix_) return Evaluate(0.0);
+  // What Build and SampleAtDistance(0) would work out, from the first span alone: the first
+  // sample's position and tangent, the first up, and (for the one interval at distance 0) that
+  // the second sample lies apart from the first. Anything unusual takes the long way.
+  const Matrix4& world = transform().localToWorldMatrix();
+  for (int c = 0; c < 4; ++c)
+    if (!std::isfinite(world[c].x) || !std::isfinite(world[c].y) || !std::isfinite(world[c].z) ||
+        !std::isfinite(world[c].w))
+      return Evaluate(0.0);
+  for (const SplinePoint& p : points_)
+    if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) || !std::isfinite(p.position.z) ||
+        !std::isfinite(p.normal.x) || !std::isfinite(p.normal.y) || !std::isfinite(p.normal.z))
+      return Evaluate(0.0);
+  const int per = samplesPerSpan();
+  if (per < 2) return Evaluate(0.0);
+  std::vector<dvec3> q, n;
+  q.reserve(3);
+  n.reserve(3);
+  CurvePoints(glm::dmat4(world), transform().rotation(), 3, q, n);
+  if (q.size() < 2) return Evaluate(0.0);
+  const Span span = MakeSpan(q, 0);
+  const dvec3 start = SpanPosition(span, 0.0);
+  const dvec3 der = SpanDerivative(span, 0.0);
+  const double len = glm::length(der);
+  const double second = 0.0 + glm::length(SpanPosition(span, 0.0 + 1.0 / per) - start);
+  if (!(len > 1e-12) || !(second > 0.0)) return Evaluate(0.0);
+  const dvec3 fwd = der / len;
+  const dvec3 first = FirstUp(n[0], fwd);
+  // The up is mixed with the second sample's at weight 0, which leaves it as it is unless a
+  // component is -0.
+  for (int c = 0; c < 3; ++c)
+    if (first[c] == 0.0 && std::signbit(first[c])) return Evaluate(0.0);
+  dvec3 up;
+  if (!SquareTo(first, fwd, 1e-9, up)) up = first;
+  SplineSample s;
+  s.position = ToFloat(start);
+  s.forward = ToFloat(fwd);
+  s.up = ToFloat(up);
+  s.percent = 0.0;
+  return s;
+}
+
 Vector3 SplinePath::EvaluatePosition(double percent) const { return Evaluate(percent).position; }
 
 double SplinePath::length() const {
@@ -392,24 +504,67 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to) c
 }
 
 SplineSample SplinePath::Project(const Vector3& point, double from, double to, int subdivisions) const {
+  SplineSample s;
+  ProjectCore(point, from, to, subdivisions, std::numeric_limits<double>::infinity(), s);
+  return s;
+}
+
+bool SplinePath::ProjectWithin(const Vector3& point, double maxDistance, SplineSample& out, double from,
+                               double to) const {
+  return ProjectCore(point, from, to, subdivisions_, maxDistance, out);
+}
+
+bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+                             SplineSample& out) const {
   EnsureBuilt();
   from = std::clamp(from, 0.0, 1.0);
   to = std::clamp(to, 0.0, 1.0);
   if (from > to) std::swap(from, to);
-  if (pos_.empty()) return Evaluate(from);
+  if (pos_.empty()) {
+    out = Evaluate(from);
+    return true;
+  }
   const double total = dist_.back();
-  if (total <= 0.0) return Evaluate(from);
+  if (total <= 0.0) {
+    out = Evaluate(from);
+    return true;
+  }
 
   const dvec3 p(point);
   const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
 
-  // Nearest sample chord, best first through the box tree.
-  double best = std::numeric_limits<double>::infinity();
+  // A limited search starts with the limit as its best. Whatever the search can answer lies on
+  // the curve, within chordDeviation_ of the chords searched, and is then rounded to float and
+  // measured in float: the limit is widened by all of that. Seeded this way, the search finds
+  // the same chord as an unlimited one whenever that chord is within the limit: it only skips
+  // boxes the unlimited search would find nothing nearer in. The seed sits a hair above the
+  // limit, so a chord found just under it (where box and chord roundings could part the two
+  // searches) is not taken for a find.
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  double best = kInf, found = kInf;
+  if (maxDistance < kInf) {
+    const double scale = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z), std::fabs(maxDistance), 1.0});
+    const double reach = maxDistance + chordDeviation_ + 1e-5 * scale;
+    found = reach > 0.0 ? reach * reach : 0.0;
+    best = found * (1.0 + 1e-8);
+  }
   size_t bestChord = cFrom;
   double bestF = 0.0;
+  // Start from the smallest node holding the whole range: the nodes above it would only add
+  // the tests of children outside the range, which find nothing.
+  int32_t start = 0;
+  while (nodes_[start].left >= 0) {
+    const Node& node = nodes_[start];
+    if (cFrom >= nodes_[node.left].first && cTo < nodes_[node.left].last)
+      start = node.left;
+    else if (cFrom >= nodes_[node.right].first && cTo < nodes_[node.right].last)
+      start = node.right;
+    else
+      break;
+  }
   int32_t stack[64];
   int top = 0;
-  stack[top++] = 0;
+  stack[top++] = start;
   while (top > 0) {
     const Node& node = nodes_[stack[--top]];
     if (node.last <= cFrom || node.first > cTo || Box2(p, node.lo, node.hi) >= best) continue;
@@ -435,6 +590,7 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to, i
     stack[top++] = leftFirst ? node.right : node.left;
     stack[top++] = leftFirst ? node.left : node.right;
   }
+  if (found < kInf && !(best < found)) return false;
 
   // Refine on the curve itself: Newton steps on (C(u) - p) . C'(u) = 0 from the chord's nearest
   // point, each kept only when it brings the curve nearer.
@@ -449,6 +605,8 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to, i
       if (df <= 0.0 || f == 0.0) break;
       double step = f / df;
       double next = std::clamp(u - step, uMin, uMax);
+      // A step that no longer moves u changes nothing, in this round or any after it.
+      if (next == u) break;
       dvec3 en = CurvePosition(next) - p;
       double dn = glm::dot(en, en);
       for (int halve = 0; dn > bestCurve && halve < 4; ++halve) {
@@ -456,7 +614,7 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to, i
         en = CurvePosition(next) - p;
         dn = glm::dot(en, en);
       }
-      if (dn > bestCurve) break;
+      if (dn > bestCurve || next == u) break;
       u = next;
       e = en;
       bestCurve = dn;
@@ -464,9 +622,9 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to, i
   }
   double d = subdivisions > 0 ? DistanceAtParameter(u) : dist_[bestChord] + bestF * (dist_[bestChord + 1] - dist_[bestChord]);
   double percent = std::clamp(d / total, from, to);
-  SplineSample s = SampleAtDistance(percent * total);
-  s.percent = percent;
-  return s;
+  out = SampleAtDistance(percent * total);
+  out.percent = percent;
+  return true;
 }
 
 float SplinePath::LowestPointHeight() const {

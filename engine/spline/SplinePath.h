@@ -84,6 +84,9 @@ class SplinePath : public Component {
   // Evaluation; percent is clamped to 0..1.
   SplineSample Evaluate(double percent) const;
   Vector3 EvaluatePosition(double percent) const;
+  // Exactly Evaluate(0), without building the sample table when it is out of date: for a path
+  // about to be moved (a segment finding its entrance before it is put in place).
+  SplineSample EvaluateStart() const;
 
   // World length of the whole path, or between two percents (order does not matter).
   double length() const;
@@ -97,6 +100,12 @@ class SplinePath : public Component {
   // The nearest point of the path to a world point, searched between two percents.
   SplineSample Project(const Vector3& point, double from = 0.0, double to = 1.0) const;
   SplineSample Project(const Vector3& point, double from, double to, int subdivisions) const;
+  // Project, for a caller that only wants answers within `maxDistance` of the point: false when
+  // the point Project would give is certainly farther than that (Distance(sample.position, point)
+  // > maxDistance; `out` is left alone), else true with exactly the sample Project gives. The
+  // search then skips everything farther, so far paths and far stretches cost next to nothing.
+  bool ProjectWithin(const Vector3& point, double maxDistance, SplineSample& out, double from = 0.0,
+                     double to = 1.0) const;
 
   // Lowest world height among the control points (0 without points).
   float LowestPointHeight() const;
@@ -117,10 +126,19 @@ class SplinePath : public Component {
   void MarkDirty() { dirty_ = true; }
   void EnsureBuilt() const;
   void Build() const;
+  // World positions of the points, consecutive copies counted once (`most` at most), and the
+  // authored normal of each (the first copy's that has one).
+  void CurvePoints(const glm::dmat4& m, const Quaternion& rot, size_t most, std::vector<glm::dvec3>& q,
+                   std::vector<glm::dvec3>& n) const;
+  static Span MakeSpan(const std::vector<glm::dvec3>& q, size_t j);
+  static glm::dvec3 SpanPosition(const Span& span, double s);
+  static glm::dvec3 SpanDerivative(const Span& span, double s);
+  glm::dvec3 FirstUp(const glm::dvec3& normal, const glm::dvec3& tangent) const;
   void BuildUps(const std::vector<glm::dvec3>& normals) const;
   // How fast the path turns at sample i (radians per unit of length).
   double CurvatureAt(size_t i) const;
   void BuildTree() const;
+  void BuildDistanceBuckets() const;
   int32_t BuildNode(uint32_t first, uint32_t last) const;
   glm::dvec3 CurvePosition(double u) const;
   glm::dvec3 CurveDerivative(double u) const;
@@ -131,18 +149,26 @@ class SplinePath : public Component {
   double DistanceAtParameter(double u) const;
   SplineSample SampleAtDistance(double d) const;
   SplineSample Fallback() const;
+  bool ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+                   SplineSample& out) const;
 
   std::vector<SplinePoint> points_;
   double precision_ = 0.9;
   int subdivisions_ = 4;
 
   mutable bool dirty_ = true;
+  mutable int builtPer_ = 1;  // samples per span of the current table
   mutable Matrix4 builtMatrix_{0.0f};
   mutable std::vector<Span> spans_;
   mutable std::vector<glm::dvec3> pos_, tan_, up_;
   mutable std::vector<double> u_, dist_;
   mutable std::vector<Node> nodes_;
+  // distBuckets_[k]: how many samples lie at or below k * bucketWidth_ along the path.
+  mutable std::vector<uint32_t> distBuckets_;
+  mutable double bucketWidth_ = 0.0;
   mutable std::vector<uint32_t> pointSample_;  // sample index of each curve point
+  // The farthest the curve strays from its sample chords (a bound from its second derivative).
+  mutable double chordDeviation_ = 0.0;
   mutable glm::dvec3 single_{0.0};
   mutable bool hasSingle_ = false;
 };

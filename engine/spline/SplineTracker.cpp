@@ -17,16 +17,21 @@ void SplineTracker::SetPath(SplinePath* path) {
 
 SplineSample SplineTracker::ProjectPosition(const Vector3& position) const {
   SplinePath* path = path_.Get();
-  SplineSample whole = path->Project(position);
-  if (!hasResult_) return whole;
+  if (!hasResult_) return path->Project(position);
   double total = path->length();
-  if (total <= 0.0) return whole;
+  if (total <= 0.0) return path->Project(position);
   double window = searchDistance / total;
   double lo = std::max(0.0, result_.percent - window), hi = std::min(1.0, result_.percent + window);
   SplineSample near = path->Project(position, lo, hi);
   // Held at an edge of the stretch, the near answer is no local nearest point: the object left it.
-  if ((near.percent <= lo && lo > 0.0) || (near.percent >= hi && hi < 1.0)) return whole;
-  double dNear = Distance(near.position, position), dWhole = Distance(whole.position, position);
+  if ((near.percent <= lo && lo > 0.0) || (near.percent >= hi && hi < 1.0)) return path->Project(position);
+  // The whole path wins only when its answer is nearer than dNear - switchMargin, so it is
+  // searched only that far (and not at all when that is no distance).
+  double dNear = Distance(near.position, position);
+  if (!(dNear > switchMargin)) return near;
+  SplineSample whole;
+  if (!path->ProjectWithin(position, dNear - switchMargin, whole)) return near;
+  double dWhole = Distance(whole.position, position);
   return dWhole + switchMargin < dNear ? whole : near;
 }
 
@@ -38,7 +43,8 @@ void SplineTracker::UpdateTracking() {
   hasResult_ = true;
 
   const Vector3 delta = position - result_.position;
-  offsetFromPath_ = Inverse(result_.rotation()) * delta;
+  const Quaternion rotation = result_.rotation();
+  offsetFromPath_ = Inverse(rotation) * delta;
   percent_ = result_.percent;
   double total = path->length();
   if (total > 0.0) {
@@ -47,7 +53,7 @@ void SplineTracker::UpdateTracking() {
     if (result_.percent >= 1.0 && along > 0.0f) percent_ = 1.0 + along / total;
     if (result_.percent <= 0.0 && along < 0.0f) percent_ = along / total;
   }
-  Apply();
+  Apply(rotation);
   CheckEnd();
 }
 
@@ -58,12 +64,11 @@ void SplineTracker::SetPercent(double percent) {
   hasResult_ = true;
   percent_ = result_.percent;
   offsetFromPath_ = Vector3(0.0f);
-  Apply();
+  Apply(result_.rotation());
   CheckEnd();
 }
 
-void SplineTracker::Apply() {
-  Quaternion rotation = result_.rotation();
+void SplineTracker::Apply(const Quaternion& rotation) {
   if (applyPosition_) transform().SetPosition(result_.position + rotation * offset);
   if (applyRotation_) transform().SetRotation(rotation);
 }

@@ -59,7 +59,8 @@ class SplineTracker : public Component {
 
  private:
   SplineSample ProjectPosition(const Vector3& position) const;
-  void Apply();
+  // Puts the object at the result (turned `rotation`, the result's) as switched on.
+  void Apply(const Quaternion& rotation);
   void CheckEnd();
 
   Ref<SplinePath> path_;

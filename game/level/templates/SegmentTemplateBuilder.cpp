@@ -29,7 +29,7 @@ PrimitiveShape ShapeNamed(const std::string& name) {
 
 void SegmentTemplateBuilder::BuildSegment(GameObject& root, const SegmentLayout& layout, const Prefab* gem,
                                           const SegmentDressing& dressing) {
-  TemplateMaterials::Ensure();
+  const TemplateMaterials::Batch materials;  // the gems built below would ensure them again
   Scene& scene = root.scene();
   const SegmentTemplate& source = layout.source();
   SplinePath& path = root.AddComponent<SplinePath>(layout.splinePoints());

@@ -18,7 +18,17 @@ void Setup(std::string_view name, Color color, std::string_view tint, float emis
 
 }  // namespace
 
+int TemplateMaterials::batches_ = 0;
+
+TemplateMaterials::Batch::Batch() {
+  Ensure();
+  ++batches_;
+}
+
+TemplateMaterials::Batch::~Batch() { --batches_; }
+
 void TemplateMaterials::Ensure() {
+  if (batches_ > 0) return;
   // Base colours are multiplied by the theme tint: near white keeps the theme's colour true.
   Setup("World/Ground", {0.92f, 0.92f, 0.94f, 1}, GroundTint);
   Setup("World/Ramp", {1.0f, 0.86f, 0.62f, 1}, GroundTint);

@@ -12,4 +12,17 @@ struct TemplateMaterials {
 
   // Sets up the "World/..." materials in the material library (idempotent).
   static void Ensure();
+
+  // Ensures once for a batch of builds that would each ask again (a segment and its pickups):
+  // while one lives, Ensure does nothing more. Nothing in such a build touches these materials.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
+ private:
+  static int batches_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -120,6 +122,97 @@ TEST(SplinePath, ProjectionKeepsToTheAskedRange) {
   EXPECT_NEAR(outward.position.z, 10.0f, 1e-2f);
   // A range whose best point is its end clamps there.
   EXPECT_DOUBLE_EQ(path.Project(Vector3(0, 0, 19), 0.0, 0.1).percent, 0.1);
+}
+
+// A bounded projection answers exactly as Project whenever Project's point is within the bound,
+// and refuses only points beyond it - also with one sample per span, where the curve bulges far
+// from its chords, on a moved path, and within a range.
+TEST(SplinePath, BoundedProjectionIsProjectOrRefusesOnlyFartherPoints) {
+  Scene scene;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> box(-12.0f, 30.0f);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int answered = 0, refused = 0;
+  for (double precision : {0.0, 0.9}) {
+    for (const Shape& shape : AllShapes()) {
+      SplinePath& path = MakePath(scene, shape.points, precision);
+      path.transform().SetPositionAndRotation(Vector3(300, -40, 120), Euler(0, 30, 10));
+      for (int i = 0; i < 200; ++i) {
+        const Vector3 q = path.transform().TransformPoint(Vector3(box(rng), box(rng) * 0.5f, box(rng)));
+        double from = 0.0, to = 1.0;
+        if (i % 3 == 0) from = unit(rng) * 0.5, to = from + 0.3;
+        const SplineSample full = path.Project(q, from, to);
+        const double d = Distance(full.position, q);
+        for (double limit : {0.0, d * 0.5, d - 1e-3, d, d + 1e-3, d * 2.0, -1.0}) {
+          SplineSample within;
+          if (path.ProjectWithin(q, limit, within, from, to)) {
+            ++answered;
+            EXPECT_EQ(within.position, full.position) << shape.name << " limit " << limit;
+            EXPECT_EQ(within.forward, full.forward) << shape.name;
+            EXPECT_EQ(within.up, full.up) << shape.name;
+            EXPECT_EQ(within.percent, full.percent) << shape.name;
+          } else {
+            ++refused;
+            EXPECT_GT(d, limit) << shape.name << " precision " << precision;
+          }
+        }
+      }
+    }
+  }
+  // Both outcomes were exercised.
+  EXPECT_GT(answered, 0);
+  EXPECT_GT(refused, 0);
+}
+
+// The start of a path worked out without its sample table is Evaluate(0) to the bit: fresh paths
+// and paths whose table went stale when moved, at every precision, with an authored first normal,
+// a repeated first point and two-point paths among them.
+TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
+  auto bits = [](const SplineSample& s) {
+    std::vector<unsigned char> out(sizeof(float) * 9 + sizeof(double));
+    const float f[9] = {s.position.x, s.position.y, s.position.z, s.forward.x, s.forward.y,
+                        s.forward.z, s.up.x, s.up.y, s.up.z};
+    std::memcpy(out.data(), f, sizeof f);
+    std::memcpy(out.data() + sizeof f, &s.percent, sizeof s.percent);
+    return out;
+  };
+  std::vector<Shape> shapes = AllShapes();
+  std::vector<SplinePoint> normalFirst = shapes::Slope(20, 4);
+  normalFirst[0].normal = Vector3(0.3f, 1, 0);
+  std::vector<SplinePoint> repeated = shapes::Corner(8, -1, 5);
+  repeated.insert(repeated.begin() + 1, {repeated[0].position + Vector3(0, 0, 1e-4f), Vector3(0, 1, 0.2f)});
+  shapes.push_back({"authored first normal", normalFirst});
+  shapes.push_back({"repeated first point", repeated});
+  shapes.push_back({"two points", {{Vector3(0, 0, 0)}, {Vector3(1, 2, 9)}}});
+  shapes.push_back({"one point", {{Vector3(1, 2, 3)}}});
+  const std::vector<std::pair<Vector3, Quaternion>> poses = {
+      {Vector3(0.0f), Quaternion(1, 0, 0, 0)},
+      {Vector3(-250.5f, 12.25f, 1830.0f), Euler(0, -135, 0)},
+      {Vector3(3, -7, 11), Euler(20, 75, -30)},
+  };
+  Scene scene;
+  for (double precision : {0.0, 0.5, 0.9, 0.98}) {
+    for (const Shape& shape : shapes) {
+      for (size_t a = 0; a < poses.size(); ++a) {
+        const auto& [to, turn] = poses[a];
+        SplinePath& fresh = MakePath(scene, shape.points, precision);
+        SplinePath& twin = MakePath(scene, shape.points, precision);
+        // A stale pair: built at another pose first.
+        SplinePath& stale = MakePath(scene, shape.points, precision);
+        SplinePath& staleTwin = MakePath(scene, shape.points, precision);
+        const auto& [from, fromTurn] = poses[(a + 1) % poses.size()];
+        for (SplinePath* p : {&stale, &staleTwin}) {
+          p->transform().SetPositionAndRotation(from, fromTurn);
+          p->Rebuild();
+        }
+        for (SplinePath* p : {&fresh, &twin, &stale, &staleTwin}) p->transform().SetPositionAndRotation(to, turn);
+        EXPECT_EQ(bits(fresh.EvaluateStart()), bits(twin.Evaluate(0.0))) << shape.name << " " << precision;
+        EXPECT_EQ(bits(stale.EvaluateStart()), bits(staleTwin.Evaluate(0.0))) << shape.name << " " << precision;
+        // Built and current, it reads the table.
+        EXPECT_EQ(bits(twin.EvaluateStart()), bits(twin.Evaluate(0.0))) << shape.name;
+      }
+    }
+  }
 }
 
 TEST(SplinePath, UpStaysContinuousAroundALoop) {

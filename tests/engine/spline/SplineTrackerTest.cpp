@@ -113,6 +113,19 @@ TEST_F(SplineTrackerTest, StaysOnItsStretchWhereThePathPassesClose) {
   EXPECT_NEAR(tracker->clampedPercent(), 0.85, 1e-3);
 }
 
+TEST_F(SplineTrackerTest, SwitchesToAStretchClearlyNearer) {
+  Ride(shapes::Loop(6, 1));
+  tracker->SetApplyPosition(false);
+  const double entry = path->Project(Vector3(0, 0, 11.5f)).percent;
+  tracker->SetPercent(entry);
+  // 0.9 toward the exit leg, which runs one unit beside: its nearest point there is mid-stretch,
+  // but the exit is nearer by more than the switch margin, so the tracker moves onto it.
+  hero().SetPosition(tracker->result().position + Vector3(0.9f, 0, 0));
+  runtime.Step(0.02f);
+  EXPECT_GT(tracker->clampedPercent(), 0.5);
+  EXPECT_LT(Distance(tracker->result().position, hero().position()), 0.2f);
+}
+
 TEST_F(SplineTrackerTest, DetachingStopsTracking) {
   Ride(shapes::Straight(10));
   tracker->SetPath(nullptr);

@@ -144,3 +144,22 @@ TEST_F(SegmentTemplateCatalogue, PickupsAreTriggersOnTheCollectableLayer) {
     EXPECT_EQ(pickup.layer(), TemplateLayers::Collectables);
   }
 }
+
+// A segment's build ensures the world materials once for its gems too; a pickup built later on
+// its own still sets them up (here after they were changed).
+TEST_F(SegmentTemplateCatalogue, PickupsBuiltAfterASegmentSetUpTheirMaterials) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Level");
+  for (const std::string& name : ShippedSegmentNames())
+    if (const Prefab* p = library->Find(name)) scene.Instantiate(*p);
+  Material& gemMaterial = MaterialLibrary::Instance().Get("World/Gem");
+  const Color color = gemMaterial.color();
+  const float emission = gemMaterial.emission;
+  gemMaterial.SetColor(Colors::white);
+  gemMaterial.emission = 0.0f;
+  GameObject& gem = scene.Instantiate(*library->Find(SegmentTemplateLibrary::kGem));
+  EXPECT_EQ(gem.GetComponent<MeshRenderer>()->material(), &gemMaterial);
+  EXPECT_EQ(gemMaterial.color(), color);
+  EXPECT_EQ(gemMaterial.emission, emission);
+  EXPECT_GT(emission, 0.0f);
+}
