@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/scene/GameObject.h"
 
@@ -24,18 +25,25 @@ Quaternion YawOf(const Transform& t) {
   return SqrMagnitude(f) > 1e-8f ? LookRotation(f, Vec3::up) : QuaternionIdentity();
 }
 
-// Every camera of the rig follows and aims at the same hero: its heading is worked out
-// once per change of its pose. Reading forward() leaves the transform clean, so any later
-// move grows its change count and misses here.
+// Every camera of the rig follows and aims at the same few targets (the hero, its body):
+// a target's heading is worked out once per change of its pose. Reading forward() leaves
+// the transform clean, so any later move grows its change count and misses here.
 Quaternion Yaw(const Transform& t) {
-  static ObjectId lastId;
-  static uint32_t lastChanges = 0;
-  static Quaternion lastYaw{1, 0, 0, 0};
-  if (t.Id() == lastId && t.changeCount() == lastChanges) return lastYaw;
-  lastYaw = YawOf(t);
-  lastId = t.Id();
-  lastChanges = t.changeCount();
-  return lastYaw;
+  struct Entry {
+    ObjectId id;
+    uint32_t changes = 0;
+    Quaternion yaw{1, 0, 0, 0};
+  };
+  static Entry recent[4];
+  static size_t next = 0;
+  for (const Entry& e : recent)
+    if (e.id == t.Id() && e.changes == t.changeCount()) return e.yaw;
+  Entry& e = recent[next];
+  next = (next + 1) % std::size(recent);
+  e.yaw = YawOf(t);
+  e.id = t.Id();
+  e.changes = t.changeCount();
+  return e.yaw;
 }
 
 float DampFraction(float damping, float dt) {
