@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/scene/GameObject.h"
 
@@ -13,10 +14,36 @@ std::vector<VirtualCamera*>& Registry() {
   return all;
 }
 
-Quaternion Yaw(const Transform& t) {
+uint64_t& CameraGeneration() {
+  static uint64_t generation = 0;
+  return generation;
+}
+
+Quaternion YawOf(const Transform& t) {
   Vector3 f = t.forward();
   f.y = 0.0f;
   return SqrMagnitude(f) > 1e-8f ? LookRotation(f, Vec3::up) : QuaternionIdentity();
+}
+
+// Every camera of the rig follows and aims at the same few targets (the hero, its body):
+// a target's heading is worked out once per change of its pose. Reading forward() leaves
+// the transform clean, so any later move grows its change count and misses here.
+Quaternion Yaw(const Transform& t) {
+  struct Entry {
+    ObjectId id;
+    uint32_t changes = 0;
+    Quaternion yaw{1, 0, 0, 0};
+  };
+  static Entry recent[4];
+  static size_t next = 0;
+  for (const Entry& e : recent)
+    if (e.id == t.Id() && e.changes == t.changeCount()) return e.yaw;
+  Entry& e = recent[next];
+  next = (next + 1) % std::size(recent);
+  e.yaw = YawOf(t);
+  e.id = t.Id();
+  e.changes = t.changeCount();
+  return e.yaw;
 }
 
 float DampFraction(float damping, float dt) {
@@ -34,6 +61,10 @@ CameraState BlendStates(const CameraState& a, const CameraState& b, float t) {
 
 const std::vector<VirtualCamera*>& VirtualCamera::All() { return Registry(); }
 
+VirtualCamera::VirtualCamera() { ++CameraGeneration(); }
+
+uint64_t VirtualCamera::Generation() { return CameraGeneration(); }
+
 void VirtualCamera::OnEnable() {
   Registry().push_back(this);
   snap_ = true;
@@ -46,7 +77,22 @@ void VirtualCamera::OnDisable() {
 
 bool VirtualCamera::IsChildOfMixer() const {
   Transform* p = transform().parent();
-  return p && p->gameObject().GetComponent<MixingCamera>() != nullptr;
+  if (!p) return false;
+  // Still the same parent, and still the mixer found on it (a mixer never moves to another
+  // object; one being destroyed no longer counts): the answer stands. With none found, only
+  // a camera made since can have put one there.
+  if (p->Id() == mixerParent_) {
+    if (MixingCamera* m = mixer_.Get()) {
+      if (!m->IsDestroying()) return true;
+    } else if (mixerGeneration_ == CameraGeneration() && !mixer_.Id().generation) {
+      return false;
+    }
+  }
+  MixingCamera* found = p->gameObject().GetComponent<MixingCamera>();
+  mixerParent_ = p->Id();
+  mixer_ = found;
+  mixerGeneration_ = CameraGeneration();
+  return found != nullptr;
 }
 
 const CameraState& VirtualCamera::UpdateState(float dt) {
@@ -62,8 +108,12 @@ const CameraState& VirtualCamera::UpdateState(float dt) {
     } else {
       // Damp in the target's heading space so "behind" and "above" lag separately.
       Vector3 local = Inverse(yaw) * (target - state_.position);
-      Vector3 step(local.x * DampFraction(damping.x, dt), local.y * DampFraction(damping.y, dt),
-                   local.z * DampFraction(damping.z, dt));
+      if (damping != dampFor_ || dt != dampDt_) {
+        dampFraction_ = {DampFraction(damping.x, dt), DampFraction(damping.y, dt), DampFraction(damping.z, dt)};
+        dampFor_ = damping;
+        dampDt_ = dt;
+      }
+      Vector3 step(local.x * dampFraction_.x, local.y * dampFraction_.y, local.z * dampFraction_.z);
       desired.position = state_.position + yaw * step;
     }
   }
@@ -82,10 +132,29 @@ void MixingCamera::SetWeight(int i, float w) {
 
 float MixingCamera::GetWeight(int i) const { return i >= 0 && i < kMaxChildren ? weights[i] : 0.0f; }
 
+void MixingCamera::RefreshChildCache() const {
+  const std::vector<Transform*>& children = transform().children();
+  bool valid = childGeneration_ == CameraGeneration() && childCache_.size() == children.size();
+  for (size_t i = 0; valid && i < children.size(); ++i) {
+    const ChildSlot& slot = childCache_[i];
+    if (children[i]->Id() != slot.child) {
+      valid = false;
+    } else if (slot.camera.Id().generation) {  // had a camera: it must still be there and staying
+      VirtualCamera* v = slot.camera.Get();
+      valid = v && !v->IsDestroying();
+    }
+  }
+  if (valid) return;
+  childCache_.clear();
+  for (Transform* c : children) childCache_.push_back({c->Id(), c->gameObject().GetComponent<VirtualCamera>()});
+  childGeneration_ = CameraGeneration();
+}
+
 void MixingCamera::CollectChildCameras(std::vector<VirtualCamera*>& out) const {
   out.clear();
-  for (Transform* c : transform().children())
-    if (auto* v = c->gameObject().GetComponent<VirtualCamera>(); v && v->isActiveAndEnabled()) out.push_back(v);
+  RefreshChildCache();
+  for (const ChildSlot& slot : childCache_)
+    if (VirtualCamera* v = slot.camera.Get(); v && v->isActiveAndEnabled()) out.push_back(v);
 }
 
 std::vector<VirtualCamera*> MixingCamera::ChildCameras() const {

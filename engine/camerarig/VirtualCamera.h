@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class MixingCamera;
+
 struct CameraState {
   Vector3 position{0.0f};
   Quaternion rotation{1, 0, 0, 0};
@@ -40,6 +42,8 @@ class VirtualCamera : public Component {
   // Child of a mixing camera: driven by its parent, never chosen alone.
   bool IsChildOfMixer() const;
 
+  VirtualCamera();
+
   void OnEnable() override;
   void OnDisable() override;
   std::string TypeName() const override { return "VirtualCamera"; }
@@ -49,6 +53,20 @@ class VirtualCamera : public Component {
  protected:
   CameraState state_;
   bool snap_ = true;
+
+  // Grows whenever a virtual camera (of any kind) is made: the one event that can give an
+  // object a camera it had none of, so a cached "no camera here" stays true until it grows.
+  static uint64_t Generation();
+
+ private:
+  // Whether the parent holds a mixer, remembered for the parent it was found on.
+  mutable ObjectId mixerParent_;
+  mutable Ref<MixingCamera> mixer_;
+  mutable uint64_t mixerGeneration_ = 0;
+  // exp() per axis for the last damping and frame length seen.
+  Vector3 dampFor_{-1.0f};
+  float dampDt_ = -1.0f;
+  Vector3 dampFraction_{1.0f};
 };
 
 // Blends the states of its child virtual cameras (those on its direct children) by weight.
@@ -65,6 +83,15 @@ class MixingCamera : public VirtualCamera {
 
  private:
   void CollectChildCameras(std::vector<VirtualCamera*>& out) const;
+  // The first live camera component of each direct child, found once and checked each frame
+  // against the children (same objects, same order) and the camera generation.
+  void RefreshChildCache() const;
+  struct ChildSlot {
+    ObjectId child;
+    Ref<VirtualCamera> camera;
+  };
+  mutable std::vector<ChildSlot> childCache_;
+  mutable uint64_t childGeneration_ = 0;
   std::vector<VirtualCamera*> children_;  // kept between frames: blending allocates nothing
 };
 

@@ -49,19 +49,6 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
   return output;
 }
 
-float Magnitude(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-float SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-
-Vector3 Normalized(const Vector3& v) {
-  float m = Magnitude(v);
-  return m > 1e-5f ? v / m : Vector3(0.0f);
-}
-
-float Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-Color LerpColor(const Color& a, const Color& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
   Vector3 d = target - current;
   float m = Magnitude(d);
@@ -97,8 +84,6 @@ float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
   return unsignedAngle * sign;
 }
 
-Quaternion QuaternionIdentity() { return Quaternion(1, 0, 0, 0); }
-
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
   Vector3 n = Normalized(axis);
   if (n == Vector3(0.0f)) return QuaternionIdentity();
@@ -106,7 +91,9 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion Euler(float x, float y, float z) {
-  return AngleAxis(y, Vec3::up) * AngleAxis(x, Vec3::right) * AngleAxis(z, Vec3::forward);
+  // The axes are unit already: normalising them (as AngleAxis does) would give the same bits.
+  return glm::angleAxis(y * Mathf::Deg2Rad, Vec3::up) * glm::angleAxis(x * Mathf::Deg2Rad, Vec3::right) *
+         glm::angleAxis(z * Mathf::Deg2Rad, Vec3::forward);
 }
 
 Vector3 EulerAngles(const Quaternion& q) {
@@ -124,7 +111,7 @@ Vector3 EulerAngles(const Quaternion& q) {
   }
   auto wrap = [](float radians) {
     float d = radians * Mathf::Rad2Deg;
-    d = std::fmod(d, 360.0f);
+    if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);  // fmod leaves smaller values as they are
     if (d < 0.0f) d += 360.0f;
     if (d >= 360.0f) d -= 360.0f;
     return d;
@@ -177,8 +164,6 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
   if (angle == 0.0f) return to;
   return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
-
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
 
 bool ParseHtmlColor(const char* text, Color& out) {
   if (!text || text[0] != '#') return false;

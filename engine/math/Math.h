@@ -74,15 +74,18 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                  float maxSpeed = INFINITY);
 }  // namespace Mathf
 
-// Vector helpers.
-float Magnitude(const Vector3& v);
-float SqrMagnitude(const Vector3& v);
+// Vector helpers. The small ones are inline: every frame calls them thousands of times.
+inline float Magnitude(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+inline float SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
 // Unit vector, or zero for vectors shorter than 1e-5.
-Vector3 Normalized(const Vector3& v);
-float Distance(const Vector3& a, const Vector3& b);
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
-Color LerpColor(const Color& a, const Color& b, float t);
+inline Vector3 Normalized(const Vector3& v) {
+  float m = Magnitude(v);
+  return m > 1e-5f ? v / m : Vector3(0.0f);
+}
+inline float Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
+inline Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+inline Color LerpColor(const Color& a, const Color& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 Vector3 Project(const Vector3& v, const Vector3& onNormal);
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
@@ -93,7 +96,7 @@ float Angle(const Vector3& from, const Vector3& to);
 float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
 
 // Rotation helpers.
-Quaternion QuaternionIdentity();
+inline Quaternion QuaternionIdentity() { return Quaternion(1, 0, 0, 0); }
 Quaternion Euler(float x, float y, float z);
 inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
 // Euler angles in degrees, each in [0, 360).
@@ -108,7 +111,7 @@ Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
 Quaternion QuatLerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 float Angle(const Quaternion& a, const Quaternion& b);
-Quaternion Inverse(const Quaternion& q);
+inline Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
 inline Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
 
 // Colour from 0..255 bytes or a "#RRGGBB" / "#RRGGBBAA" text; returns false on bad text.

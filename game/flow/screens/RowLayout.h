@@ -2,6 +2,7 @@
 // Lays its active children out side by side across its own rect, evenly, with a
 // gap between them: the HUD's progress cells, however many there are.
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -14,24 +15,21 @@ class RowLayout : public engine::Component {
   float spacing = 16.0f;
 
   // Two passes over the children (count, then place), so laying out every frame allocates nothing.
-  void LateUpdate() override {
-    auto* own = gameObject().GetComponent<engine::UIRect>();
-    if (!own) return;
-    auto item = [](engine::Transform* c) -> engine::UIRect* {
-      engine::GameObject& o = c->gameObject();
-      return o.activeSelf() && !o.IsDestroying() ? o.GetComponent<engine::UIRect>() : nullptr;
-    };
-    size_t count = 0;
-    for (engine::Transform* c : transform().children()) count += item(c) != nullptr;
-    if (count == 0) return;
-    const float width = own->sizeDelta.x, n = static_cast<float>(count);
-    const float w = (width - spacing * (n - 1.0f)) / n;
-    size_t i = 0;
-    for (engine::Transform* c : transform().children())
-      if (engine::UIRect* r = item(c))
-        r->Place({0.0f, 0.5f}, {w / 2 + static_cast<float>(i++) * (w + spacing), 0.0f}, {w, own->sizeDelta.y});
-  }
+  void LateUpdate() override;
   std::string TypeName() const override { return "RowLayout"; }
+
+ private:
+  // The rect of an object, found once and kept while it stays (a rect added later comes after
+  // it, so the first one found stays the first); looked up again when it goes.
+  static engine::UIRect* RectOf(engine::GameObject& o, engine::Ref<engine::UIRect>& cached);
+  engine::UIRect* ItemRect(size_t childIndex, engine::Transform& child);
+
+  struct Slot {
+    engine::ObjectId child;
+    engine::Ref<engine::UIRect> rect;
+  };
+  engine::Ref<engine::UIRect> own_;
+  std::vector<Slot> slots_;  // one per child, in order
 };
 
 }  // namespace Orvn

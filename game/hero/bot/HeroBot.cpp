@@ -19,13 +19,16 @@ using namespace engine;
 const PassLine* HeroBot::LineFor(const LevelSegment& segment) {
   const Prefab* prefab = segment.prefab();
   if (!prefab || !library) return nullptr;
+  // Frame after frame the hero is on the same segment: its line is the last one asked for.
+  if (last_ != lines_.end() && last_->first == prefab->name) return last_->second.get();
   auto it = lines_.find(prefab->name);
-  if (it != lines_.end()) return it->second.get();
-  const SegmentLayout* layout = library->Layout(prefab->name);
-  auto line = std::make_unique<PassLine>(layout ? PassabilityChecker().Check(*layout) : PassLine{});
-  const PassLine* ref = line.get();
-  lines_.emplace(prefab->name, std::move(line));
-  return ref;
+  if (it == lines_.end()) {
+    const SegmentLayout* layout = library->Layout(prefab->name);
+    auto line = std::make_unique<PassLine>(layout ? PassabilityChecker().Check(*layout) : PassLine{});
+    it = lines_.emplace(prefab->name, std::move(line)).first;
+  }
+  last_ = it;
+  return it->second.get();
 }
 
 float HeroBot::NextRandom() {

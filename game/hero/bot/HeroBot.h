@@ -50,7 +50,9 @@ class HeroBot : public engine::Component {
   float WorldPerPixel() const;
   float NextRandom();
 
-  std::map<std::string, std::unique_ptr<PassLine>, std::less<>> lines_;
+  using Lines = std::map<std::string, std::unique_ptr<PassLine>, std::less<>>;
+  Lines lines_;
+  Lines::const_iterator last_ = lines_.end();  // map nodes stay put: safe to keep
   size_t warmedSegments_ = 0;  // segments of the level whose lines are ready
   bool down_ = false;
   float commanded_ = 0.0f;  // the split the drags so far ask for

@@ -30,22 +30,33 @@ void SkatesController::Update() {
   skateLoopAudio.SetVolume(0.0f);
 }
 
-void SkatesController::PlaceSkate(Transform& skate, float localX, float roll) {
+void SkatesController::PlaceSkate(Transform& skate, const Axes& own, float localX, float roll) {
   Vector3 local = skate.localPosition();
   const float oldX = local.x;
   local.x = localX;
   skate.SetLocalPosition(local);
   // Sliding outward turns the skate's nose outward, in proportion to how far it slid this frame.
-  Vector3 aim = transform().right() * (localX - oldX) * rotationSensitivity + transform().forward();
-  skate.SetRotation(Slerp(skate.rotation(), LookRotation(aim, transform().up()),
-                          std::min(rotationLerpSpeedMultiplier, 1.0f)));
+  Vector3 aim = own.right * (localX - oldX) * rotationSensitivity + own.forward;
+  skate.SetRotation(Slerp(skate.rotation(), LookRotation(aim, own.up), std::min(rotationLerpSpeedMultiplier, 1.0f)));
   Vector3 e = skate.localEulerAngles();
   skate.SetLocalEulerAngles(Vector3(e.x, e.y, roll));
 }
 
 void SkatesController::SplitRollerSkates(float time) {
-  if (Transform* left = leftSkate.Get()) PlaceSkate(*left, Mathf::Lerp(-skateXMin, -skateXMax, time), Mathf::Lerp(0, -45, time));
-  if (Transform* right = rightSkate.Get()) PlaceSkate(*right, Mathf::Lerp(skateXMin, skateXMax, time), Mathf::Lerp(0, 45, time));
+  Transform* left = leftSkate.Get();
+  Transform* right = rightSkate.Get();
+  if (!left && !right) return;
+  // Placing a skate never turns this object unless the skate is this object or holds it.
+  auto ownAxes = [this] {
+    const Quaternion r = transform().rotation();
+    return Axes{r * Vec3::right, r * Vec3::forward, r * Vec3::up};
+  };
+  const Axes before = ownAxes();
+  if (left) PlaceSkate(*left, before, Mathf::Lerp(-skateXMin, -skateXMax, time), Mathf::Lerp(0, -45, time));
+  if (right) {
+    const bool moved = left && transform().IsChildOf(*left);
+    PlaceSkate(*right, moved ? ownAxes() : before, Mathf::Lerp(skateXMin, skateXMax, time), Mathf::Lerp(0, 45, time));
+  }
 }
 
 void SkatesController::ResetPosition(float value) {

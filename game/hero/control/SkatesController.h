@@ -38,7 +38,10 @@ class SkatesController : public engine::Component {
   std::string TypeName() const override { return "SkatesController"; }
 
  private:
-  void PlaceSkate(engine::Transform& skate, float localX, float roll);
+  struct Axes {
+    engine::Vector3 right, forward, up;
+  };
+  void PlaceSkate(engine::Transform& skate, const Axes& own, float localX, float roll);
   bool isEnabled_ = false;
 };
 

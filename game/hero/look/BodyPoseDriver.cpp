@@ -1,6 +1,7 @@
 #include "game/hero/look/BodyPoseDriver.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -8,6 +9,16 @@
 namespace Orvn {
 
 using namespace engine;
+
+const Quaternion& BodyPoseDriver::EulerMemo::Get(float x, float y, float z) {
+  const float now[3] = {x, y, z};
+  if (!valid || std::memcmp(now, angles, sizeof now) != 0) {
+    std::memcpy(angles, now, sizeof now);
+    turn = Euler(x, y, z);
+    valid = true;
+  }
+  return turn;
+}
 
 void BodyPoseDriver::LateUpdate() {
   Animator* a = animator.Get();
@@ -40,10 +51,10 @@ void BodyPoseDriver::LateUpdate() {
   }
   hipsHeight_ = hipsHeight_ < 0.0f ? height : Mathf::Lerp(hipsHeight_, height, 12.0f * dt);
   float sway = dancing ? std::sin(t * 6.0f) * 0.12f : 0.0f;
-  hips->SetLocalPositionAndRotation({sway, hipsHeight_, 0}, Euler(0, dancing ? std::sin(t * 3.0f) * 20.0f : 0.0f, 0));
+  hips->SetLocalPositionAndRotation({sway, hipsHeight_, 0}, hipsTurn_.Get(0, dancing ? std::sin(t * 3.0f) * 20.0f : 0.0f, 0));
 
-  if (spine) spine->SetLocalRotation(Euler(lean_, 0, dancing ? std::sin(t * 6.0f) * 10.0f : 0.0f));
-  if (head) head->SetLocalRotation(Euler(-lean_ * 0.6f, 0, 0));
+  if (spine) spine->SetLocalRotation(spineTurn_.Get(lean_, 0, dancing ? std::sin(t * 6.0f) * 10.0f : 0.0f));
+  if (head) head->SetLocalRotation(headTurn_.Get(-lean_ * 0.6f, 0, 0));
 
   // Arms out for balance, further with speed; up when jumping or dancing; forward when braking.
   float out = 25.0f + 35.0f * speed;
@@ -53,11 +64,11 @@ void BodyPoseDriver::LateUpdate() {
   } else if (jump > 0.0f) {
     out = Mathf::Lerp(out, 160.0f, jump);
   }
-  if (leftUpperArm) leftUpperArm->SetLocalRotation(Euler(pitch, 0, -out));
-  if (rightUpperArm) rightUpperArm->SetLocalRotation(Euler(pitch, 0, out));
+  if (leftUpperArm) leftUpperArm->SetLocalRotation(leftArmTurn_.Get(pitch, 0, -out));
+  if (rightUpperArm) rightUpperArm->SetLocalRotation(rightArmTurn_.Get(pitch, 0, out));
   float bend = dancing ? 40.0f + std::sin(t * 8.0f + 1.0f) * 30.0f : 15.0f;
-  if (leftForearm) leftForearm->SetLocalRotation(Euler(-bend, 0, 0));
-  if (rightForearm) rightForearm->SetLocalRotation(Euler(-bend, 0, 0));
+  if (leftForearm) leftForearm->SetLocalRotation(forearmTurn_.Get(-bend, 0, 0));
+  if (rightForearm) rightForearm->SetLocalRotation(forearmTurn_.Get(-bend, 0, 0));
 }
 
 }  // namespace Orvn

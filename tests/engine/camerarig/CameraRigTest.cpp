@@ -60,3 +60,59 @@ TEST_F(CameraRig, MixingCameraBlendsChildrenByWeight) {
   EXPECT_EQ(brain.ActiveCamera(), &mixer);  // children of a mixer are never chosen alone
   EXPECT_NEAR(cameraObject.transform().position().y, 5.0f, 1e-4f);
 }
+
+// What the brain and the mixers remember of the hierarchy follows it when it changes.
+TEST_F(CameraRig, MixerMembershipFollowsTheHierarchy) {
+  GameObject& holder = scene.CreateObject("Holder");
+  VirtualCamera& a = AddCamera("A", 0, {0, 2, -4}, &holder.transform());
+  VirtualCamera& b = AddCamera("B", 20, {0, 6, -4}, &holder.transform());
+  runtime.Step(0.02f);
+  EXPECT_EQ(brain.ActiveCamera(), &b);  // a plain parent: its cameras stand alone
+
+  auto& mixer = holder.AddComponent<MixingCamera>();  // now they are a mixer's children, even B of 20
+  mixer.SetWeight(0, 1.0f);
+  mixer.SetWeight(1, 0.0f);
+  runtime.Step(0.02f);
+  EXPECT_EQ(brain.ActiveCamera(), &mixer);
+  EXPECT_EQ(mixer.ChildCameras(), (std::vector<VirtualCamera*>{&a, &b}));
+
+  b.transform().SetAsFirstSibling();  // weights go by child order
+  a.SetEnabled(false);                // a disabled child is left out
+  EXPECT_EQ(mixer.ChildCameras(), (std::vector<VirtualCamera*>{&b}));
+  a.SetEnabled(true);
+  VirtualCamera& c = AddCamera("C", 0, {0, 9, -4}, &holder.transform());
+  EXPECT_EQ(mixer.ChildCameras(), (std::vector<VirtualCamera*>{&b, &a, &c}));
+
+  // A child's camera replaced on the same object is the one blended.
+  GameObject& bObject = b.gameObject();
+  scene.DestroyImmediate(b);
+  VirtualCamera& b2 = bObject.AddComponent<VirtualCamera>();
+  EXPECT_EQ(mixer.ChildCameras(), (std::vector<VirtualCamera*>{&b2, &a, &c}));
+
+  c.transform().SetParent(nullptr);  // moved out: stands alone again
+  c.priority = 50;
+  runtime.Step(0.02f);
+  EXPECT_EQ(brain.ActiveCamera(), &c);
+
+  scene.Destroy(mixer);  // a mixer on its way out no longer holds its children
+  c.priority = 0;
+  a.priority = 40;
+  runtime.Step(0.02f);
+  EXPECT_EQ(brain.ActiveCamera(), &a);
+}
+
+TEST_F(CameraRig, TracksATargetThatTurnsOrIsSwapped) {
+  VirtualCamera& cam = AddCamera("Follow", 10, {0, 0, -8});
+  GameObject& other = scene.CreateObject("Other");
+  other.transform().SetPositionAndRotation({0, 0, 100}, Euler(0, 180, 0));
+  runtime.Step(0.02f);
+  EXPECT_NEAR(cameraObject.transform().position().z, -8.0f, 1e-4f);
+  cam.Snap();
+  hero.transform().SetRotation(Euler(0, 90, 0));  // turned in place: now 8 behind along -x
+  runtime.Step(0.02f);
+  EXPECT_NEAR(cameraObject.transform().position().x, -8.0f, 1e-4f);
+  cam.Snap();
+  cam.follow = &other.transform();  // another target, facing back: 8 behind it along +z
+  runtime.Step(0.02f);
+  EXPECT_NEAR(cameraObject.transform().position().z, 108.0f, 1e-4f);
+}
