@@ -15,8 +15,7 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-void Transform::Update() const {
-  if (!dirty_) return;
+void Transform::Recompute() const {
   // translate * rotate * scale, written out: the rotation's columns scaled, the position
   // last. Every non-zero entry is the same float the three full products give.
   Matrix4 local = glm::mat4_cast(localRotation_);
@@ -56,23 +55,8 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
   MarkDirty();
 }
 
-Vector3 Transform::position() const {
-  Update();
-  return Vector3(world_[3]);
-}
-
-Quaternion Transform::rotation() const {
-  Update();
-  return worldRotation_;
-}
-
 Vector3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
-const Matrix4& Transform::localToWorldMatrix() const {
-  Update();
-  return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -30,15 +30,24 @@ class Transform final : public Object {
   void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
   // World values.
-  Vector3 position() const;
-  Quaternion rotation() const;
+  Vector3 position() const {
+    Update();
+    return Vector3(world_[3]);
+  }
+  Quaternion rotation() const {
+    Update();
+    return worldRotation_;
+  }
   Vector3 lossyScale() const;
   Vector3 eulerAngles() const { return EulerAngles(rotation()); }
   void SetPosition(const Vector3& p);
   void SetRotation(const Quaternion& q);
   void SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
-  const Matrix4& localToWorldMatrix() const;
+  const Matrix4& localToWorldMatrix() const {
+    Update();
+    return world_;
+  }
   Matrix4 worldToLocalMatrix() const;
 
   Vector3 forward() const { return rotation() * Vec3::forward; }
@@ -89,7 +98,11 @@ class Transform final : public Object {
   friend class GameObject;
   friend class Scene;
   void MarkDirty();
-  void Update() const;
+  // Clean reads are the common case (many per frame): only a dirty one leaves the header.
+  void Update() const {
+    if (dirty_) Recompute();
+  }
+  void Recompute() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
