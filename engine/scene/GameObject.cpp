@@ -19,6 +19,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
   comp.gameObject_ = this;
   comp.phases_ = phases;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   if (!activeInHierarchy_) return;  // woken when the object first becomes active
   Ref<Component> alive(&comp);
   scene_->Awaken(comp);

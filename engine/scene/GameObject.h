@@ -84,6 +84,8 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Grows each time a component is added or removed (see CachedComponent).
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Scene;
@@ -102,6 +104,7 @@ class GameObject final : public Object {
   size_t sceneIndex_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -219,6 +219,7 @@ void Scene::DestroyComponentNow(Component& c) {
   if (it != list.end()) {
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
+    ++o.componentsVersion_;
   }
 }
 
