@@ -220,6 +220,7 @@ void Scene::DestroyComponentNow(Component& c) {
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
     ++o.componentsVersion_;
+    o.HierarchyChanged();
   }
 }
 
@@ -256,6 +257,7 @@ void Scene::DestroyImmediate(GameObject& object) {
     auto& sib = p->children_;
     sib.erase(std::find(sib.begin(), sib.end(), &object.transform()));
     object.transform().parent_ = nullptr;
+    p->gameObject().HierarchyChanged();
   }
   // Free leaves first so no transform points at a freed parent.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {

@@ -118,9 +118,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_->owner_->HierarchyChanged();
   }
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->owner_->HierarchyChanged();
+  }
   if (worldPositionStays) {
     if (parent_) {
       localPosition_ = parent_->InverseTransformPoint(wp);
@@ -149,6 +153,7 @@ void Transform::SetSiblingIndex(size_t index) {
   sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(GetSiblingIndex()));
   index = std::min(index, sib.size());
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), this);
+  parent_->owner_->HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
