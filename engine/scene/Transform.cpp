@@ -8,10 +8,14 @@
 namespace engine {
 
 void Transform::MarkDirty() {
-  if (dirty_) return;  // invariant: below a dirty node everything is dirty already
-  dirty_ = true;
-  ++changes_;
-  if (changeLog_) changeLog_->changed.push_back(this);
+  // Invariant, for each flag: below a dirty node everything is dirty already.
+  if (dirty_ && rotationDirty_) return;
+  if (!dirty_) {
+    dirty_ = true;
+    ++changes_;
+    if (changeLog_) changeLog_->changed.push_back(this);
+  }
+  rotationDirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -26,12 +30,20 @@ void Transform::Recompute() const {
   if (parent_) {
     parent_->Update();
     world_ = parent_->world_ * local;
-    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
   } else {
     world_ = local;
-    worldRotation_ = localRotation_;
   }
   dirty_ = false;
+}
+
+void Transform::RecomputeRotation() const {
+  if (parent_) {
+    parent_->UpdateRotation();
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+  } else {
+    worldRotation_ = localRotation_;
+  }
+  rotationDirty_ = false;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
 // World values are cached and recomputed lazily: changing a transform marks it
-// and its whole subtree dirty (a dirty node's descendants are always dirty).
+// and its whole subtree dirty (a dirty node's descendants are always dirty). The
+// world matrix and the world rotation are each recomputed when first read, so
+// reading positions down a chain never pays for rotations nobody asked for.
 #include <string_view>
 #include <vector>
 
@@ -35,7 +37,7 @@ class Transform final : public Object {
     return Vector3(world_[3]);
   }
   Quaternion rotation() const {
-    Update();
+    UpdateRotation();
     return worldRotation_;
   }
   Vector3 lossyScale() const;
@@ -103,6 +105,10 @@ class Transform final : public Object {
     if (dirty_) Recompute();
   }
   void Recompute() const;
+  void UpdateRotation() const {
+    if (rotationDirty_) RecomputeRotation();
+  }
+  void RecomputeRotation() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -111,7 +117,8 @@ class Transform final : public Object {
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1.0f};
 
-  mutable bool dirty_ = true;
+  mutable bool dirty_ = true;  // world_
+  mutable bool rotationDirty_ = true;  // worldRotation_
   uint32_t changes_ = 0;
   ChangeLog* changeLog_ = nullptr;
   mutable Matrix4 world_{1.0f};
