@@ -30,3 +30,29 @@ void BM_FrameOf1000ObjectsWith3Components(benchmark::State& state) {
 BENCHMARK(BM_FrameOf1000ObjectsWith3Components);
 
 }  // namespace
+
+namespace {
+
+// A leg's worth of bones under a moving root: each frame the root turns, and reading the
+// tip's world position recomputes every bone below it (what IK and trails do each frame).
+void BM_TransformChainReadAfterRootMoved(benchmark::State& state) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Bench");
+  Transform* parent = nullptr;
+  Transform* root = nullptr;
+  for (int i = 0; i < 8; ++i) {
+    Transform& t = scene.CreateObject("bone", parent).transform();
+    t.SetLocalPositionAndRotation({0.1f * i, 0.5f, 0.0f}, Euler(Vector3(10.0f * i, 5.0f, 0.0f)));
+    if (!root) root = &t;
+    parent = &t;
+  }
+  float angle = 0.0f;
+  for (auto _ : state) {
+    angle += 0.5f;
+    root->SetLocalRotation(Euler(Vector3(0.0f, angle, 0.0f)));
+    benchmark::DoNotOptimize(parent->position());
+  }
+}
+BENCHMARK(BM_TransformChainReadAfterRootMoved);
+
+}  // namespace

@@ -239,10 +239,14 @@ bool PreferenceStore::Flush() {
   }
   text += entries_.empty() ? "}\n}\n" : "\n\t}\n}\n";
 
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
   std::string error;
-  if (!AtomicFile::Write(file_, text, error)) {
+  bool written = AtomicFile::Write(file_, text, error);
+  // The folder was made when the store opened; only a failed write checks it is still there.
+  std::error_code ec;
+  if (!written && !std::filesystem::is_directory(file_.parent_path(), ec) &&
+      std::filesystem::create_directories(file_.parent_path(), ec))
+    written = AtomicFile::Write(file_, text, error);
+  if (!written) {
     Log::Errorf("Preference store: {}", error);
     return false;
   }

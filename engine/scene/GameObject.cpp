@@ -19,6 +19,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
   comp.gameObject_ = this;
   comp.phases_ = phases;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
+  HierarchyChanged();
   if (!activeInHierarchy_) return;  // woken when the object first becomes active
   Ref<Component> alive(&comp);
   scene_->Awaken(comp);
@@ -26,5 +28,9 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
 }
 
 void GameObject::OnParentChanged() { scene_->RefreshActivation(*this); }
+
+void GameObject::HierarchyChanged() {
+  for (Transform* t = &transform_; t; t = t->parent()) ++t->gameObject().hierarchyVersion_;
+}
 
 }  // namespace engine

@@ -84,6 +84,12 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Grows each time a component is added or removed (see CachedComponent).
+  uint64_t componentsVersion() const { return componentsVersion_; }
+  // Grows each time anything in the tree below (this object included) gains or loses a
+  // component or a child, or its children change order: what GetComponentsInChildren
+  // (with inactive objects) walks is unchanged while this stays the same.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
  private:
   friend class Scene;
@@ -91,6 +97,7 @@ class GameObject final : public Object {
   friend class Component;
   void Attach(std::unique_ptr<Component> c, uint8_t phases);
   void OnParentChanged();
+  void HierarchyChanged();  // this object and its ancestors
 
   Scene* scene_;
   std::string name_;
@@ -102,6 +109,8 @@ class GameObject final : public Object {
   size_t sceneIndex_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 0;
+  uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

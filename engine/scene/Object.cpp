@@ -3,12 +3,15 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+const ObjectSlot* objectSlots = nullptr;
+uint32_t objectSlotCount = 0;
+}  // namespace detail
+
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct Registry {
   std::vector<Slot> slots{Slot{}};  // slot 0 is never used
@@ -16,9 +19,10 @@ struct Registry {
   size_t alive = 0;
 };
 
+// Never freed: objects that outlive static destruction still find their slots.
 Registry& Reg() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 }  // namespace
@@ -32,6 +36,8 @@ Object::Object() {
   } else {
     index = static_cast<uint32_t>(r.slots.size());
     r.slots.push_back(Slot{});
+    detail::objectSlots = r.slots.data();
+    detail::objectSlotCount = static_cast<uint32_t>(r.slots.size());
   }
   r.slots[index].object = this;
   id_ = {index, r.slots[index].generation};
@@ -45,12 +51,6 @@ Object::~Object() {
   if (++s.generation == 0) s.generation = 1;
   r.free.push_back(id_.index);
   --r.alive;
-}
-
-bool Object::IsAlive(ObjectId id) {
-  auto& r = Reg();
-  return id.index < r.slots.size() && r.slots[id.index].generation == id.generation &&
-         r.slots[id.index].object != nullptr;
 }
 
 size_t Object::AliveCount() { return Reg().alive; }

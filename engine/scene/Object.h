@@ -17,6 +17,20 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
+class Object;
+
+namespace detail {
+// The registry's slots, as IsAlive reads them: every Ref dereference asks, so the
+// check is inline. Zero until the first object exists (constant-initialised, so
+// objects made while statics initialise see an empty registry, not garbage).
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+extern const ObjectSlot* objectSlots;
+extern uint32_t objectSlotCount;
+}  // namespace detail
+
 class Object {
  public:
   Object();
@@ -28,7 +42,10 @@ class Object {
   // True from the frame Destroy was asked for until the object is gone.
   bool IsDestroying() const { return destroying_; }
 
-  static bool IsAlive(ObjectId id);
+  static bool IsAlive(ObjectId id) {
+    return id.index < detail::objectSlotCount && detail::objectSlots[id.index].generation == id.generation &&
+           detail::objectSlots[id.index].object != nullptr;
+  }
   static size_t AliveCount();
 
  protected:

@@ -18,12 +18,23 @@ void Scene::Register(GameObject& o) {
 }
 
 void Scene::Unregister(GameObject& o) {
-  size_t i = o.sceneIndex_;
-  std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
-  // Keep creation order for lookups: shift instead of swapping.
-  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
-  for (size_t k = i; k < objects_.size(); ++k) objects_[k]->sceneIndex_ = k;
+  // Creation order stays for lookups: a hole now, squeezed out once holes are half the list.
+  std::unique_ptr<GameObject> doomed = std::move(objects_[o.sceneIndex_]);
+  ++objectHoles_;
+  if (objectHoles_ * 2 > objects_.size()) CompactObjects();
   doomed.reset();
+}
+
+void Scene::CompactObjects() {
+  size_t w = 0;
+  for (size_t r = 0; r < objects_.size(); ++r)
+    if (objects_[r]) {
+      objects_[r]->sceneIndex_ = w;
+      if (w != r) objects_[w] = std::move(objects_[r]);
+      ++w;
+    }
+  objects_.resize(w);
+  objectHoles_ = 0;
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -180,8 +191,9 @@ void Scene::RunRoutines() { routines_.Tick(); }
 void Scene::BroadcastFocus(bool focused) {
   std::vector<Ref<Component>> live;
   for (auto& o : objects_)
-    for (auto& c : o->components_)
-      if (c->live_) live.emplace_back(c.get());
+    if (o)
+      for (auto& c : o->components_)
+        if (c->live_) live.emplace_back(c.get());
   for (auto& r : live)
     if (Component* c = r.Get()) c->OnApplicationFocus(focused);
 }
@@ -207,6 +219,8 @@ void Scene::DestroyComponentNow(Component& c) {
   if (it != list.end()) {
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
+    ++o.componentsVersion_;
+    o.HierarchyChanged();
   }
 }
 
@@ -217,12 +231,15 @@ void Scene::DestroyImmediate(Component& component) {
 
 void Scene::DestroyImmediate(GameObject& object) {
   std::vector<GameObject*> tree;  // pre-order
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    o.destroying_ = true;
-    tree.push_back(&o);
-    for (Transform* c : o.transform().children()) collect(c->gameObject());
-  };
-  collect(object);
+  std::vector<GameObject*> pending{&object};
+  while (!pending.empty()) {
+    GameObject* o = pending.back();
+    pending.pop_back();
+    o->destroying_ = true;
+    tree.push_back(o);
+    const auto& children = o->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
+  }
   for (GameObject* o : tree)
     for (size_t i = 0; i < o->components_.size(); ++i)
       if (o->components_[i]->live_) Deactivate(*o->components_[i]);
@@ -240,6 +257,7 @@ void Scene::DestroyImmediate(GameObject& object) {
     auto& sib = p->children_;
     sib.erase(std::find(sib.begin(), sib.end(), &object.transform()));
     object.transform().parent_ = nullptr;
+    p->gameObject().HierarchyChanged();
   }
   // Free leaves first so no transform points at a freed parent.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
@@ -269,14 +287,15 @@ GameObject* Scene::Find(std::string_view nameOrPath, bool includeInactive) const
     return nullptr;
   }
   for (auto& o : objects_)
-    if (o->name() == nameOrPath && !o->IsDestroying() && (includeInactive || o->activeInHierarchy())) return o.get();
+    if (o && o->name() == nameOrPath && !o->IsDestroying() && (includeInactive || o->activeInHierarchy()))
+      return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> out;
   for (auto& o : objects_)
-    if (!o->transform().parent()) out.push_back(o.get());
+    if (o && !o->transform().parent()) out.push_back(o.get());
   return out;
 }
 

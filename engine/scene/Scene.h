@@ -40,11 +40,11 @@ class Scene {
   // The first object (active ones only, unless asked) with this name, or a path "a/b/c" from a root.
   GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
   std::vector<GameObject*> RootObjects() const;
-  size_t ObjectCount() const { return objects_.size(); }
+  size_t ObjectCount() const { return objects_.size() - objectHoles_; }
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (auto& o : objects_)
-      if (includeInactive || o->activeInHierarchy())
+      if (o && (includeInactive || o->activeInHierarchy()))
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
@@ -52,7 +52,7 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto& o : objects_)
-      if (includeInactive || o->activeInHierarchy())
+      if (o && (includeInactive || o->activeInHierarchy()))
         for (T* t : o->GetComponents<T>()) out.push_back(t);
     return out;
   }
@@ -81,9 +81,13 @@ class Scene {
   void DestroyComponentNow(Component& c);
   void RunPhase(int phase);
   void CompactPhase(int phase);
+  void CompactObjects();
 
   std::string name_;
+  // In creation order; a destroyed object leaves a hole (none) until the list is
+  // compacted, so destroying a level's thousands of objects costs no shifting.
   std::vector<std::unique_ptr<GameObject>> objects_;
+  size_t objectHoles_ = 0;
   std::vector<Component*> phases_[3];
   size_t holes_[3] = {0, 0, 0};
   int iterating_[3] = {0, 0, 0};

@@ -8,15 +8,18 @@
 namespace engine {
 
 void Transform::MarkDirty() {
-  if (dirty_) return;  // invariant: below a dirty node everything is dirty already
-  dirty_ = true;
-  ++changes_;
-  if (changeLog_) changeLog_->changed.push_back(this);
+  // Invariant, for each flag: below a dirty node everything is dirty already.
+  if (dirty_ && rotationDirty_) return;
+  if (!dirty_) {
+    dirty_ = true;
+    ++changes_;
+    if (changeLog_) changeLog_->changed.push_back(this);
+  }
+  rotationDirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
 
-void Transform::Update() const {
-  if (!dirty_) return;
+void Transform::Recompute() const {
   // translate * rotate * scale, written out: the rotation's columns scaled, the position
   // last. Every non-zero entry is the same float the three full products give.
   Matrix4 local = glm::mat4_cast(localRotation_);
@@ -27,12 +30,20 @@ void Transform::Update() const {
   if (parent_) {
     parent_->Update();
     world_ = parent_->world_ * local;
-    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
   } else {
     world_ = local;
-    worldRotation_ = localRotation_;
   }
   dirty_ = false;
+}
+
+void Transform::RecomputeRotation() const {
+  if (parent_) {
+    parent_->UpdateRotation();
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+  } else {
+    worldRotation_ = localRotation_;
+  }
+  rotationDirty_ = false;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -56,23 +67,8 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
   MarkDirty();
 }
 
-Vector3 Transform::position() const {
-  Update();
-  return Vector3(world_[3]);
-}
-
-Quaternion Transform::rotation() const {
-  Update();
-  return worldRotation_;
-}
-
 Vector3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
-const Matrix4& Transform::localToWorldMatrix() const {
-  Update();
-  return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -134,9 +130,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_->owner_->HierarchyChanged();
   }
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->owner_->HierarchyChanged();
+  }
   if (worldPositionStays) {
     if (parent_) {
       localPosition_ = parent_->InverseTransformPoint(wp);
@@ -165,6 +165,7 @@ void Transform::SetSiblingIndex(size_t index) {
   sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(GetSiblingIndex()));
   index = std::min(index, sib.size());
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), this);
+  parent_->owner_->HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
 // World values are cached and recomputed lazily: changing a transform marks it
-// and its whole subtree dirty (a dirty node's descendants are always dirty).
+// and its whole subtree dirty (a dirty node's descendants are always dirty). The
+// world matrix and the world rotation are each recomputed when first read, so
+// reading positions down a chain never pays for rotations nobody asked for.
 #include <string_view>
 #include <vector>
 
@@ -30,15 +32,24 @@ class Transform final : public Object {
   void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
   // World values.
-  Vector3 position() const;
-  Quaternion rotation() const;
+  Vector3 position() const {
+    Update();
+    return Vector3(world_[3]);
+  }
+  Quaternion rotation() const {
+    UpdateRotation();
+    return worldRotation_;
+  }
   Vector3 lossyScale() const;
   Vector3 eulerAngles() const { return EulerAngles(rotation()); }
   void SetPosition(const Vector3& p);
   void SetRotation(const Quaternion& q);
   void SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
-  const Matrix4& localToWorldMatrix() const;
+  const Matrix4& localToWorldMatrix() const {
+    Update();
+    return world_;
+  }
   Matrix4 worldToLocalMatrix() const;
 
   Vector3 forward() const { return rotation() * Vec3::forward; }
@@ -89,7 +100,15 @@ class Transform final : public Object {
   friend class GameObject;
   friend class Scene;
   void MarkDirty();
-  void Update() const;
+  // Clean reads are the common case (many per frame): only a dirty one leaves the header.
+  void Update() const {
+    if (dirty_) Recompute();
+  }
+  void Recompute() const;
+  void UpdateRotation() const {
+    if (rotationDirty_) RecomputeRotation();
+  }
+  void RecomputeRotation() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -98,7 +117,8 @@ class Transform final : public Object {
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1.0f};
 
-  mutable bool dirty_ = true;
+  mutable bool dirty_ = true;  // world_
+  mutable bool rotationDirty_ = true;  // worldRotation_
   uint32_t changes_ = 0;
   ChangeLog* changeLog_ = nullptr;
   mutable Matrix4 world_{1.0f};

@@ -23,6 +23,13 @@ std::vector<UIRoot*>& Roots() {
 
 bool Usable(const UIElement* e) { return e && !e->IsDestroying() && !e->gameObject().IsDestroying(); }
 
+// As GetComponentsInChildren<UIElement>(true), keeping those being destroyed.
+void CollectElements(const GameObject& o, std::vector<UIElement*>& out) {
+  for (auto& c : o.components())
+    if (auto* e = dynamic_cast<UIElement*>(c.get())) out.push_back(e);
+  for (Transform* child : o.transform().children()) CollectElements(child->gameObject(), out);
+}
+
 // Whether pointer input stops at this object.
 bool TakesPointer(const GameObject& go) {
   for (auto& c : go.components()) {
@@ -69,21 +76,33 @@ Rect UIRoot::CanvasToScreen(const Rect& r) const {
 
 // ---- panels ----
 
+const std::vector<UIElement*>& UIRoot::AllElements() const {
+  const uint64_t version = gameObject().hierarchyVersion();
+  if (!elementsKnown_ || elementsVersion_ != version) {
+    elements_.clear();
+    CollectElements(gameObject(), elements_);
+    elementsVersion_ = version;
+    elementsKnown_ = true;
+  }
+  return elements_;
+}
+
 std::vector<UIElement*> UIRoot::Elements() const {
-  std::vector<UIElement*> all = gameObject().GetComponentsInChildren<UIElement>(true);
-  all.erase(std::remove_if(all.begin(), all.end(), [](UIElement* e) { return !Usable(e); }), all.end());
+  std::vector<UIElement*> all;
+  for (UIElement* e : AllElements())
+    if (Usable(e)) all.push_back(e);
   return all;
 }
 
 UIElement* UIRoot::FindElement(std::string_view name, std::string_view category) const {
-  for (UIElement* e : Elements())
-    if (e->Name() == name && e->category == category) return e;
+  for (UIElement* e : AllElements())
+    if (Usable(e) && e->Name() == name && e->category == category) return e;
   return nullptr;
 }
 
 UIElement* UIRoot::FindElement(std::string_view name) const {
-  for (UIElement* e : Elements())
-    if (e->Name() == name) return e;
+  for (UIElement* e : AllElements())
+    if (Usable(e) && e->Name() == name) return e;
   return nullptr;
 }
 

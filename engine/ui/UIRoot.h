@@ -104,6 +104,13 @@ class UIRoot : public Component {
   void OpenNextQueued();
   GameObject* ClickTargetOf(GameObject* hit) const;
   IDragHandler* DragHandlerOf(GameObject* hit, Component** owner) const;
+  // Every panel below the root, those being destroyed too (callers skip them), in tree
+  // order. Kept while the tree's shape is unchanged: each show and hide looks panels up.
+  const std::vector<UIElement*>& AllElements() const;
+
+  mutable std::vector<UIElement*> elements_;
+  mutable uint64_t elementsVersion_ = 0;
+  mutable bool elementsKnown_ = false;
 
   std::vector<Ref<UIElement>> history_;
   std::deque<Ref<UINotification>> pending_;

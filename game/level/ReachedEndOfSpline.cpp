@@ -5,10 +5,7 @@
 
 namespace Orvn {
 
-IRunEndHero* ReachedEndOfSpline::Hero() const {
-  engine::GameObject* a = agent();
-  return a ? a->GetComponent<IRunEndHero>() : nullptr;
-}
+IRunEndHero* ReachedEndOfSpline::Hero() { return hero_.Get(agent()); }
 
 void ReachedEndOfSpline::OnExecute() {
   IRunEndHero* hero = Hero();

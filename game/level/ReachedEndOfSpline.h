@@ -3,6 +3,7 @@
 // controller off; once the motor reports the end of its path the motor is switched off
 // and frozen, and the task ends with success.
 #include "engine/flow/ActionTask.h"
+#include "engine/scene/CachedComponent.h"
 
 class IRunEndHero;
 
@@ -14,7 +15,9 @@ class ReachedEndOfSpline final : public engine::flow::ActionTask {
   void OnUpdate() override;
 
  private:
-  IRunEndHero* Hero() const;
+  IRunEndHero* Hero();
+
+  engine::CachedComponent<IRunEndHero> hero_;  // asked every frame
 };
 
 }  // namespace Orvn

@@ -11,6 +11,12 @@ Orvn::GameController* ControllerOf(const engine::flow::Task& task) {
   return Orvn::GameController::Instance();
 }
 
+Orvn::GameController* ControllerOf(const engine::flow::Task& task,
+                                   engine::CachedComponent<Orvn::GameController>& cache) {
+  if (auto* c = cache.Get(task.agent())) return c;
+  return Orvn::GameController::Instance();
+}
+
 void LevelUp::OnExecute() {
   Orvn::GameController* controller = ControllerOf(*this);
   if (Orvn::ILevelSystem* levels = controller ? controller->LevelSystem() : nullptr)
@@ -21,15 +27,15 @@ void LevelUp::OnExecute() {
 }
 
 void UpdateGamePlayLoop::OnExecute() {
-  if (Orvn::GameController* c = ControllerOf(*this)) c->GamePlayBegan();
+  if (Orvn::GameController* c = ControllerOf(*this, controller_)) c->GamePlayBegan();
 }
 
 void UpdateGamePlayLoop::OnUpdate() {
-  if (Orvn::GameController* c = ControllerOf(*this)) c->GamePlayUpdate();
+  if (Orvn::GameController* c = ControllerOf(*this, controller_)) c->GamePlayUpdate();
 }
 
 void UpdateGamePlayLoop::OnStop() {
-  if (Orvn::GameController* c = ControllerOf(*this)) c->GameplayEnded();
+  if (Orvn::GameController* c = ControllerOf(*this, controller_)) c->GameplayEnded();
 }
 
 }  // namespace Brackle

@@ -1,6 +1,7 @@
 #pragma once
 // Tasks that run on the game controller: level up, the play-time loop, revive.
 #include "engine/flow/ActionTask.h"
+#include "engine/scene/CachedComponent.h"
 
 namespace Orvn {
 class GameController;
@@ -10,6 +11,9 @@ namespace Brackle {
 
 // The controller of the graph's object, else the scene's one.
 Orvn::GameController* ControllerOf(const engine::flow::Task& task);
+// The same, for a task that asks every frame: the object's controller is kept in `cache`.
+Orvn::GameController* ControllerOf(const engine::flow::Task& task,
+                                   engine::CachedComponent<Orvn::GameController>& cache);
 
 class LevelUp final : public engine::flow::ActionTask {
  public:
@@ -28,6 +32,9 @@ class UpdateGamePlayLoop final : public engine::flow::ActionTask {
   void OnExecute() override;
   void OnUpdate() override;
   void OnStop() override;
+
+ private:
+  engine::CachedComponent<Orvn::GameController> controller_;
 };
 
 // The revive itself is the hero's and the flow graph's; the task only marks the step.

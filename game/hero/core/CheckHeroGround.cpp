@@ -17,7 +17,7 @@ void CheckHeroGround::Bind(engine::flow::ParameterBinder& b) {
 std::string CheckHeroGround::Label() const { return std::string("Hero ") + kNames[static_cast<int>(Check)]; }
 
 bool CheckHeroGround::OnCheck() {
-  CharacterCore* core = HeroCoreOf(*this);
+  CharacterCore* core = core_.Get(agent());
   CharacterMotor* motor = core ? core->Motor() : nullptr;
   if (!motor) return false;
   switch (Check) {

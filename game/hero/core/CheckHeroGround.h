@@ -4,8 +4,11 @@
 // pad still touches it on the way up, and that is no landing), or a track that holds
 // the hero where no downward cast can see it (HeldByTrack: a loop's upper part).
 #include "engine/flow/ConditionTask.h"
+#include "engine/scene/CachedComponent.h"
 
 namespace Orvn {
+
+class CharacterCore;
 
 enum class HeroGroundCheck { Grounded, OnRamp, Landing, HeldByTrack };
 
@@ -18,6 +21,9 @@ class CheckHeroGround final : public engine::flow::ConditionTask {
 
  protected:
   bool OnCheck() override;
+
+ private:
+  engine::CachedComponent<CharacterCore> core_;  // asked every frame
 };
 
 }  // namespace Orvn

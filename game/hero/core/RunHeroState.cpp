@@ -15,8 +15,10 @@ void RunHeroState::Bind(engine::flow::ParameterBinder& b) {
 
 std::string RunHeroState::Label() const { return std::string("Hero ") + kNames[static_cast<int>(State)]; }
 
+CharacterCore* RunHeroState::Core() { return core_.Get(agent()); }
+
 void RunHeroState::OnExecute() {
-  CharacterCore* core = HeroCoreOf(*this);
+  CharacterCore* core = Core();
   began_ = core != nullptr;
   if (!core) {
     LogWarning("the agent has no CharacterCore");
@@ -30,7 +32,7 @@ void RunHeroState::OnExecute() {
 }
 
 void RunHeroState::OnUpdate() {
-  CharacterCore* core = HeroCoreOf(*this);
+  CharacterCore* core = Core();
   if (!core) return;
   switch (State) {
     case HeroState::Grounded: core->OnGroundedUpdate(); break;
@@ -40,7 +42,7 @@ void RunHeroState::OnUpdate() {
 }
 
 void RunHeroState::OnStop() {
-  CharacterCore* core = HeroCoreOf(*this);
+  CharacterCore* core = Core();
   if (!core || !began_) return;
   began_ = false;
   switch (State) {

@@ -2,8 +2,11 @@
 // Runs one of the hero's states for as long as its node is active: the core's
 // entry operation when started, its update every frame, its exit when stopped.
 #include "engine/flow/ActionTask.h"
+#include "engine/scene/CachedComponent.h"
 
 namespace Orvn {
+
+class CharacterCore;
 
 enum class HeroState { Grounded, Airborne, Dead };
 
@@ -20,6 +23,9 @@ class RunHeroState final : public engine::flow::ActionTask {
   void OnStop() override;
 
  private:
+  CharacterCore* Core();
+
+  engine::CachedComponent<CharacterCore> core_;  // asked every frame
   bool began_ = false;
 };
 

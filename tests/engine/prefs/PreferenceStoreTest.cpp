@@ -246,6 +246,16 @@ TEST_F(PreferenceStoreTest, AnUnwritableFolderIsReportedAsAFailure) {
   EXPECT_EQ(store.GetInt("coins"), 1);  // still there for the rest of the run
 }
 
+TEST_F(PreferenceStoreTest, ADataFolderRemovedWhileRunningIsMadeAgainOnTheNextSave) {
+  PreferenceStore store(folder / "data");
+  store.SetInt("coins", 1);
+  ASSERT_TRUE(store.Flush());
+  std::filesystem::remove_all(folder / "data");
+  store.SetInt("coins", 2);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(PreferenceStore(folder / "data").GetInt("coins"), 2);
+}
+
 TEST_F(PreferenceStoreTest, RefusesTextThatIsNotUtf8) {
   PreferenceStore store(folder.Path());
   store.SetString("name", "Ada");

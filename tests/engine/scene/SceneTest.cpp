@@ -198,3 +198,37 @@ TEST_F(SceneTest, ComponentsRunInTheOrderTheyWereEnabled) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"2.FixedUpdate", "1.FixedUpdate", "2.Update", "1.Update",
                                                "2.LateUpdate", "1.LateUpdate"}));
 }
+
+TEST_F(SceneTest, LookupsKeepCreationOrderWhileManyObjectsAreDestroyed) {
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 40; ++i) made.push_back(&scene.CreateObject(i % 10 == 3 ? "twin" : "o" + std::to_string(i)));
+  GameObject& child = scene.CreateObject("child", &made[39]->transform());
+  child.AddComponent<Recorder>(j, "child");
+  made[13]->AddComponent<Recorder>(j, "13");
+  made[23]->AddComponent<Recorder>(j, "23");
+
+  // Destroyed in an order that leaves holes everywhere, some now and some at the frame's end.
+  for (int i = 0; i < 40; i += 2)
+    if (i % 10 != 3) scene.DestroyImmediate(*made[i]);
+  scene.Destroy(*made[1]);
+  scene.Destroy(*made[5]);
+  scene.DestroyImmediate(*made[3]);  // the first twin
+  runtime.Step(0.02f);
+
+  EXPECT_EQ(scene.ObjectCount(), 40u + 1 - 20 - 3);
+  EXPECT_EQ(scene.Find("twin"), made[13]) << "the earliest remaining object of a name";
+  EXPECT_EQ(scene.FindObjectOfType<Recorder>()->gameObject().name(), "twin");
+  std::vector<std::string> roots;
+  for (GameObject* r : scene.RootObjects()) roots.push_back(r->name());
+  EXPECT_EQ(roots, (std::vector<std::string>{"o7", "o9", "o11", "twin", "o15", "o17", "o19", "o21", "twin", "o25",
+                                             "o27", "o29", "o31", "twin", "o35", "o37", "o39"}));
+
+  // Objects made and destroyed after the list was squeezed still find their places.
+  GameObject& late = scene.CreateObject("late");
+  scene.DestroyImmediate(*made[39]);
+  EXPECT_EQ(scene.Find("child"), nullptr);
+  EXPECT_EQ(scene.Find("late"), &late);
+  for (GameObject* r : scene.RootObjects()) scene.DestroyImmediate(*r);
+  EXPECT_EQ(scene.ObjectCount(), 0u);
+  EXPECT_EQ(scene.Find("twin", true), nullptr);
+}

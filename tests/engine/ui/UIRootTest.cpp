@@ -210,3 +210,43 @@ TEST_F(UIRootTest, TogglesFlipAndShowTheirState) {
   t.SetIsOn(false);  // no change, nothing runs
   EXPECT_EQ(seen, (std::vector<std::string>{"changed:on", "on", "off"}));
 }
+
+TEST_F(UIRootTest, PanelLookupsFollowTheTreeAsItChanges) {
+  // What a lookup must see: a fresh walk of the tree, skipping what is being destroyed.
+  auto fresh = [&] {
+    std::vector<UIElement*> all;
+    for (UIElement* e : canvas.GetComponentsInChildren<UIElement>(true))
+      if (!e->gameObject().IsDestroying()) all.push_back(e);
+    return all;
+  };
+  UIElement& a = Panel("A", "Game");
+  EXPECT_EQ(root.FindElement("A", "Game"), &a);
+
+  GameObject& group = scene.CreateObject("Group", &canvas.transform());
+  GameObject& deep = scene.CreateObject("Deep", &group.transform());
+  UIElement& b = deep.AddComponent<UIElement>();
+  EXPECT_EQ(root.FindElement("Deep"), &b) << "a panel added deep below a known tree";
+  EXPECT_EQ(root.Elements(), fresh());
+
+  group.transform().SetParent(nullptr);
+  EXPECT_EQ(root.FindElement("Deep"), nullptr) << "a subtree moved out of the root";
+  group.transform().SetParent(&canvas.transform());
+  EXPECT_EQ(root.FindElement("Deep"), &b) << "and back";
+
+  // Two panels of one name: the first in tree order answers, and order changes count.
+  UIElement& late = Panel("Deep", "Uncategorized");
+  EXPECT_EQ(root.FindElement("Deep"), &b);
+  late.transform().SetAsFirstSibling();
+  EXPECT_EQ(root.FindElement("Deep"), &late);
+  EXPECT_EQ(root.Elements(), fresh());
+
+  scene.Destroy(late.gameObject());
+  EXPECT_EQ(root.FindElement("Deep"), &b) << "a panel being destroyed is skipped at once";
+  Frames(1);
+  EXPECT_EQ(root.FindElement("Deep"), &b);
+  scene.DestroyImmediate(b);
+  EXPECT_EQ(root.FindElement("Deep"), nullptr);
+  scene.DestroyImmediate(group);
+  EXPECT_EQ(root.Elements(), fresh());
+  EXPECT_EQ(root.Elements(), std::vector<UIElement*>{&a});
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "engine/runtime/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+bool SameBits(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a, &b, sizeof(Matrix4)) == 0; }
+
+Matrix4 LocalMatrix(const Transform& t) {
+  Matrix4 m = glm::mat4_cast(t.localRotation());
+  m[0] *= t.localScale().x;
+  m[1] *= t.localScale().y;
+  m[2] *= t.localScale().z;
+  m[3] = glm::vec4(t.localPosition(), 1.0f);
+  return m;
+}
+
+}  // namespace
+
+// World values are what the plain products give, bit for bit, however they are read: replays
+// depend on it.
+TEST(Transform, WorldValuesAreTheExactProductsOfParentAndLocal) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-50.0f, 50.0f), angle(-180.0f, 180.0f), scale(0.1f, 3.0f);
+  Transform* parent = nullptr;
+  std::vector<Transform*> chain;
+  for (int i = 0; i < 6; ++i) {
+    Transform& t = scene.CreateObject("t", parent).transform();
+    t.SetLocalPositionAndRotation({pos(rng), pos(rng), pos(rng)}, Euler(Vector3(angle(rng), angle(rng), angle(rng))));
+    t.SetLocalScale({scale(rng), scale(rng), scale(rng)});
+    chain.push_back(&t);
+    parent = &t;
+  }
+  for (int round = 0; round < 50; ++round) {
+    chain[rng() % chain.size()]->SetLocalRotation(Euler(Vector3(angle(rng), angle(rng), angle(rng))));
+    chain[rng() % chain.size()]->SetLocalPosition({pos(rng), pos(rng), pos(rng)});
+    // Matrices and rotations are recomputed apart: some rounds read only one of them.
+    const bool readMatrices = round % 3 != 1, readRotations = round % 3 != 2;
+    Matrix4 expected = LocalMatrix(*chain[0]);
+    Quaternion expectedRotation = chain[0]->localRotation();
+    for (size_t i = 0; i < chain.size(); ++i) {
+      if (i > 0) {
+        expected = expected * LocalMatrix(*chain[i]);
+        expectedRotation = glm::normalize(expectedRotation * chain[i]->localRotation());
+      }
+      if (readMatrices) {
+        ASSERT_TRUE(SameBits(chain[i]->localToWorldMatrix(), expected)) << "round " << round << ", depth " << i;
+      }
+      if (readRotations) {
+        const Quaternion q = chain[i]->rotation();
+        ASSERT_EQ(std::memcmp(&q, &expectedRotation, sizeof q), 0) << "round " << round << ", depth " << i;
+      }
+    }
+  }
+}
