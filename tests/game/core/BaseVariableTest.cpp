@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "game/core/BaseReference.h"
 #include "game/core/Collection.h"
@@ -223,12 +225,11 @@ TEST(BaseReference, WritingWithoutVariableSwitchesToConstant) {
 
 TEST(BaseReference, ReadsAsNoneOnceItsVariableIsGone) {
   BaseReference<int> ref;
-  {
-    IntVariable v;
-    v._value = 4;
-    ref = BaseReference<int>(v);
-    EXPECT_EQ(ref.Value(), 4);
-  }
+  auto v = std::make_unique<IntVariable>();
+  v->_value = 4;
+  ref = BaseReference<int>(*v);
+  EXPECT_EQ(ref.Value(), 4);
+  v.reset();
   EXPECT_EQ(ref.Value(), 0);
 }
 
