@@ -28,7 +28,8 @@ bool TouchScreen::WillBeDown(int fingerId) const {
   bool down = false;
   for (const Touch& t : touches_)
     if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) down = true;
-  for (const Event& e : pending_) {
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const Event& e = pending_[i];
     if (e.fingerId != fingerId) continue;
     if (e.kind == EventKind::Press) down = true;
     if (e.kind == EventKind::Release || e.kind == EventKind::Cancel) down = false;
@@ -59,8 +60,8 @@ void TouchScreen::Cancel(int fingerId) {
 void TouchScreen::CancelAll() {
   std::vector<int> ids;
   for (const Touch& t : touches_) ids.push_back(t.fingerId);
-  for (const Event& e : pending_)
-    if (e.kind == EventKind::Press) ids.push_back(e.fingerId);
+  for (size_t i = 0; i < pending_.size(); ++i)
+    if (pending_[i].kind == EventKind::Press) ids.push_back(pending_[i].fingerId);
   for (int id : ids) Cancel(id);
 }
 

@@ -9,9 +9,9 @@
 // agrees. A finger pressed and released before a frame read it still reports
 // Began in that frame and Ended in the next one.
 #include <cstdint>
-#include <deque>
 #include <vector>
 
+#include "engine/core/RingBuffer.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -70,7 +70,7 @@ class TouchScreen {
   bool WillBeDown(int fingerId) const;
 
   std::vector<Touch> touches_;
-  std::deque<Event> pending_;
+  RingBuffer<Event> pending_;  // a steady trickle of drags allocates nothing
   int64_t frame_ = -1;
 };
 

@@ -3,8 +3,7 @@
 // `minVertexDistance` travelled; every point fades out `time` seconds after it was laid.
 // The front end draws the ribbon from points(); colour follows `colorGradient` from the
 // newest point (0) to the oldest (1).
-#include <deque>
-
+#include "engine/core/RingBuffer.h"
 #include "engine/math/Gradient.h"
 #include "engine/scene/Component.h"
 
@@ -25,13 +24,14 @@ class TrailRenderer : public Component {
 
   void LateUpdate() override;
   void Clear() { points_.clear(); }
-  const std::deque<Point>& points() const { return points_; }
+  // Newest first.
+  const RingBuffer<Point>& points() const { return points_; }
   // 0 for the newest point, 1 for one about to vanish.
   float AgeFraction(const Point& p) const;
   std::string TypeName() const override { return "TrailRenderer"; }
 
  private:
-  std::deque<Point> points_;
+  RingBuffer<Point> points_;
 };
 
 // Particles with trails, the least the skates' sparkles need: a colour over lifetime

@@ -73,32 +73,42 @@ GameObject& Scene::Instantiate(const Prefab& prefab, const Vector3& position, co
   return root;
 }
 
-void Scene::RefreshActivation(GameObject& root) {
-  std::vector<GameObject*> on, off;
-  std::function<void(GameObject&, bool)> walk = [&](GameObject& o, bool parentActive) {
-    bool now = o.activeSelf_ && !o.suspended_ && parentActive;
-    if (now == o.activeInHierarchy_) return;  // nothing below changes either
-    o.activeInHierarchy_ = now;
-    (now ? on : off).push_back(&o);
-    for (Transform* c : o.transform().children()) walk(c->gameObject(), now);
-  };
-  Transform* parent = root.transform().parent();
-  walk(root, parent ? parent->gameObject().activeInHierarchy() : true);
+void Scene::CollectActivation(GameObject& o, bool parentActive, ActivationLists& lists) {
+  bool now = o.activeSelf_ && !o.suspended_ && parentActive;
+  if (now == o.activeInHierarchy_) return;  // nothing below changes either
+  o.activeInHierarchy_ = now;
+  (now ? lists.on : lists.off).push_back(&o);
+  for (Transform* c : o.transform().children()) CollectActivation(c->gameObject(), now, lists);
+}
 
-  for (GameObject* o : off)
+void Scene::RefreshActivation(GameObject& root) {
+  if (activationDepth_ == activationLists_.size()) activationLists_.push_back(std::make_unique<ActivationLists>());
+  ActivationLists& lists = *activationLists_[activationDepth_];
+  struct Depth {
+    size_t& depth;
+    ~Depth() { --depth; }
+  } depth{++activationDepth_};
+  lists.on.clear();
+  lists.off.clear();
+  lists.woken.clear();
+
+  Transform* parent = root.transform().parent();
+  CollectActivation(root, parent ? parent->gameObject().activeInHierarchy() : true, lists);
+
+  for (GameObject* o : lists.off)
     for (size_t i = 0; i < o->components_.size(); ++i)
       if (o->components_[i]->live_) Deactivate(*o->components_[i]);
 
   // Wake the whole tree first, then enable it, so Awake can rely on its siblings existing.
-  std::vector<Ref<GameObject>> woken(on.begin(), on.end());
-  for (auto& ref : woken) {
+  lists.woken.assign(lists.on.begin(), lists.on.end());
+  for (auto& ref : lists.woken) {
     GameObject* o = ref.Get();
     for (size_t i = 0; o && i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       if (!c.awoken_ && o->activeInHierarchy_) Awaken(c);
     }
   }
-  for (auto& ref : woken) {
+  for (auto& ref : lists.woken) {
     GameObject* o = ref.Get();
     for (size_t i = 0; o && i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];

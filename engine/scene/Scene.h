@@ -75,6 +75,12 @@ class Scene {
   void Unregister(GameObject& o);
   // Re-evaluates active-in-hierarchy below `root` and runs Awake, OnEnable and OnDisable.
   void RefreshActivation(GameObject& root);
+  // Lists of one RefreshActivation; an Awake or OnEnable may activate more, one level deeper.
+  struct ActivationLists {
+    std::vector<GameObject*> on, off;
+    std::vector<Ref<GameObject>> woken;
+  };
+  void CollectActivation(GameObject& o, bool parentActive, ActivationLists& lists);
   void Activate(Component& c);    // OnEnable, phase lists, start queue
   void Deactivate(Component& c);  // OnDisable, phase lists, routines
   void Awaken(Component& c);
@@ -95,6 +101,9 @@ class Scene {
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   RoutineScheduler routines_;
+  // Kept between calls so pooled objects that come and go allocate nothing.
+  std::vector<std::unique_ptr<ActivationLists>> activationLists_;
+  size_t activationDepth_ = 0;
   bool tearingDown_ = false;
 };
 
