@@ -1,4 +1,5 @@
 #include "engine/runtime/Runtime.h"
+#include "engine/time/WallClock.h"
 
 #include <algorithm>
 
@@ -90,6 +91,7 @@ void Runtime::Step(float frameSeconds) {
   // same Time::time (physics steps read their own step time).
   c.time += c.deltaTime;
   c.unscaledTime += unscaled;
+  WallClock::OnFrame(unscaled);
   each([](Scene& s) { s.RunStarts(); });
 
   c.accumulator += c.deltaTime;

@@ -1,5 +1,7 @@
 #include "game/core/DateTime.h"
 
+#include "engine/time/WallClock.h"
+
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -72,8 +74,8 @@ DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {
 }
 
 DateTime DateTime::UtcNow() {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
-  int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+  // Through the game clock, so scripts and tests can move the date.
+  int64_t ticks = engine::WallClock::NowUnixMicros() * 10;
   return FromTicks(Clamp(UnixEpochTicks + ticks), DateTimeKind::Utc);
 }
 
