@@ -117,17 +117,21 @@ void CharacterCore::OnTriggerEnter(Collider& other) {
     }
   }
   if (volume.CompareTag(kHazardTag)) HitHazard.Invoke();
-  if (auto* collectable = volume.GetComponent<Collectable>(); collectable && !collectable->IsCollected()) {
-    auto* currency = dynamic_cast<Currency*>(collectable->CurrencyType());
-    if (CurrencyAccountCollection* accounts = currencyAccounts.Get(); accounts && currency)
-      accounts->DepositOnFirstValidAccount(currency, 1);
-    if (currency && m && currency->CurrencyName() == Currency::kBoostName) {
-      m->ExtraSpeed(m->ExtraSpeed() + currency->ValueWeight());
-      m->ExtraSpeed(std::max(0.0f, m->ExtraSpeed()));
-    }
-    Haptic(HapticTypes::MediumImpact);
-    collectable->OnCollected();
+  if (auto* collectable = volume.GetComponent<Collectable>()) CollectPickup(*collectable);
+}
+
+void CharacterCore::CollectPickup(Collectable& collectable) {
+  if (IsDead() || collectable.IsCollected()) return;
+  CharacterMotor* m = motor.Get();
+  auto* currency = dynamic_cast<Currency*>(collectable.CurrencyType());
+  if (CurrencyAccountCollection* accounts = currencyAccounts.Get(); accounts && currency)
+    accounts->DepositOnFirstValidAccount(currency, 1);
+  if (currency && m && currency->CurrencyName() == Currency::kBoostName) {
+    m->ExtraSpeed(m->ExtraSpeed() + currency->ValueWeight());
+    m->ExtraSpeed(std::max(0.0f, m->ExtraSpeed()));
   }
+  Haptic(HapticTypes::MediumImpact);
+  collectable.OnCollected();
 }
 
 void CharacterCore::OnTriggerExit(Collider& other) {

@@ -32,6 +32,8 @@
 #include "game/hero/motor/RollerSkateCore.h"
 #include "game/hero/motor/SpeedBoost.h"
 
+class Collectable;
+
 namespace Orvn {
 
 class CharacterCore : public engine::Component, public engine::ITriggerListener {
@@ -140,6 +142,9 @@ class CharacterCore : public engine::Component, public engine::ITriggerListener 
   void Update() override;
   void OnDestroy() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  // A pickup touched by the hero (a skate or the collector between them); once each, and
+  // never by a dead hero.
+  void CollectPickup(Collectable& collectable);
   void OnTriggerExit(engine::Collider& other) override;
   std::string TypeName() const override { return "CharacterCore"; }
 

@@ -2,7 +2,9 @@
 
 #include "engine/flow/FlowGraphLoader.h"
 #include "engine/levelgen/SegmentProjector.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/hero/core/PickupCollector.h"
 #include "game/hero/HeroLayers.h"
 #include "game/hero/core/HeroCoreInterface.h"
 #include "game/hero/core/HeroRunEnd.h"
@@ -132,6 +134,16 @@ Hero HeroBuilder::Build(Scene& scene, const HeroOptions& options, std::unique_pt
   // The look updater puts the body on; the core's own spawn would make a second one.
   core.spawnRepresentationOnStart = false;
   core.representationPrefab = options.body ? options.body : HeroBodyBuilder::BodyPrefab({});
+
+  GameObject& collectorObject = scene.CreateObject("PickupCollector", &t);
+  collectorObject.SetLayer(HeroLayers::Hero);
+  collectorObject.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true, .useGravity = false});
+  auto& collector = collectorObject.AddComponent<PickupCollector>();
+  collector.core = &core;
+  collector.leftSkate = &h.left->transform();
+  collector.rightSkate = &h.right->transform();
+  collector.skateRadius = kSkateRadius;
+  collector.box = &collectorObject.AddComponent<BoxCollider>(BoxColliderDef{.isTrigger = true});
 
   root.AddComponent<HeroRunEnd>().core = &core;
   root.AddComponent<HeroCoreInterface>();

@@ -140,6 +140,30 @@ TEST_F(CharacterCoreTest, CollectablesPayOnceAndBoostsNeverGoBelowZero) {
   EXPECT_EQ(Haptics::Instance().Count(HapticTypes::MediumImpact), 2);
 }
 
+TEST_F(CharacterCoreTest, PickupsBetweenSpreadSkatesAreCollectedButHazardsThereAreNot) {
+  Orvn::Currency gem;
+  Orvn::CurrencyAccount gems;
+  gems.currencyType = &gem;
+  Orvn::CurrencyAccountCollection accounts;
+  accounts.Add(&gems);
+  hero.core->currencyAccounts = &accounts;
+  auto narrow = [&](const char* name, float z, const char* tag) -> GameObject& {
+    GameObject& o = Volume(name, z, tag);
+    o.GetComponent<BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+    return o;
+  };
+  Collectable& middle = AddCollectable(narrow("Gem", 4.0f, "Untagged"), &gem);
+  narrow("Cone", 6.0f, "Hazard");
+  int hazards = 0;
+  hero.core->HitHazard.Add([&] { ++hazards; });
+  Ride();
+  hero.controller->SplitRollerSkates(1.0f);  // skates wide apart, nothing under either
+  ASSERT_TRUE(StepUntil([&] { return HeroZ() > 8.0f; }));
+  EXPECT_TRUE(middle.IsCollected());
+  EXPECT_FLOAT_EQ(gems.Balance(), 1.0f);
+  EXPECT_EQ(hazards, 0) << "a cone between the skates is straddled";
+}
+
 TEST_F(CharacterCoreTest, FallingBelowThePathRaisesHazardEveryFrame) {
   int hazards = 0;
   hero.core->HitHazard.Add([&] { ++hazards; });
