@@ -25,4 +25,9 @@ void BackgroundManager::SetWaterY(float y) {
   plane->SetPosition({p.x, y, p.z});
 }
 
+void BackgroundManager::SetAnchor(engine::Transform* anchor) {
+  for (Universe* field : {tallBuildingsUniverse.Get(), pyramidUniverse.Get()})
+    if (field) field->anchor = anchor;
+}
+
 }  // namespace Orvn

@@ -16,6 +16,8 @@ class BackgroundManager final : public engine::Component {
   void ReinitializeBackground(const BackgroundGenerationSettings& settings);
   // Moves the water plane to height y, keeping x and z.
   void SetWaterY(float y);
+  // What both object fields scroll around (the hero, as it rides).
+  void SetAnchor(engine::Transform* anchor);
 };
 
 }  // namespace Orvn

@@ -65,6 +65,9 @@ void Universe::ClearGrid() {
   if (grid_.empty()) return;
   engine::Log::Debug(fmt::format("Grid Length: {}", grid_.size()));
   for (auto& cell : grid_) DestroyCell(cell);
+  // A cleared field stays empty until it is reinitialised, instead of filling a slice
+  // each time its anchor moves on (the field of another theme grew back as the hero rode).
+  grid_.clear();
 }
 
 ObjectType* Universe::GetObjectType(std::string_view name) {

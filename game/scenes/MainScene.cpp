@@ -198,6 +198,9 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
+    // The scenery scrolls around the hero, so it lines the road however far the level runs.
+    if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
+      look->background->SetAnchor(&hero.root->transform());
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),

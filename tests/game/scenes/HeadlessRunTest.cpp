@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/levelgen/LevelGenerator.h"
+#include "game/level/BackgroundManager.h"
+#include "game/hero/core/CharacterCore.h"
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/SegmentCatalogue.h"
 #include "game/level/UnlockableSegmentAsset.h"
@@ -89,4 +91,31 @@ TEST_F(HeadlessRunTest, StopsWhereAskedOnSegmentsThatKnowTheirKind) {
     EXPECT_EQ(Orvn::HeadlessRun::SegmentName(segment), kind->name);
   }
   EXPECT_GE(kinded, 3);
+}
+
+// The scenery is a window of cells around the hero: far along a level every object of the
+// shown field still stands within half a window (and a cell's random nudge) of the hero.
+TEST_F(HeadlessRunTest, SceneryScrollsAlongWithTheHero) {
+  const auto results = Play({.from = 1, .to = 1, .watchRevives = true, .stopAtPercent = 90.0});
+  ASSERT_EQ(results.size(), 1u);
+  const engine::Vector3 hero = run->Hero()->transform().position();
+  ASSERT_GT(glm::length(hero), 150.0f) << "a level long enough to leave the first window";
+  Orvn::BackgroundManager* background = nullptr;
+  for (auto& scene : boot->runtime().scenes())
+    if ((background = scene->FindObjectOfType<Orvn::BackgroundManager>(true))) break;
+  ASSERT_NE(background, nullptr);
+  int objects = 0;
+  for (Orvn::Universe* field : {background->tallBuildingsUniverse.Get(), background->pyramidUniverse.Get()}) {
+    const engine::Vector3 reach =
+        (engine::Vector3(field->gridSize) * 0.5f + engine::Vector3(1.5f)) * field->spawnDistance;
+    for (int x = 0; x < field->gridSize.x; ++x)
+      for (int y = 0; y < field->gridSize.y; ++y)
+        for (int z = 0; z < field->gridSize.z; ++z)
+          if (engine::Transform* cell = field->Cell(x, y, z)) {
+            ++objects;
+            EXPECT_LE(std::abs(cell->position().x - hero.x), reach.x);
+            EXPECT_LE(std::abs(cell->position().z - hero.z), reach.z);
+          }
+  }
+  EXPECT_GT(objects, 0);
 }
