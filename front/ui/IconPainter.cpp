@@ -122,6 +122,12 @@ void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned
   } else if (s == "ad") {
     dl.AddRectFilled({c.x - rad, c.y - rad * 0.6f}, {c.x + rad, c.y + rad * 0.6f}, col, rad * 0.2f);
     dl.AddTriangleFilled({c.x - rad * 0.25f, c.y - rad * 0.35f}, {c.x + rad * 0.4f, c.y}, {c.x - rad * 0.25f, c.y + rad * 0.35f}, IM_COL32(255, 255, 255, 230));
+  } else if (s == "hand") {
+    // A pointing hand: the finger up, the palm and the thumb below it.
+    dl.AddRectFilled({c.x - rad * 0.16f, c.y - rad}, {c.x + rad * 0.16f, c.y}, col, rad * 0.16f);
+    dl.AddRectFilled({c.x - rad * 0.5f, c.y - rad * 0.25f}, {c.x + rad * 0.5f, c.y + rad * 0.75f}, col, rad * 0.3f);
+    dl.AddRectFilled({c.x - rad * 0.8f, c.y - rad * 0.05f}, {c.x - rad * 0.3f, c.y + rad * 0.3f}, col, rad * 0.15f);
+    dl.AddCircle({c.x, c.y - rad}, rad * 0.32f, Shade(col, 0.8f), 24, line * 0.5f);
   } else if (s == "arrow-left" || s == "arrow-right") {
     float d = s == "arrow-left" ? -1.0f : 1.0f;
     dl.AddTriangleFilled({c.x + d * rad * 0.7f, c.y}, {c.x - d * rad * 0.4f, c.y - rad * 0.7f}, {c.x - d * rad * 0.4f, c.y + rad * 0.7f}, col);

@@ -40,6 +40,7 @@
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
 #include "game/scenes/GameSegmentTemplates.h"
+#include "game/flow/screens/DragHint.h"
 #include "game/scenes/LevelLook.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/scenes/GameBootstrap.h"
@@ -198,6 +199,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
+    if (auto* hint = scene.FindObjectOfType<DragHint>(true)) hint->controller = hero.controller;
     // The scenery scrolls around the hero, so it lines the road however far the level runs.
     if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
       look->background->SetAnchor(&hero.root->transform());

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/DragHint.h"
 #include "game/flow/screens/RowLayout.h"
 
 namespace Orvn {
@@ -153,6 +154,19 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
   s.hudGemLabel = &Counter(o, "GemCounter", {1, 1}, {-190, -300}, "gem", kGem);
   engine::Button& pauseButton =
       IconButton(o, ScreenNames::kPauseButton, {0, 1}, {110, -300}, {120, 120}, "pause", {0, 0, 0, 0.35f});
+  // The first lesson, low over the road where the thumb goes.
+  GameObject& hint = Node(o, "DragHint", {0.5f, 0}, {0, 420}, {700, 300});
+  GameObject& visual = Fill(hint, "Visual");
+  for (float side : {-1.0f, 1.0f})
+    Picture(Node(visual, side < 0 ? "ArrowLeft" : "ArrowRight", {0.5f, 0.5f}, {side * 260, 40}, {70, 70}),
+            side < 0 ? "arrow-left" : "arrow-right", {1, 1, 1, 0.85f})
+        .raycastTarget = false;
+  GameObject& hand = Node(visual, "Hand", {0.5f, 0.5f}, {0, 40}, {130, 130});
+  Picture(hand, "hand", kText).raycastTarget = false;
+  Text(Node(visual, "Caption", {0.5f, 0}, {0, 40}, {700, 70}), "DRAG TO SPREAD YOUR SKATES", 40);
+  s.dragHint = &hint.AddComponent<DragHint>();
+  s.dragHint->visual = &visual;
+  s.dragHint->hand = hand.GetComponent<engine::UIRect>();
   s.pause = &o.AddComponent<ShowPauseMenu>();
   s.pause->notificationPrefab = ScreenLayouts::PauseNotification();
   engine::Ref<ShowPauseMenu> pause(s.pause);

@@ -34,6 +34,8 @@ struct ScreenNames {
 };
 
 // What the scene assembly wires to the game's state.
+class DragHint;
+
 struct Screens {
   MainMenuView* mainMenu = nullptr;
   engine::Label* menuLevelLabel = nullptr;
@@ -48,6 +50,7 @@ struct Screens {
   SegmentedProgressView* progressCells = nullptr;
   engine::Label* hudGemLabel = nullptr;
   ShowPauseMenu* pause = nullptr;
+  DragHint* dragHint = nullptr;
   LevelCompletedView* levelComplete = nullptr;
   EolmMultiplier* multiplier = nullptr;
   engine::Label* completeTitle = nullptr;

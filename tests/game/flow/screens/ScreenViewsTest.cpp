@@ -6,7 +6,11 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/render/WorldText.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/flow/screens/DragHint.h"
 #include "game/flow/screens/FeverProgressBar.h"
+#include "game/hero/control/SkatesController.h"
+#include "tests/engine/prefs/TempFolder.h"
 #include "game/flow/screens/FloatingText.h"
 #include "game/core/SharedVariables.h"
 #include "game/flow/screens/LevelProgressHud.h"
@@ -263,4 +267,50 @@ TEST_F(ScreenViews, AFloatingTextFollowsItsTargetAndIsDrawnInTheWorld) {
   target.transform().SetPosition({2, 1, 30});
   runtime.Step(0.02f);
   EXPECT_EQ(o.transform().position(), Vector3(2, 1, 30));
+}
+
+TEST(DragHint, ShowsUntilTheFirstRealDragAndNeverAgain) {
+  engine::testing_support::TempFolder data;
+  auto store = std::make_unique<PreferenceStore>(data.Path());
+  PreferenceStore::SetCurrent(store.get());
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+  GameObject& hero = scene.CreateObject("Hero");
+  auto& controller = hero.AddComponent<SkatesController>();
+  GameObject& hintObject = scene.CreateObject("DragHint");
+  hintObject.SetActive(false);
+  GameObject& visual = scene.CreateObject("Visual", &hintObject.transform());
+  GameObject& hand = scene.CreateObject("Hand", &visual.transform());
+  auto& hint = hintObject.AddComponent<DragHint>();
+  hint.controller = &controller;
+  hint.visual = &visual;
+  hint.hand = &hand.AddComponent<UIRect>();
+  hintObject.SetActive(true);
+
+  // Swiping while the controls are off (the menu, a pause) teaches nothing.
+  controller.SetEnabled(false);
+  controller.SetInputs(0.5f);
+  runtime.Run(10, 1.0f / 60.0f);
+  EXPECT_TRUE(visual.activeSelf());
+  EXPECT_NE(hint.hand->anchoredPosition.x, 0.0f) << "the hand swings";
+
+  controller.SetEnabled(true);
+  controller.SetInputs(0.05f);  // a twitch, not yet a drag
+  runtime.Step(1.0f / 60.0f);
+  controller.SetInputs(0.0f);
+  runtime.Run(5, 1.0f / 60.0f);
+  EXPECT_TRUE(visual.activeSelf());
+  controller.SetInputs(0.2f);
+  runtime.Step(1.0f / 60.0f);
+  EXPECT_FALSE(visual.activeSelf());
+
+  // The next run (and the next launch) starts without it.
+  hintObject.SetActive(false);
+  hintObject.SetActive(true);
+  EXPECT_FALSE(visual.activeSelf());
+  PreferenceStore::SetCurrent(nullptr);
+  store = std::make_unique<PreferenceStore>(data.Path());
+  PreferenceStore::SetCurrent(store.get());
+  EXPECT_TRUE(hint.IsDone());
+  PreferenceStore::SetCurrent(nullptr);
 }
