@@ -115,8 +115,9 @@ int PlayLevels(const Options& o) {
   if (o.bot == "skilled") style = Orvn::BotStyle::Skilled;
   else if (o.bot == "idle") style = Orvn::BotStyle::Idle;
   else if (o.bot == "random") style = Orvn::BotStyle::Random;
+  else if (o.bot == "novice") style = Orvn::BotStyle::Novice;
   else {
-    fmt::print(stderr, "sim: --bot must be skilled, idle or random, not \"{}\"\n", o.bot);
+    fmt::print(stderr, "sim: --bot must be skilled, novice, idle or random, not \"{}\"\n", o.bot);
     return 2;
   }
   if (o.revive != "watch" && o.revive != "decline") {
@@ -156,7 +157,7 @@ app::CommandRegistry::Add reg("sim", [](CLI::App& root) {
   cmd->add_option("--from", o.from, "First level to play (1 or more)");
   cmd->add_option("--to", o.to, "Last level to play");
   cmd->add_option("--seed", o.seed, "Base seed of the levels");
-  cmd->add_option("--bot", o.bot, "How the bot plays: skilled, idle or random");
+  cmd->add_option("--bot", o.bot, "How the bot plays: skilled, novice (a new player, 0.3 s late), idle or random");
   cmd->add_option("--revive", o.revive, "What the player does with a revive offer: watch or decline");
   cmd->add_flag("--json", o.json, "One JSON object per level");
   cmd->callback([] { app::ExitCode() = Run(o); });

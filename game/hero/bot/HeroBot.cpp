@@ -47,6 +47,25 @@ float HeroBot::DesiredSplit() {
     }
     return randomTarget_;
   }
+  if (style == BotStyle::Novice) return NoviceSplit(now);
+  return SkilledSplit(leadSeconds);
+}
+
+float HeroBot::NoviceSplit(float now) {
+  const double t = Time::timeAsDouble();
+  seen_.emplace_back(t, SkilledSplit(noviceLookSeconds));
+  // Act on the newest sight that is a reaction old; before the first one, hold still.
+  while (!seen_.empty() && seen_.front().first <= t - reactionSeconds) {
+    reacted_ = seen_.front().second;
+    hasReacted_ = true;
+    seen_.pop_front();
+  }
+  return hasReacted_ ? reacted_ : now;
+}
+
+float HeroBot::SkilledSplit(float lead) {
+  SkatesController* c = controller.Get();
+  float now = c ? c->t : 0.0f;
   LevelSegment* segment = projector ? projector->currentSegment() : nullptr;
   if (!segment || !segment->path()) return now;
   // The lines of a new level's segments are worked out before the ride, not during it.
@@ -57,7 +76,7 @@ float HeroBot::DesiredSplit() {
   }
   float speed = motor ? std::max(motor->CurrentSpeed(), 5.0f) : 15.0f;
   double length = segment->path()->length();
-  double s = projector->segmentPercent() * length + speed * leadSeconds;
+  double s = projector->segmentPercent() * length + speed * lead;
   // Past this segment's end, the next one's line applies.
   while (s > length) {
     LevelGenerator* g = segment->generator();
@@ -94,7 +113,8 @@ void HeroBot::LateUpdate() {
   float want = Mathf::Clamp01(DesiredSplit());
   // A drag reaches the split a frame later, so steer from the split already asked for,
   // not from the one the controller shows now (that would ask twice and swing).
-  float delta = Mathf::Clamp(want - commanded_, -maxSplitPerFrame, maxSplitPerFrame);
+  const float step = style == BotStyle::Novice ? noviceSplitPerFrame : maxSplitPerFrame;
+  float delta = Mathf::Clamp(want - commanded_, -step, step);
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
   if (!down_) {
@@ -122,6 +142,8 @@ void HeroBot::LateUpdate() {
 void HeroBot::OnDisable() {
   if (down_) TouchScreen::Current().Release(0);
   down_ = false;
+  seen_.clear();
+  hasReacted_ = false;
 }
 
 }  // namespace Orvn

@@ -5,10 +5,14 @@
 //            skates on ground and off hazards, worked out from the segment's layout,
 //            the data it is built from) and drags to reach each spread a moment
 //            before it is needed.
+//   Novice:  a new player: sees a stretch only once it is well ahead, reacts to it
+//            `reactionSeconds` late and drags slower than the skilled bot.
 //   Idle:    never touches.
 //   Random:  drags to a new random spread now and then.
 // The finger lifts and touches again near the middle when it nears a screen edge.
+#include <deque>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -23,7 +27,7 @@ namespace Orvn {
 
 class CharacterMotor;
 
-enum class BotStyle { Skilled, Idle, Random };
+enum class BotStyle { Skilled, Idle, Random, Novice };
 
 class HeroBot : public engine::Component {
  public:
@@ -38,6 +42,10 @@ class HeroBot : public engine::Component {
   // Largest change of the split in one frame (a quick but human drag).
   float maxSplitPerFrame = 0.1f;
   uint32_t seed = 1;
+  // The novice: how far ahead it looks, how late it acts on what it sees, how fast it drags.
+  float noviceLookSeconds = 0.45f;
+  float reactionSeconds = 0.3f;
+  float noviceSplitPerFrame = 0.05f;
 
   // The split the bot wants now (0 closed .. 1 spread).
   float DesiredSplit();
@@ -49,6 +57,9 @@ class HeroBot : public engine::Component {
   const PassLine* LineFor(const engine::LevelSegment& segment);
   float WorldPerPixel() const;
   float NextRandom();
+  float SkilledSplit(float leadSeconds);
+  // What the novice saw reactionSeconds ago.
+  float NoviceSplit(float now);
 
   using Lines = std::map<std::string, std::unique_ptr<PassLine>, std::less<>>;
   Lines lines_;
@@ -60,6 +71,9 @@ class HeroBot : public engine::Component {
   float randomTarget_ = 0.0f;
   float randomTimer_ = 0.0f;
   uint32_t state_ = 0;
+  std::deque<std::pair<double, float>> seen_;
+  float reacted_ = 0.0f;
+  bool hasReacted_ = false;  // (time, split wanted then), oldest first
 };
 
 }  // namespace Orvn

@@ -119,3 +119,14 @@ TEST_F(HeadlessRunTest, SceneryScrollsAlongWithTheHero) {
   }
   EXPECT_GT(objects, 0);
 }
+
+// A new player, a reaction late and slower on the drag, gets through the first levels and
+// picks up most of their gems: the run-up and the spacing leave room to react.
+TEST_F(HeadlessRunTest, ANoviceCompletesTheFirstLevelsWithMostOfTheirGems) {
+  const auto results = Play({.from = 1, .to = 3, .bot = Orvn::BotStyle::Novice});
+  ASSERT_EQ(results.size(), 3u);
+  for (const Orvn::LevelRunResult& r : results) {
+    EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Complete) << "level " << r.level;
+    EXPECT_GT(r.gems, 20) << "level " << r.level;
+  }
+}
