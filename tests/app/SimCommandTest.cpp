@@ -77,7 +77,7 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
   } cases[] = {
       {"--from 0 --to 2", "--from must be a level of 1 or more"},
       {"--from 3 --to 2", "--to (2) must not be less than --from (3)"},
-      {"--from 1 --to 1 --bot clever", "--bot must be skilled, idle or random, not \"clever\""},
+      {"--from 1 --to 1 --bot clever", "--bot must be skilled, novice, idle or random, not \"clever\""},
       {"--from 1 --to 1 --revive maybe", "--revive must be watch or decline, not \"maybe\""},
       {"", "give --frames N, or --from A --to B"},
   };
