@@ -20,11 +20,12 @@ namespace {
 constexpr const char* kGrammar = R"(Commands, one a line:
   frames N                 step N frames of 1/60 s
   wait SECONDS             step that many seconds of frames
+  wait until SUBJECT OP VALUE | wait until [not] screen NAME   step until it holds (a minute at most)
   press NAME               tap a button or toggle by name (it must be on a showing screen)
   drag DX                  put a finger down (if it is not) and move it DX pixels (+ right)
   release                  lift the finger
-  play [skilled|idle|random]  the bot rides the current level to its end (pressing Play
-                           on the menu); the level complete panel or the failure follows
+  play [skilled|idle|random] [SECONDS]  the bot rides the current level (pressing Play on
+                           the menu) to its end, or for SECONDS
   clock +1d | -2h | +30m | +90s | 2027-02-14T19:59:00   move the game clock (local time)
   shot FILE.png            a picture of the game now
   print SUBJECT            print a value: NAME (a shared variable) or a subject below

@@ -67,8 +67,10 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
       return "";
     case ScriptOp::Wait:
       if (!w.empty() && w[0] == "until") {
+        const size_t from = w.size() > 1 && w[1] == "not" ? 2 : 1;
+        if (w.size() == from + 2 && w[from] == "screen") return "";
         const size_t n = SubjectLength(w, 1);
-        if (n == 0 || w.size() < n + 3 || !IsComparison(w[n + 1])) return "expected: wait until SUBJECT OP VALUE";
+        if (n == 0 || w.size() < n + 3 || !IsComparison(w[n + 1])) return "expected: wait until SUBJECT OP VALUE, or wait until [not] screen NAME";
         return "";
       }
       if (auto e = count(1, 1, "wait SECONDS | wait until SUBJECT OP VALUE"); !e.empty()) return e;

@@ -50,6 +50,24 @@ std::string WhyNotPressable(engine::UIRoot& ui, const std::string& name) {
   return "";
 }
 
+// "[not] screen NAME"
+bool IsScreenCondition(const std::vector<std::string>& w) {
+  const size_t from = !w.empty() && w[0] == "not" ? 1 : 0;
+  return w.size() == from + 2 && w[from] == "screen";
+}
+
+bool ScreenHolds(const std::vector<std::string>& w) {
+  const bool negated = w[0] == "not";
+  const std::vector<std::string> screens = VisibleScreens();
+  const bool showing = std::find(screens.begin(), screens.end(), w.back()) != screens.end();
+  return showing != negated;
+}
+
+std::string ScreenReport(const std::vector<std::string>& w) {
+  const bool negated = w[0] == "not";
+  return fmt::format("\"{}\" is {}showing ({})", w.back(), negated ? "" : "not ", ScreensText());
+}
+
 MainLevelPorts* FindPorts(GameBootstrap& game) {
   for (auto& scene : game.runtime().scenes())
     if (auto* ports = scene->FindObjectOfType<MainLevelPorts>()) return ports;
@@ -245,14 +263,7 @@ std::string ScriptRunner::Play(BotStyle style, long frames) {
 
 std::string ScriptRunner::Expect(const ScriptLine& line) {
   const auto& w = line.words;
-  const bool negated = w[0] == "not";
-  if (w[negated ? 1 : 0] == "screen") {
-    const std::string& name = w[negated ? 2 : 1];
-    const std::vector<std::string> screens = VisibleScreens();
-    const bool showing = std::find(screens.begin(), screens.end(), name) != screens.end();
-    if (showing == !negated) return "";
-    return fmt::format("\"{}\" is {}showing ({})", name, showing ? "" : "not ", ScreensText());
-  }
+  if (IsScreenCondition(w)) return ScreenHolds(w) ? "" : ScreenReport(w);
   bool held = false;
   std::string actual;
   if (std::string why = Holds(w, held, actual); !why.empty()) return why;
@@ -285,6 +296,13 @@ std::string ScriptRunner::Holds(const std::vector<std::string>& w, bool& held, s
 
 std::string ScriptRunner::WaitUntil(const ScriptLine& line) {
   const std::vector<std::string> condition(line.words.begin() + 1, line.words.end());
+  if (IsScreenCondition(condition)) {
+    for (int frame = 0; frame <= kMaxWaitFrames; ++frame) {
+      if (ScreenHolds(condition)) return "";
+      StepFrames(1);
+    }
+    return fmt::format("after {} seconds, {}", kMaxWaitFrames / 60, ScreenReport(condition));
+  }
   bool held = false;
   std::string actual;
   for (int frame = 0; frame <= kMaxWaitFrames; ++frame) {

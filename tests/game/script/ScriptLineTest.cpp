@@ -17,18 +17,20 @@ TEST(ScriptLine, ReadsCommandsWithTheirLineNumbers) {
       "  press   Accept\n"
       "expect balance Gems >= 12\n"
       "wait until label GemBalance > 0\n"
+      "wait until not screen PauseNotification\n"
       "let won = var SessionGemsBalance\n"
       "clock 2027-02-14 19:59\n"
       "crash");
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "frames 10");
   EXPECT_EQ(lines[1].op, ScriptOp::Press);
   EXPECT_EQ(lines[1].words, std::vector<std::string>{"Accept"});
   EXPECT_EQ(lines[2].words, (std::vector<std::string>{"balance", "Gems", ">=", "12"}));
   EXPECT_EQ(lines[3].op, ScriptOp::Wait);
-  EXPECT_EQ(lines[6].op, ScriptOp::Crash);
-  EXPECT_EQ(lines[6].number, 9);
+  EXPECT_EQ(lines[4].words, (std::vector<std::string>{"until", "not", "screen", "PauseNotification"}));
+  EXPECT_EQ(lines[7].op, ScriptOp::Crash);
+  EXPECT_EQ(lines[7].number, 10);
 }
 
 // A bad line stops the script before anything runs, naming the line and what is wrong.
@@ -42,6 +44,7 @@ TEST(ScriptLine, RejectsBadLinesNamingThem) {
       {"frames -1", "not a count of frames"},
       {"wait", "expected: wait SECONDS"},
       {"wait until balance Gems", "expected: wait until"},
+      {"wait until screen", "expected: wait until"},
       {"press", "expected: press NAME"},
       {"press A B", "expected: press NAME"},
       {"drag left", "not a number of pixels"},
