@@ -25,7 +25,7 @@ constexpr const char* kGrammar = R"(Commands, one a line:
   drag DX                  put a finger down (if it is not) and move it DX pixels (+ right)
   release                  lift the finger
   play [skilled|idle|random] [SECONDS]  the bot rides the current level (pressing Play on
-                           the menu) to its end, or for SECONDS
+                           the menu) to its end or the hero's death, or for SECONDS
   clock +1d | -2h | +30m | +90s | 2027-02-14T19:59:00   move the game clock (local time)
   shot FILE.png            a picture of the game now
   print SUBJECT            print a value: NAME (a shared variable) or a subject below

@@ -241,7 +241,8 @@ std::string ScriptRunner::Play(BotStyle style, long frames) {
   std::string endedIn;
   auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
       [&](const engine::flow::FlowGraph& graph, const std::string&, const std::string& to) {
-        if (graph.Name() == "Main" && (to == "Level Complete" || to == "Run Failed")) {
+        // A death ends the ride too: what follows (the revive offer) is the player's to answer.
+        if (graph.Name() == "Main" && (to == "Level Complete" || to == "Run Failed" || to == "Died")) {
           ended = true;
           endedIn = to;
         }

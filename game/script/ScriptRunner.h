@@ -71,7 +71,7 @@ class ScriptRunner {
   void StepFrames(long frames);
   std::string Press(const std::string& name);
   std::string Drag(float dx);
-  // Up to `frames` frames of play (0: to the level's end).
+  // Up to `frames` frames of play (0: to the level's end or the hero's death).
   std::string Play(BotStyle style, long frames);
   std::string Expect(const ScriptLine& line);
   // Whether `words` (SUBJECT OP VALUE) holds now: empty with `held` set, else why it cannot be

@@ -22,6 +22,7 @@
 #include "game/flow/GameController.h"
 #include "game/hero/control/SkatesController.h"
 #include "game/scenes/GameBootstrap.h"
+#include "game/services/ads/Corvelkit.h"
 
 namespace Orvn {
 
@@ -113,6 +114,8 @@ std::vector<std::string> VisibleScreens() {
     if (constexpr std::string_view clone = "(Clone)"; name.ends_with(clone)) name.resize(name.size() - clone.size());
     names.push_back(name);
   }
+  // The ad kit's own screen, over everything while an ad plays.
+  if (Corvel::Corvelkit::Instance().IsShowing()) names.push_back("AdScreen");
   return names;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What `print`, `expect` and `let` read from the running game, and how expect compares.
 //
-//   screen                 the screens showing (panels and open notifications), by name
+//   screen                 the screens showing (panels, open notifications, the ad), by name
 //   balances               every currency's balance: "Gems 120, Emeralds 0, ..."
 //   balance CURRENCY       one currency's saved balance (Gems, Emeralds, Keys, ...)
 //   var NAME               a shared variable's value
