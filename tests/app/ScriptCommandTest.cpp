@@ -53,3 +53,19 @@ TEST_F(ScriptCommand, BadInputIsNamedAndExitsWithTwo) {
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
 }
+
+// Pictures come from the offscreen view of the game running now, before and after a restart.
+TEST_F(ScriptCommand, ShotsPictureTheGameAcrossARestart) {
+  const std::string first = (dir / "first.png").string(), second = (dir / "second.png").string();
+  const ProgramRun r = Script("frames 10\nshot " + first + "\nrestart\nframes 10\nshot " + second + "\n", "",
+                              "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen "
+                              "SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, first + "\n" + second + "\n");
+  for (const std::string& path : {first, second}) {
+    std::ifstream png(path, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << path;
+  }
+}
