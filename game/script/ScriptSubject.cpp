@@ -135,17 +135,13 @@ std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<st
     if (!account) return Fail(error, fmt::format("there is no currency \"{}\" with an account", s[1]));
     return Number(account->Balance());
   }
-  if (what == "var" || s.size() == 1) {
-    const std::string& name = s.size() == 1 ? s[0] : s[1];
+  // "var NAME", or a lone NAME that is no subject of its own.
+  if (what == "var" || SubjectLength(s, 0) == 0) {
+    const std::string& name = s.back();
     auto* variable = registry.Find<AnyBaseVariable>(name);
-    if (!variable) {
-      if (s.size() == 1 && SubjectLength(s, 0) == 0)
-        return Fail(error, fmt::format("there is no shared variable \"{}\" (nor any such thing to print)", name));
-      if (s.size() > 1) return Fail(error, fmt::format("there is no shared variable \"{}\"", name));
-    } else {
-      if (auto text = VariableText(*variable)) return text;
-      return Fail(error, fmt::format("shared variable \"{}\" holds a value that cannot be shown as text", name));
-    }
+    if (!variable) return Fail(error, fmt::format("there is no shared variable \"{}\"", name));
+    if (auto text = VariableText(*variable)) return text;
+    return Fail(error, fmt::format("shared variable \"{}\" holds a value that cannot be shown as text", name));
   }
   if (what == "pref") {
     const auto& store = engine::PreferenceStore::Current();
