@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
   CLI::App root{"Skateline: an arcade runner on roller skates.", "skateline"};
   root.set_version_flag("--version", std::string("skateline ") + SKATELINE_VERSION);
   root.require_subcommand(1);
+  // The common options may come after the command too (skateline script F --data-dir D).
+  root.fallthrough();
   auto& g = app::Globals();
   if (const char* d = std::getenv("SKATELINE_DATA_DIR")) g.dataDir = d;
   if (const char* r = std::getenv("SKATELINE_REMOTE_CONFIG")) g.remoteConfig = r;

@@ -40,6 +40,10 @@ TEST_F(ScriptCommand, NowStartsTheClockFromTheOptionOrTheEnvironment) {
   EXPECT_EQ(option.code, 0) << option.err;
   const ProgramRun env = Script(script, "", "SKATELINE_NOW=2027-02-14T19:59:00");
   EXPECT_EQ(env.code, 0) << env.err;
+  // The common options after the command work as well.
+  const ProgramRun after = RunSkateline("script '" + (dir / "t.skl").string() + "' --now 2027-02-14T19:59:00 " +
+                                        "--remote-config none --data-dir '" + (dir / "data").string() + "'");
+  EXPECT_EQ(after.code, 0) << after.err;
 }
 
 TEST_F(ScriptCommand, BadInputIsNamedAndExitsWithTwo) {
