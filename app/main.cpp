@@ -1,8 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "app/Command.h"
+#include "engine/time/WallClock.h"
+#include "game/core/ClockText.h"
 
 namespace app {
 
@@ -21,19 +26,55 @@ int& ExitCode() {
   return code;
 }
 
+namespace {
+
+struct BadClock {};
+
+// The game clock for the command about to run. The window plays on the system's clock
+// (shifted to --now when given); every other command is headless and pins the clock at
+// --now, or at the system's time as it starts, so it advances with game frames only and
+// a run repeats exactly.
+void SetUpClock(const CLI::App& root) {
+  const std::string& text = Globals().now;
+  std::optional<int64_t> now;
+  if (!text.empty() && !(now = Orvn::ParseClockInstant(text))) {
+    fmt::print(stderr,
+               "skateline: --now (or SKATELINE_NOW) must be a local date and time like 2027-02-14T19:59:00, "
+               "not \"{}\"\n",
+               text);
+    throw BadClock{};
+  }
+  const auto commands = root.get_subcommands();
+  const bool window = !commands.empty() && commands.front()->get_name() == "play";
+  if (window) {
+    if (now) engine::WallClock::Set(*now);
+  } else {
+    engine::WallClock::StartAt(now ? *now : engine::WallClock::SystemUnixMicros());
+  }
+}
+
+}  // namespace
+
 }  // namespace app
 
 int main(int argc, char** argv) {
   CLI::App root{"Skateline: an arcade runner on roller skates.", "skateline"};
   root.set_version_flag("--version", std::string("skateline ") + SKATELINE_VERSION);
   root.require_subcommand(1);
+  // The common options may come after the command too (skateline script F --data-dir D).
+  root.fallthrough();
   auto& g = app::Globals();
   if (const char* d = std::getenv("SKATELINE_DATA_DIR")) g.dataDir = d;
   if (const char* r = std::getenv("SKATELINE_REMOTE_CONFIG")) g.remoteConfig = r;
+  if (const char* n = std::getenv("SKATELINE_NOW")) g.now = n;
   root.add_option("--data-dir", g.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/skateline)");
   root.add_option("--remote-config", g.remoteConfig,
                   "JSON file of remote tuning values, or 'none' for the built-in defaults");
   root.add_option("--content", g.contentDir, "Folder of the game's content files");
+  root.add_option("--now", g.now,
+                  "Start the game clock at this local time, e.g. 2027-02-14T19:59:00 (default: now); "
+                  "headless commands then advance it with game time only");
+  root.parse_complete_callback([&root] { app::SetUpClock(root); });
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -43,6 +84,8 @@ int main(int argc, char** argv) {
     root.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return root.exit(e);
+  } catch (const app::BadClock&) {
+    return 2;
   }
   return app::ExitCode();
 }

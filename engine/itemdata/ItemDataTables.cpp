@@ -530,7 +530,7 @@ void ItemDataTables::ResetAll() {
 }
 
 bool ItemDataTables::Save() {
-  if (savedFile_.empty() || !dirty_) return true;
+  if (savedFile_.empty() || !dirty_ || abandoned_) return true;
   if (keepOffDisk_) {
     Log::Errorf("Item data tables: not saving {}: the unreadable file there could not be moved aside",
                 savedFile_.string());

@@ -104,6 +104,9 @@ class ItemDataTables {
   // Writes the saved values when anything changed since the last save. False (with an
   // error line naming the file) when they could not be written; they stay pending.
   bool Save();
+  // The process dies here (a kill, a crash): unsaved values are never written, not even by
+  // the destructor. What was saved already stays on disk.
+  void Abandon() { abandoned_ = true; }
   bool HasUnsavedChanges() const { return dirty_; }
   // Empty for tables without a data folder.
   const std::filesystem::path& SavedValuesPath() const { return savedFile_; }
@@ -135,6 +138,7 @@ class ItemDataTables {
   std::filesystem::path savedFile_;
   bool initialized_ = false;
   bool dirty_ = false;
+  bool abandoned_ = false;
   bool keepOffDisk_ = false;  // an unreadable saved file could not be moved aside
 };
 

@@ -1,5 +1,7 @@
 #include "engine/prefs/AtomicFile.h"
 
+#include "engine/time/WallClock.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,7 +45,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
+  // The game's clock, so a moved clock names the file by the date the player sees.
+  std::time_t now = static_cast<std::time_t>(WallClock::NowUnixMicros() / 1000000);
   std::tm local{};
   localtime_r(&now, &local);
   char text[32];

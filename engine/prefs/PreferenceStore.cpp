@@ -82,6 +82,11 @@ PreferenceStore::~PreferenceStore() {
   if (dirty_) Flush();
 }
 
+void PreferenceStore::Abandon() {
+  dirty_ = false;
+  inMemory_ = true;
+}
+
 PreferenceStore& PreferenceStore::Current() {
   static PreferenceStore memoryStore;
   PreferenceStore* current = CurrentSlot();

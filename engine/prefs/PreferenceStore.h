@@ -42,6 +42,9 @@ class PreferenceStore {
   // error line naming the file) when it could not be written; the changes stay
   // pending and the next Flush tries again.
   bool Flush();
+  // The process dies here (a kill, a crash): pending changes are dropped and nothing is
+  // written any more, not even by the destructor. What was flushed already stays on disk.
+  void Abandon();
 
   const std::filesystem::path& FilePath() const { return file_; }
   size_t Count() const { return entries_.size(); }

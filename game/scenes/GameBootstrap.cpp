@@ -1,6 +1,10 @@
 #include "game/scenes/GameBootstrap.h"
 
 #include "engine/audio/AudioManager.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/TouchScreen.h"
+#include "engine/levelgen/LevelGenerator.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
@@ -17,6 +21,10 @@
 #include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
+#include "game/services/CrashReporting.h"
+#include "game/services/PrivacyConsent.h"
+#include "game/services/SocialSdk.h"
+#include "game/services/ads/Corvelkit.h"
 #include "game/services/RemoteConfigSource.h"
 
 namespace Orvn {
@@ -76,6 +84,11 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
 }
 
 GameBootstrap::~GameBootstrap() {
+  // The scenes go first, while the services they unhook from still hold them.
+  std::vector<engine::Scene*> scenes;
+  for (auto& scene : runtime_.scenes()) scenes.push_back(scene.get());
+  for (engine::Scene* scene : scenes) runtime_.UnloadScene(*scene);
+  ForgetProcessState();
   engine::AudioManager::Instance().Detach();
   if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
   ItemDataFields::SetCurrent(nullptr);
@@ -84,5 +97,23 @@ GameBootstrap::~GameBootstrap() {
 }
 
 void GameBootstrap::Start() { SplashScene::Build(runtime_); }
+
+void GameBootstrap::DropWithoutSaving() {
+  store_.Abandon();
+  tables_.Abandon();
+}
+
+void GameBootstrap::ForgetProcessState() {
+  engine::AudioManager::Instance().Reset();
+  engine::Haptics::Instance().Reset();
+  engine::TouchScreen::Current().Reset();
+  engine::DebugConsole::Instance().Reset();
+  engine::LevelGenerator::SetCurrent(nullptr);
+  Corvel::Corvelkit::Instance().Reset();
+  PrivacyConsent::Instance().Reset();
+  AnalyticsSession::Instance().Reset();
+  SocialSdk::Instance().Reset();
+  CrashReporting::Reset();
+}
 
 }  // namespace Orvn

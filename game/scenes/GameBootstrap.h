@@ -6,6 +6,11 @@
 // the main scene's flow graph loaded (bad content stops here, with a message
 // naming the file), audio attached to the loop, and the scenes registered.
 // Start() then opens the splash scene, which loads the main scene.
+//
+// Ending a boot is quitting the game: the scenes are torn down, the saved game is
+// written, and every process-wide service the game touched (audio, haptics, the ad
+// kit, consent, analytics listeners, touches, the debug console...) is put back as a
+// fresh process has it, so the next boot in the same process starts clean.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +46,9 @@ class GameBootstrap {
 
   // Opens the splash scene; stepping the runtime takes it from there.
   void Start();
+  // What a kill leaves: from now on nothing more reaches the data folder, not even when
+  // this boot ends; only what was written already survives. Call just before destroying.
+  void DropWithoutSaving();
 
   engine::Runtime& runtime() { return runtime_; }
   engine::AssetRegistry& registry() { return registry_; }
@@ -51,6 +59,8 @@ class GameBootstrap {
   std::unique_ptr<engine::flow::FlowGraph> TakeMainGraph() { return std::move(mainGraph_); }
 
  private:
+  static void ForgetProcessState();
+
   BootOptions options_;
   engine::PreferenceStore store_;
   engine::ItemDataTables tables_;

@@ -16,33 +16,13 @@
 #include "game/hero/motor/CharacterMotor.h"
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/UnlockableSegmentAsset.h"
+#include "game/scenes/BotSeat.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/services/PrivacyConsent.h"
 #include "game/services/ads/Corvelkit.h"
 
 namespace Orvn {
-
-namespace {
-
-// Puts the bot on the hero; the hero's core, or none without a hero.
-CharacterCore* AttachBot(MainLevelPorts& ports, BotStyle style, uint32_t seed) {
-  auto* controller = GameController::Instance();
-  engine::GameObject* hero = controller ? controller->PlayerCharacter() : nullptr;
-  if (!hero || !ports.Templates()) return nullptr;
-  auto& bot = hero->AddComponent<HeroBot>();
-  bot.style = style;
-  bot.seed = seed;
-  bot.controller = engine::Ref<SkatesController>(hero->GetComponent<SkatesController>());
-  bot.motor = engine::Ref<CharacterMotor>(hero->GetComponent<CharacterMotor>());
-  bot.projector = engine::Ref<engine::SegmentProjector>(hero->GetComponent<engine::SegmentProjector>());
-  if (engine::GameObject* camera = hero->scene().Find("TouchInputCamera", true))
-    bot.inputCamera = engine::Ref<engine::Camera>(camera->GetComponent<engine::Camera>());
-  bot.library = &ports.Templates()->Library();
-  return hero->GetComponent<CharacterCore>();
-}
-
-}  // namespace
 
 HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
     : boot_(boot), options_(std::move(options)), level_(options_.from) {
@@ -137,7 +117,8 @@ void HeadlessRun::FindMainScene() {
   for (auto& scene : boot_.runtime().scenes())
     if ((ports_ = scene->FindObjectOfType<MainLevelPorts>())) break;
   if (!ports_) return;
-  core_ = AttachBot(*ports_, options_.bot, static_cast<uint32_t>(options_.seed) * 7919u + 1u);
+  if (HeroBot* bot = AttachBot(*ports_, options_.bot, static_cast<uint32_t>(options_.seed) * 7919u + 1u))
+    core_ = bot->gameObject().GetComponent<CharacterCore>();
   if (!core_) {
     error_ = "the main scene has no hero to play with (see the log above)";
     over_ = true;

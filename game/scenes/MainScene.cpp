@@ -122,7 +122,9 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (!screens.settings) return;
-  auto& switches = screens.settings->gameObject().AddComponent<InGameSettings>();
+  // On the canvas, awake from the start: on the hidden settings panel the stored switches
+  // would only apply once the player opened it, and a game started with sound off played sound.
+  auto& switches = canvas.AddComponent<InGameSettings>();
   switches.soundToggle = engine::Ref<engine::Toggle>(screens.soundToggle);
   switches.hapticToggle = engine::Ref<engine::Toggle>(screens.hapticsToggle);
 }

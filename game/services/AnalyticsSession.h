@@ -20,6 +20,8 @@ class AnalyticsSession {
   int AddSessionStateListener(std::function<void()> listener);
   void RemoveSessionStateListener(int id);
   size_t ListenerCount() const { return listeners_.size(); }
+  // Forgets every listener (the game that added them is gone).
+  void Reset() { listeners_.clear(); }
 
  private:
   std::map<int, std::function<void()>> listeners_;

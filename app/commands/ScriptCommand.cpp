@@ -1,0 +1,98 @@
+// `skateline script FILE [--seed BASE]`: plays the real game headless from a script, one
+// command a line ("#" starts a comment). A failed expectation or a bad line exits with 1
+// and names the line. The grammar is in the command's --help and in the README.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Command.h"
+#include "app/GameBoot.h"
+#include "app/ScratchDataDir.h"
+#include "front/app/FrontApp.h"
+#include "game/script/ScriptLine.h"
+#include "game/script/ScriptRunner.h"
+
+namespace {
+
+constexpr const char* kGrammar = R"(Commands, one a line:
+  frames N                 step N frames of 1/60 s
+  wait SECONDS             step that many seconds of frames
+  wait until SUBJECT OP VALUE | wait until [not] screen NAME   step until it holds (a minute at most)
+  press NAME               tap a button or toggle by name (it must be on a showing screen)
+  drag DX                  put a finger down (if it is not) and move it DX pixels (+ right)
+  release                  lift the finger
+  play [skilled|idle|random] [SECONDS]  the bot rides the current level (pressing Play on
+                           the menu) to its end or the hero's death, or for SECONDS
+  clock +1d | -2h | +30m | +90s | 2027-02-14T19:59:00   move the game clock (local time)
+  shot FILE.png            a picture of the game now
+  print SUBJECT            print a value: NAME (a shared variable) or a subject below
+  expect SUBJECT OP VALUE  fail unless it holds; OP is = != < <= > >=; VALUE may be $NAME
+  expect [not] screen NAME fail unless the screen is (not) showing
+  let NAME = SUBJECT       keep a value for later expects as $NAME
+  restart                  quit the game (saving as on quitting) and start it again
+  crash                    drop the game as a kill would (nothing more saved), start again
+Subjects: screen, balances, balance CURRENCY, var NAME, pref KEY, item KEY FIELD,
+  label NAME, skates (0 closed to 1 spread), sound (on/off), state (main flow), clock)";
+
+// The game drawn offscreen for `shot`, one view per boot.
+class OffscreenView final : public Orvn::IScriptView {
+ public:
+  bool Open(engine::Runtime& runtime, std::string& error) override {
+    view_ = app::OpenOffscreenView("script", runtime, 540, 960);
+    if (!view_) error = "no offscreen view could be opened for pictures (see above)";
+    return view_ != nullptr;
+  }
+  void Close() override { view_.reset(); }
+  bool Save(const std::string& path, std::string& error) override {
+    if (view_ && view_->SaveShot(path)) return true;
+    error = fmt::format("the picture \"{}\" could not be written", path);
+    return false;
+  }
+
+ private:
+  std::unique_ptr<front::FrontApp> view_;
+};
+
+struct Options {
+  std::string file;
+  int seed = 0;
+};
+
+int Run(const Options& o) {
+  std::ifstream in(o.file, std::ios::binary);
+  if (!in) {
+    fmt::print(stderr, "script: cannot read \"{}\"\n", o.file);
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<Orvn::ScriptLine> lines;
+  try {
+    lines = Orvn::ParseScript(text.str());
+  } catch (const Orvn::ScriptError& e) {
+    fmt::print(stderr, "{}:{}: {}: {}\n", o.file, e.Line(), e.Text(), e.what());
+    return 1;
+  }
+  app::ScratchDataDir data;  // a script without --data-dir never touches the player's saved game
+  const std::filesystem::path folder = data.Path();
+  OffscreenView view;
+  Orvn::ScriptRunner runner({.name = o.file,
+                             .boot = [folder] { return app::BootGame("script", folder); },
+                             .seed = o.seed,
+                             .view = &view});
+  return runner.Run(lines);
+}
+
+app::CommandRegistry::Add reg("script", [](CLI::App& root) {
+  static Options o;
+  auto* cmd = root.add_subcommand("script", "Play the real game headless from a script of commands");
+  cmd->footer(kGrammar);
+  cmd->add_option("FILE", o.file, "The script to run")->required();
+  cmd->add_option("--seed", o.seed, "Base seed of the levels");
+  cmd->callback([] { app::ExitCode() = Run(o); });
+});
+
+}  // namespace

@@ -1,0 +1,324 @@
+#include "game/script/ScriptRunner.h"
+
+#include <cmath>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/flow/FlowGraph.h"
+#include "engine/input/TouchScreen.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIRoot.h"
+#include "game/core/ClockText.h"
+#include "game/core/SharedVariables.h"
+#include "game/flow/screens/ScreenLayouts.h"
+#include "game/scenes/BotSeat.h"
+#include "game/scenes/MainLevelPorts.h"
+#include "game/script/ScriptSubject.h"
+
+namespace Orvn {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& words, size_t from = 0, size_t to = std::string::npos) {
+  std::string text;
+  for (size_t i = from; i < std::min(to, words.size()); ++i) text += (text.empty() ? "" : " ") + words[i];
+  return text;
+}
+
+std::string ScreensText() {
+  const std::vector<std::string> screens = VisibleScreens();
+  return screens.empty() ? "nothing is showing" : fmt::format("showing: {}", fmt::join(screens, ", "));
+}
+
+// Why the object cannot be tapped now; empty when it can.
+std::string WhyNotPressable(engine::UIRoot& ui, const std::string& name) {
+  engine::GameObject* object = ui.FindObject(name);
+  if (!object) return fmt::format("there is no active \"{}\" on screen ({})", name, ScreensText());
+  for (engine::Transform* t = &object->transform(); t && &t->gameObject() != &ui.gameObject(); t = t->parent())
+    if (auto* panel = t->gameObject().GetComponent<engine::UIElement>(); panel && !panel->IsVisible())
+      return fmt::format("\"{}\" is on the hidden screen \"{}\" ({})", name, t->gameObject().name(), ScreensText());
+  auto* button = object->GetComponent<engine::Button>();
+  auto* toggle = object->GetComponent<engine::Toggle>();
+  if (!button && !toggle) return fmt::format("\"{}\" is neither a button nor a toggle", name);
+  if (button ? !button->CanClick() : !toggle->CanClick()) return fmt::format("\"{}\" does not take taps now", name);
+  return "";
+}
+
+// "[not] screen NAME"
+bool IsScreenCondition(const std::vector<std::string>& w) {
+  const size_t from = !w.empty() && w[0] == "not" ? 1 : 0;
+  return w.size() == from + 2 && w[from] == "screen";
+}
+
+bool ScreenHolds(const std::vector<std::string>& w) {
+  const bool negated = w[0] == "not";
+  const std::vector<std::string> screens = VisibleScreens();
+  const bool showing = std::find(screens.begin(), screens.end(), w.back()) != screens.end();
+  return showing != negated;
+}
+
+std::string ScreenReport(const std::vector<std::string>& w) {
+  const bool negated = w[0] == "not";
+  return fmt::format("\"{}\" is {}showing ({})", w.back(), negated ? "" : "not ", ScreensText());
+}
+
+MainLevelPorts* FindPorts(GameBootstrap& game) {
+  for (auto& scene : game.runtime().scenes())
+    if (auto* ports = scene->FindObjectOfType<MainLevelPorts>()) return ports;
+  return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(ScriptRunOptions options) : options_(std::move(options)) {}
+
+ScriptRunner::~ScriptRunner() { EndGame(true); }
+
+int ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
+  for (const ScriptLine& line : lines) needsView_ |= line.op == ScriptOp::Shot;
+  std::string why = StartGame();
+  for (size_t i = 0; why.empty() && i < lines.size(); ++i) {
+    why = Execute(lines[i]);
+    if (!why.empty()) {
+      fmt::print(options_.err, "{}:{}: {}: {}\n", options_.name, lines[i].number, lines[i].text, why);
+      return 1;
+    }
+  }
+  if (!why.empty()) {
+    fmt::print(options_.err, "{}: {}\n", options_.name, why);
+    return 1;
+  }
+  return 0;
+}
+
+std::string ScriptRunner::StartGame() {
+  game_ = options_.boot ? options_.boot() : nullptr;
+  if (!game_) return "the game could not start";
+  if (auto* seed = game_->registry().Find<IntVariable>("LevelBaseSeed")) seed->Value(options_.seed);
+  game_->Start();
+  if (needsView_) {
+    std::string error;
+    if (!options_.view) return "this script takes pictures and there is nothing to draw them with";
+    if (!options_.view->Open(game_->runtime(), error)) return error;
+  }
+  return "";
+}
+
+void ScriptRunner::EndGame(bool save) {
+  if (!game_) return;
+  if (needsView_ && options_.view) options_.view->Close();
+  bot_.Reset();
+  fingerDown_ = false;
+  if (!save) game_->DropWithoutSaving();
+  game_.reset();
+}
+
+void ScriptRunner::StepFrames(long frames) {
+  for (long i = 0; i < frames; ++i) game_->runtime().Step(kFrameSeconds);
+}
+
+std::string ScriptRunner::Execute(const ScriptLine& line) {
+  const auto& w = line.words;
+  switch (line.op) {
+    case ScriptOp::Frames: StepFrames(std::stol(w[0])); return "";
+    case ScriptOp::Wait:
+      if (w[0] == "until") return WaitUntil(line);
+      StepFrames(std::lround(std::stod(w[0]) / kFrameSeconds));
+      return "";
+    case ScriptOp::Press: return Press(w[0]);
+    case ScriptOp::Drag: return Drag(std::stof(w[0]));
+    case ScriptOp::Release:
+      if (fingerDown_) engine::TouchScreen::Current().Release(0);
+      fingerDown_ = false;
+      StepFrames(1);
+      return "";
+    case ScriptOp::Play:
+      return Play(w.empty() || w[0] == "skilled" ? BotStyle::Skilled
+                  : w[0] == "idle"               ? BotStyle::Idle
+                                                 : BotStyle::Random,
+                  w.size() == 2 ? std::lround(std::stod(w[1]) / kFrameSeconds) : 0);
+    case ScriptOp::Clock: {
+      const std::string text = Joined(w);
+      if (text[0] == '+' || text[0] == '-') engine::WallClock::Advance(*ParseClockShift(text));
+      else engine::WallClock::Set(*ParseClockInstant(text));
+      return "";
+    }
+    case ScriptOp::Shot: {
+      std::string error;
+      if (!options_.view->Save(w[0], error)) return error.empty() ? "the picture could not be written" : error;
+      fmt::print(options_.out, "{}\n", w[0]);
+      return "";
+    }
+    case ScriptOp::Print: {
+      std::string value;
+      if (std::string why = Read(w, value); !why.empty()) return why;
+      fmt::print(options_.out, "{} = {}\n", Joined(w), value);
+      std::fflush(options_.out);
+      return "";
+    }
+    case ScriptOp::Expect: return Expect(line);
+    case ScriptOp::Let: {
+      std::string value;
+      if (std::string why = Read({w.begin() + 2, w.end()}, value); !why.empty()) return why;
+      values_[w[0]] = value;
+      return "";
+    }
+    case ScriptOp::Restart:
+      EndGame(true);
+      return StartGame();
+    case ScriptOp::Crash:
+      EndGame(false);
+      return StartGame();
+  }
+  return "";
+}
+
+std::string ScriptRunner::Read(const std::vector<std::string>& subject, std::string& value) {
+  std::string error;
+  std::optional<std::string> read = ReadSubject(*game_, subject, error);
+  if (!read) return error;
+  value = *read;
+  return "";
+}
+
+std::string ScriptRunner::Press(const std::string& name) {
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  if (!ui) return "there is no UI on screen yet";
+  if (std::string why = WhyNotPressable(*ui, name); !why.empty()) return why;
+  return ui->Press(name) ? "" : fmt::format("\"{}\" did not take the tap", name);
+}
+
+std::string ScriptRunner::Drag(float dx) {
+  if (HeroBot* bot = bot_.Get(); bot && bot->enabled()) return "the bot is playing; drag after it is done";
+  engine::TouchScreen& touch = engine::TouchScreen::Current();
+  if (!fingerDown_) {
+    // Where a thumb rests on a phone held upright.
+    finger_ = {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.3f};
+    touch.Press(0, finger_);
+    fingerDown_ = true;
+    StepFrames(1);  // a fresh touch moves nothing in its first frame
+  }
+  finger_.x += dx;
+  touch.Move(0, finger_);
+  StepFrames(1);
+  return "";
+}
+
+HeroBot* ScriptRunner::Bot(BotStyle style, std::string& error) {
+  if (HeroBot* bot = bot_.Get()) {
+    bot->style = style;
+    bot->SetEnabled(true);
+    return bot;
+  }
+  // The main scene loads in the background behind the splash.
+  MainLevelPorts* ports = nullptr;
+  for (int frame = 0; frame < 60 * 30 && !(ports = FindPorts(*game_)); ++frame) StepFrames(1);
+  if (!ports) {
+    error = "the main scene did not load";
+    return nullptr;
+  }
+  HeroBot* bot = AttachBot(*ports, style, static_cast<uint32_t>(options_.seed) * 7919u + 1u);
+  if (!bot) error = "the main scene has no hero to play with (see the log above)";
+  bot_ = engine::Ref<HeroBot>(bot);
+  return bot;
+}
+
+std::string ScriptRunner::Play(BotStyle style, long frames) {
+  if (fingerDown_) {
+    engine::TouchScreen::Current().Release(0);
+    fingerDown_ = false;
+  }
+  std::string error;
+  HeroBot* bot = Bot(style, error);
+  if (!bot) return error;
+  bool ended = false;
+  std::string endedIn;
+  auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
+      [&](const engine::flow::FlowGraph& graph, const std::string&, const std::string& to) {
+        // A death ends the ride too: what follows (the revive offer) is the player's to answer.
+        if (graph.Name() == "Main" && (to == "Level Complete" || to == "Run Failed" || to == "Died")) {
+          ended = true;
+          endedIn = to;
+        }
+      });
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  const long limit = frames > 0 ? frames : kMaxPlayFrames;
+  long frame = 0;
+  for (; frame < limit && !ended; ++frame) {
+    // From the menu, the player taps play once it takes taps.
+    if (ui && WhyNotPressable(*ui, ScreenNames::kPlayButton).empty()) ui->Press(ScreenNames::kPlayButton);
+    StepFrames(1);
+    if (!ui) ui = engine::UIRoot::Main();
+  }
+  engine::flow::FlowGraph::SetGlobalStateListener(previous);
+  if (HeroBot* b = bot_.Get()) b->SetEnabled(false);  // the script's own drags from here on
+  if (!ended && frames == 0) return fmt::format("the level did not end in {} seconds of play", kMaxPlayFrames / 60);
+  return "";
+}
+
+std::string ScriptRunner::Expect(const ScriptLine& line) {
+  const auto& w = line.words;
+  if (IsScreenCondition(w)) return ScreenHolds(w) ? "" : ScreenReport(w);
+  bool held = false;
+  std::string actual;
+  if (std::string why = Holds(w, held, actual); !why.empty()) return why;
+  if (held) return "";
+  const size_t n = SubjectLength(w, 0);
+  std::string expected = Joined(w, n + 1);
+  if (auto kept = values_.find(std::string_view(expected).substr(1)); expected[0] == '$' && kept != values_.end())
+    expected += " (" + kept->second + ")";
+  return fmt::format("{} is {}, not {} {}", Joined(w, 0, n), actual.empty() ? "empty" : actual, w[n], expected);
+}
+
+std::string ScriptRunner::Holds(const std::vector<std::string>& w, bool& held, std::string& actual, bool* unread) {
+  const size_t n = SubjectLength(w, 0);
+  if (std::string why = Read({w.begin(), w.begin() + static_cast<long>(n)}, actual); !why.empty()) {
+    if (unread) *unread = true;
+    return why;
+  }
+  const std::string& op = w[n];
+  std::string expected = Joined(w, n + 1);
+  if (expected.size() > 1 && expected[0] == '$') {
+    auto value = values_.find(std::string_view(expected).substr(1));
+    if (value == values_.end()) return fmt::format("nothing was kept as \"{}\" (let {} = ...)", expected, expected.substr(1));
+    expected = value->second;
+  }
+  std::optional<bool> result = Compare(actual, op, expected);
+  if (!result) return fmt::format("{} is \"{}\", and {} compares numbers only", Joined(w, 0, n), actual, op);
+  held = *result;
+  return "";
+}
+
+std::string ScriptRunner::WaitUntil(const ScriptLine& line) {
+  const std::vector<std::string> condition(line.words.begin() + 1, line.words.end());
+  if (IsScreenCondition(condition)) {
+    for (int frame = 0; frame <= kMaxWaitFrames; ++frame) {
+      if (ScreenHolds(condition)) return "";
+      StepFrames(1);
+    }
+    return fmt::format("after {} seconds, {}", kMaxWaitFrames / 60, ScreenReport(condition));
+  }
+  bool held = false;
+  std::string actual;
+  for (int frame = 0; frame <= kMaxWaitFrames; ++frame) {
+    bool unread = false;
+    if (std::string why = Holds(condition, held, actual, &unread); !why.empty()) {
+      // What is not on screen yet may come; a comparison that can never be made fails at once.
+      if (!unread) return why;
+    } else if (held) {
+      return "";
+    }
+    StepFrames(1);
+  }
+  const size_t n = SubjectLength(condition, 0);
+  return fmt::format("{} did not become {} {} in {} seconds (it is {})", Joined(condition, 0, n), condition[n],
+                     Joined(condition, n + 1), kMaxWaitFrames / 60, actual.empty() ? "empty" : actual);
+}
+
+}  // namespace Orvn
