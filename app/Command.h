@@ -13,6 +13,7 @@ struct GlobalOptions {
   std::string dataDir;       // --data-dir or SKATELINE_DATA_DIR; empty: the user's data folder
   std::string remoteConfig;  // --remote-config or SKATELINE_REMOTE_CONFIG; "none": built-in defaults only
   std::string contentDir;    // --content; empty: the content folder next to the sources
+  std::string ads;           // --ads: what every advertisement does; empty: the player (or sim's bot) decides
 };
 
 GlobalOptions& Globals();

@@ -34,6 +34,11 @@ int main(int argc, char** argv) {
   root.add_option("--remote-config", g.remoteConfig,
                   "JSON file of remote tuning values, or 'none' for the built-in defaults");
   root.add_option("--content", g.contentDir, "Folder of the game's content files");
+  root.add_option("--ads", g.ads,
+                  "What every advertisement does: watch (to the end), close (at once, no reward), fail (to show), "
+                  "none (no ad to offer) or late (watched, the reward reported after the close); "
+                  "default: the player decides, and sim follows --revive")
+      ->check(CLI::IsMember({"watch", "close", "fail", "none", "late"}));
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });

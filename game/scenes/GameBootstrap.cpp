@@ -17,6 +17,10 @@
 #include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
+#include "game/services/analytics/AnalyticsTasks.h"
+#include "game/services/analytics/GameAnalytics.h"
+#include "game/services/analytics/JsonLinesAnalyticsClient.h"
+#include "game/services/analytics/ResourceFlowReporter.h"
 #include "game/services/RemoteConfigSource.h"
 
 namespace Orvn {
@@ -37,6 +41,7 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterHeroTasks(tasks);
     RegisterHeroCoreTasks(tasks);
     RegisterAdTasks(tasks);
+    RegisterAnalyticsTasks(tasks);
     RegisterLevelTasks(tasks);
     registered = true;
   }
@@ -72,10 +77,19 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   for (const char* loop : {"SkatingLoop", "SkateScrape"})
     if (!audio.HasGroup(loop)) audio.DefineGroup({.name = loop, .volume = 1.0f, .loop = true});
   AnalyticsSession::Instance().BeginSession();
+  IAnalyticsClient* analytics = options_.analytics;
+  if (!analytics) {
+    analyticsLog_ = std::make_unique<JsonLinesAnalyticsClient>(options_.dataDir / JsonLinesAnalyticsClient::kFileName);
+    analytics = analyticsLog_.get();
+  }
+  previousAnalytics_ = GameAnalytics::SetClient(analytics);
+  resourceReporter_ = std::make_unique<ResourceFlowReporter>();
   MainScene::Register(*this);
 }
 
 GameBootstrap::~GameBootstrap() {
+  resourceReporter_.reset();
+  GameAnalytics::SetClient(previousAnalytics_);
   engine::AudioManager::Instance().Detach();
   if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
   ItemDataFields::SetCurrent(nullptr);

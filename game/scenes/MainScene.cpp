@@ -36,9 +36,12 @@
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
+#include "game/hero/core/CharacterCore.h"
 #include "game/hero/core/HeroBuilder.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
+#include "game/core/GameEventListener.h"
+#include "game/services/analytics/GAAnalyticsListener.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/scenes/LevelLook.h"
 #include "game/scenes/MainLevelPorts.h"
@@ -109,6 +112,8 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   deposit.amount = BaseReference<float>(*runBalance);
   deposit.useAnimation = true;
   deposit.accountViews = views;
+  deposit.flowItemType = "LevelComplete";
+  deposit.flowItemId = "RunGems";
   if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
   screens.levelComplete->depositCurrency = &deposit;
 }
@@ -156,6 +161,27 @@ void BuildAds(GameObject& game, engine::AssetRegistry& registry) {
   ads.isRewardedAdAvailable = BaseReference<bool>(true);
   ads.adsRemoved = BaseReference<bool>(false);
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) ads.currentLevel = BaseReference<int>(*level);
+  // Each completed level counts towards the interstitial's level delay.
+  if (auto* completed = registry.Find<GameEventBase>("OnLevelCompleted")) {
+    auto& counter = game.AddComponent<GameEventListener>();
+    counter.SetEnabled(false);  // it registers when enabled, once it knows its channel
+    counter._event = engine::Ref<GameEventBase>(completed);
+    engine::Ref<AdManager> manager(&ads);
+    counter._response.Add([manager] {
+      if (AdManager* m = manager.Get()) m->LevelCompletesSinceLastAdWatch += 1;
+    });
+    counter.SetEnabled(true);
+  }
+}
+
+// Gameplay happenings as analytics events: segments passed, deaths and revives.
+void BuildAnalytics(GameObject& game, engine::AssetRegistry& registry, CharacterCore* hero) {
+  auto& listener = game.AddComponent<GAAnalyticsListener>();
+  listener.SetEnabled(false);  // it subscribes when enabled, once it knows the hero
+  if (auto* level = registry.Find<IntVariable>("CurrentLevel")) listener.currentLevel = BaseReference<int>(*level);
+  listener.pauseMenuISPlacement = BaseReference<std::string>(std::string("PauseMenuHome"));
+  listener.hero = engine::Ref<CharacterCore>(hero);
+  listener.SetEnabled(true);
 }
 
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
@@ -198,6 +224,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
+    BuildAnalytics(game, registry, hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/CurrencyFlowReason.h"
 #include "game/economy/Currency.h"
 #include "game/hero/obstacles/ObstacleCore.h"
 #include "game/hero/propulsion/PropulsionPad.h"
@@ -119,8 +120,10 @@ void CharacterCore::OnTriggerEnter(Collider& other) {
   if (volume.CompareTag(kHazardTag)) HitHazard.Invoke();
   if (auto* collectable = volume.GetComponent<Collectable>(); collectable && !collectable->IsCollected()) {
     auto* currency = dynamic_cast<Currency*>(collectable->CurrencyType());
-    if (CurrencyAccountCollection* accounts = currencyAccounts.Get(); accounts && currency)
+    if (CurrencyAccountCollection* accounts = currencyAccounts.Get(); accounts && currency) {
+      CurrencyFlowReason reason("Gameplay", "Pickup");
       accounts->DepositOnFirstValidAccount(currency, 1);
+    }
     if (currency && m && currency->CurrencyName() == Currency::kBoostName) {
       m->ExtraSpeed(m->ExtraSpeed() + currency->ValueWeight());
       m->ExtraSpeed(std::max(0.0f, m->ExtraSpeed()));

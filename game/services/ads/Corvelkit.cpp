@@ -25,17 +25,58 @@ struct AdClock {
 };
 }  // namespace
 
+std::optional<AdOutcome> ParseAdOutcome(const std::string& text) {
+  for (AdOutcome o : {AdOutcome::Watch, AdOutcome::Close, AdOutcome::Fail, AdOutcome::None, AdOutcome::Late})
+    if (text == AdOutcomeName(o)) return o;
+  return std::nullopt;
+}
+
+const char* AdOutcomeName(AdOutcome outcome) {
+  switch (outcome) {
+    case AdOutcome::Watch: return "watch";
+    case AdOutcome::Close: return "close";
+    case AdOutcome::Fail: return "fail";
+    case AdOutcome::None: return "none";
+    case AdOutcome::Late: return "late";
+  }
+  return "?";
+}
+
 Corvelkit& Corvelkit::Instance() {
   static Corvelkit kit;
   return kit;
 }
 
+std::optional<AdOutcome> Corvelkit::StandingOrViewer() const {
+  if (standingOutcome) return standingOutcome;
+  switch (viewer) {
+    case AdViewer::Player: return std::nullopt;
+    case AdViewer::WatchToEnd: return AdOutcome::Watch;
+    case AdViewer::CloseAtOnce: return AdOutcome::Close;
+    case AdViewer::FailToLoad: return AdOutcome::None;
+    case AdViewer::FailToShow: return AdOutcome::Fail;
+  }
+  return std::nullopt;
+}
+
+std::optional<AdOutcome> Corvelkit::NextRewardedOutcome(bool take) {
+  if (queue_.empty()) return StandingOrViewer();
+  AdOutcome next = queue_.front();
+  if (take) queue_.pop_front();
+  return next;
+}
+
+void Corvelkit::QueueOutcomes(const std::vector<AdOutcome>& outcomes) {
+  queue_.insert(queue_.end(), outcomes.begin(), outcomes.end());
+}
+
 bool Corvelkit::IsInterstitialAvailable() const {
-  return networkReachable && interstitialInventory && viewer != AdViewer::FailToLoad && !showing_;
+  return networkReachable && interstitialInventory && StandingOrViewer() != AdOutcome::None && !showing_;
 }
 
 bool Corvelkit::IsRewardedVideoAdAvailable() const {
-  return networkReachable && rewardedInventory && viewer != AdViewer::FailToLoad && !showing_;
+  std::optional<AdOutcome> o = queue_.empty() ? StandingOrViewer() : std::optional<AdOutcome>(queue_.front());
+  return networkReachable && rewardedInventory && o != AdOutcome::None && !showing_;
 }
 
 void Corvelkit::ShowInsterstitial(const std::string& placement) {
@@ -43,19 +84,32 @@ void Corvelkit::ShowInsterstitial(const std::string& placement) {
     engine::Log::Warning(fmt::format("[Corvelkit] - no interstitial to show for \"{}\"", placement));
     return;
   }
+  if (StandingOrViewer() == AdOutcome::Fail) {
+    engine::Log::Warning(fmt::format("[Corvelkit] - the interstitial for \"{}\" failed to open", placement));
+    return;
+  }
   Begin(false, placement);
   onInterstitialAdOpenedEvent.Invoke();
+  if (StandingOrViewer() == AdOutcome::Close) Finish(false);
 }
 
 void Corvelkit::ShowRewardedVideoAd() {
   if (ShowingRewarded()) return;  // the video on screen reports to whoever asked last
+  // Reported through the event, as a real network would, so the requester always hears back.
   if (!IsRewardedVideoAdAvailable()) {
-    // Reported through the event, as a real network would, so the requester always hears back.
+    NextRewardedOutcome(true);  // the request used its outcome up
     onRewardedVideoAdShowFailedEvent.Invoke(std::string());
     return;
   }
+  std::optional<AdOutcome> outcome = NextRewardedOutcome(true);
+  if (outcome == AdOutcome::Fail || outcome == AdOutcome::None) {
+    onRewardedVideoAdShowFailedEvent.Invoke(std::string());
+    return;
+  }
+  ++videoSerial_;
   Begin(true, std::string());
-  if (viewer == AdViewer::CloseAtOnce) Close();
+  lateReward_ = outcome == AdOutcome::Late;
+  if (outcome == AdOutcome::Close) Finish(false);
 }
 
 void Corvelkit::LoadBanner(BannerSize, BannerPosition) { bannerLoaded_ = true; }
@@ -77,6 +131,13 @@ void Corvelkit::Begin(bool rewarded, const std::string& placement) {
 }
 
 void Corvelkit::Tick(float dt) {
+  if (!pendingRewards_.empty()) {
+    std::vector<PendingReward> due;
+    for (auto& p : pendingRewards_)
+      if ((p.in -= dt) <= 0.0f) due.push_back(p);
+    std::erase_if(pendingRewards_, [](const PendingReward& p) { return p.in <= 0.0f; });
+    for (auto& p : due) onRewardedVideoAdRewardedEvent.Invoke(RewardedVideoReward{p.video});
+  }
   if (!showing_) return;
   elapsed_ += dt;
   if (auto* o = screen_.Get()) {
@@ -100,7 +161,10 @@ void Corvelkit::Finish(bool watchedToEnd) {
   showing_ = false;
   DropScreen();
   if (rewarded) {
-    if (watchedToEnd) onRewardedVideoAdRewardedEvent.Invoke();
+    bool late = lateReward_;
+    lateReward_ = false;
+    if (watchedToEnd && !late) onRewardedVideoAdRewardedEvent.Invoke(RewardedVideoReward{videoSerial_});
+    if (watchedToEnd && late) pendingRewards_.push_back({videoSerial_, lateRewardSeconds});
     onRewardedVideoAdClosedEvent.Invoke(placement);
   }
 }
@@ -148,6 +212,10 @@ void Corvelkit::Reset() {
   DropScreen();
   bannerLoaded_ = bannerShown_ = false;
   adsShown_ = 0;
+  queue_.clear();
+  pendingRewards_.clear();
+  lateReward_ = false;
+  standingOutcome.reset();
   onInterstitialAdOpenedEvent.Clear();
   onInterstitialAdClickedEvent.Clear();
   onRewardedVideoAdRewardedEvent.Clear();
