@@ -40,6 +40,7 @@
 #include "game/hero/core/HeroBuilder.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/AdWarningNotification.h"
 #include "game/core/GameEventListener.h"
 #include "game/services/analytics/GAAnalyticsListener.h"
 #include "game/scenes/GameSegmentTemplates.h"
@@ -123,6 +124,12 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   canvas.AddComponent<engine::UIRect>();
   auto& ui = canvas.AddComponent<engine::UIRoot>();
   Screens screens = ScreenLayouts::Build(ui);
+  // The pause screen's happenings are channels the analytics listener hears.
+  if (screens.pause) {
+    for (auto [list, name] : {std::pair{&screens.pause->onPaused, "OnPauseButtonClicked"},
+                              std::pair{&screens.pause->onResumed, "OnResumeButtonClicked"}})
+      if (auto* channel = registry.Find<GameEventBase>(name)) list->Add([channel] { channel->Raise(); });
+  }
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (!screens.settings) return;
@@ -160,6 +167,8 @@ void BuildAds(GameObject& game, engine::AssetRegistry& registry) {
   // The advertising stand-in always has a rewarded video to offer.
   ads.isRewardedAdAvailable = BaseReference<bool>(true);
   ads.adsRemoved = BaseReference<bool>(false);
+  ads.warningNotificationPrefab = AdWarningNotification();
+  ads.warningStringKey = "AD_NOT_WATCHED";
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) ads.currentLevel = BaseReference<int>(*level);
   // Each completed level counts towards the interstitial's level delay.
   if (auto* completed = registry.Find<GameEventBase>("OnLevelCompleted")) {
@@ -181,6 +190,8 @@ void BuildAnalytics(GameObject& game, engine::AssetRegistry& registry, Character
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) listener.currentLevel = BaseReference<int>(*level);
   listener.pauseMenuISPlacement = BaseReference<std::string>(std::string("PauseMenuHome"));
   listener.hero = engine::Ref<CharacterCore>(hero);
+  listener.pauseButtonClicked = engine::Ref<GameEventBase>(registry.Find<GameEventBase>("OnPauseButtonClicked"));
+  listener.resumeButtonClicked = engine::Ref<GameEventBase>(registry.Find<GameEventBase>("OnResumeButtonClicked"));
   listener.SetEnabled(true);
 }
 

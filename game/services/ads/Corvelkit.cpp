@@ -115,10 +115,35 @@ void Corvelkit::ShowRewardedVideoAd() {
 void Corvelkit::LoadBanner(BannerSize, BannerPosition) { bannerLoaded_ = true; }
 
 void Corvelkit::ShowBanner() {
-  if (bannerLoaded_) bannerShown_ = true;
+  if (!bannerLoaded_) return;
+  bannerShown_ = true;
+  if (banner_.Get()) return;
+  engine::UIRoot* root = engine::UIRoot::Main();
+  if (!root) return;  // headless without a UI: the banner is only a flag
+  using namespace engine;
+  Scene& scene = root->scene();
+  GameObject& strip = scene.Build("BannerAd", [&](GameObject& b) {
+    auto& rect = b.AddComponent<UIRect>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 0.0f};
+    rect.pivot = {0.5f, 0.0f};
+    rect.sizeDelta = {0.0f, 90.0f};
+    b.AddComponent<Image>().color = {0.1f, 0.1f, 0.12f, 0.9f};
+    GameObject& text = scene.CreateObject("Text", &b.transform());
+    text.AddComponent<UIRect>().Stretch();
+    auto& label = text.AddComponent<Label>();
+    label.text = "Advertisement";
+    label.fontSize = 34;
+    label.color = {1, 1, 1, 0.6f};
+  }, &root->transform());
+  banner_ = &strip;
 }
 
-void Corvelkit::HideBanner() { bannerShown_ = false; }
+void Corvelkit::HideBanner() {
+  bannerShown_ = false;
+  if (auto* o = banner_.Get()) o->scene().Destroy(*o);
+  banner_.Reset();
+}
 
 void Corvelkit::Begin(bool rewarded, const std::string& placement) {
   showing_ = true;
@@ -193,6 +218,21 @@ void Corvelkit::BuildScreen() {
     GameObject& bar = scene.CreateObject("Bar", &s.transform());
     bar.AddComponent<UIRect>().Place({0.5f, 0.33f}, {0, 0}, {800, 36});
     bar.AddComponent<ProgressBar>();
+    if (!rewarded_) {
+      // The advertiser's link: tapping it is the interstitial's click.
+      GameObject& more = scene.CreateObject("LearnMore", &s.transform());
+      more.AddComponent<UIRect>().Place({0.5f, 0.22f}, {0, 0}, {520, 140});
+      auto& back = more.AddComponent<Image>();
+      back.sprite = "rounded";
+      back.color = {0.25f, 0.55f, 0.95f, 1.0f};
+      GameObject& caption = scene.CreateObject("Caption", &more.transform());
+      caption.AddComponent<UIRect>().Stretch();
+      auto& text = caption.AddComponent<Label>();
+      text.text = "LEARN MORE";
+      text.fontSize = 50;
+      std::string placement = placement_;
+      more.AddComponent<Button>().onClick.Add([this, placement] { onInterstitialAdClickedEvent.Invoke(placement); });
+    }
     GameObject& close = scene.CreateObject("Close", &s.transform());
     close.AddComponent<UIRect>().Place({0.9f, 0.94f}, {0, 0}, {130, 130});
     auto& icon = close.AddComponent<Image>();
@@ -210,7 +250,8 @@ void Corvelkit::DropScreen() {
 void Corvelkit::Reset() {
   showing_ = false;
   DropScreen();
-  bannerLoaded_ = bannerShown_ = false;
+  HideBanner();
+  bannerLoaded_ = false;
   adsShown_ = 0;
   queue_.clear();
   pendingRewards_.clear();

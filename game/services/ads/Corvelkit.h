@@ -124,6 +124,7 @@ class Corvelkit {
   };
   std::vector<PendingReward> pendingRewards_;
   engine::Ref<engine::GameObject> screen_;
+  engine::Ref<engine::GameObject> banner_;  // the strip at the bottom while the banner shows
 };
 
 }  // namespace Corvel

@@ -2,7 +2,12 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UINotification.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/AdWarningNotification.h"
 #include "game/services/ads/Corvelkit.h"
 
 using namespace engine;
@@ -235,4 +240,33 @@ TEST(AdOutcome, ParsesTheOptionWordsAndRejectsOthers) {
     EXPECT_EQ(Corvel::ParseAdOutcome(Corvel::AdOutcomeName(o)), o);
   EXPECT_FALSE(Corvel::ParseAdOutcome("Watch").has_value());
   EXPECT_FALSE(Corvel::ParseAdOutcome("").has_value());
+}
+
+// With a screen: the interstitial's link is its click, and a video closed early warns.
+TEST_F(AdManagerTest, OnScreenTheLinkClicksAndAnEarlyCloseWarns) {
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<UIRect>();
+  auto& ui = canvas.AddComponent<UIRoot>();
+  ads->warningNotificationPrefab = Orvn::AdWarningNotification();
+  ads->warningStringKey = "AD_NOT_WATCHED";
+  std::vector<std::string> clicked;
+  AdManager::onInterstitialAdClicked.Clear();
+  AdManager::onInterstitialAdClicked.Add([&](std::string p) { clicked.push_back(p); });
+  RunUntil(46);
+  Corvelkit::Instance().viewer = AdViewer::Player;
+  ads->PlayInterstitial("menu");
+  ASSERT_TRUE(ui.Press("LearnMore"));
+  EXPECT_EQ(clicked, std::vector<std::string>{"menu"});
+  RunSeconds(Corvelkit::Instance().interstitialSeconds + 0.2f);
+
+  int earned = -1;
+  ads->PlayRewardedAd([&](bool e) { earned = e; });
+  runtime.Step(0.1f);
+  ASSERT_TRUE(ui.Press("Close"));
+  RunSeconds(0.3f);
+  EXPECT_EQ(earned, 0);
+  UINotification* warning = ui.OpenNotification();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_FALSE(warning->message.empty());
+  AdManager::onInterstitialAdClicked.Clear();
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
@@ -129,4 +130,20 @@ TEST_F(AnalyticsRunTest, TheGameWritesItsEventsAsJsonLinesInTheDataFolder) {
   EXPECT_EQ(kinds["progression"], 2);
   EXPECT_EQ(kinds["resource"], 1);
   EXPECT_GT(kinds["design"], 0);
+}
+
+// The pause screen's buttons as the player presses them mid-run.
+TEST_F(AnalyticsRunTest, PausingAndResumingAreReported) {
+  Orvn::GameBootstrap boot({.dataDir = data, .remoteConfig = "none", .analytics = &events});
+  Orvn::HeadlessRun run(boot, {.from = 2, .to = 2});
+  while (run.Step() && !(run.IsRiding() && run.HeroPercent() > 5.0)) {
+  }
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->Press("PauseButton"));
+  run.Step();
+  ASSERT_TRUE(ui->Press("ResumeButton"));
+  run.Step();
+  EXPECT_EQ(Count(AnalyticsEventKind::Design, "UI:Paused:None:2"), 1);
+  EXPECT_EQ(Count(AnalyticsEventKind::Design, "UI:Paused:Resume:2"), 1);
 }
