@@ -13,6 +13,9 @@
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/analytics/MemoryAnalyticsClient.h"
 #include "game/services/analytics/ResourceFlowReporter.h"
+#include "game/services/analytics/SendDesignEventBehaviour.h"
+#include "game/services/analytics/SendResourceEventBehaviour.h"
+#include "game/services/analytics/SendSubscriptionActionEvent.h"
 
 using namespace Orvn;
 
@@ -202,4 +205,44 @@ TEST_F(AnalyticsTasks, ListenerReportsOnlyThePauseMenuInterstitialAndPauseEvents
   listener.SetEnabled(false);
   paused.Raise();
   EXPECT_EQ(events.events.size(), 3u);
+}
+
+TEST_F(AnalyticsTasks, SenderComponentsSendWhatTheirFieldsSay) {
+  engine::GameObject& o = scene.CreateObject("Buttons");
+  auto& design = o.AddComponent<SendDesignEventBehaviour>();
+  design.designEvent = "UI:Shop:Clicked";
+  design.intParam = BaseReference<int>(4);
+  design.floatParam = BaseReference<float>(2.5f);
+  for (auto type : {SendDesignEventBehaviour::ParamType::None, SendDesignEventBehaviour::ParamType::Int,
+                    SendDesignEventBehaviour::ParamType::Float}) {
+    design.paramType = type;
+    design.SendDesignEvent();
+  }
+  ASSERT_EQ(events.events.size(), 3u);
+  EXPECT_FALSE(events.events[0].value.has_value());
+  EXPECT_EQ(events.events[1].value, 4.0f);
+  EXPECT_EQ(events.events[2].value, 2.5f);
+
+  events.events.clear();
+  auto& subscription = o.AddComponent<SendSubscriptionActionEvent>();
+  subscription.openMode = BaseReference<std::string>(std::string("MainMenu"));
+  subscription.SendAnalyticEvent();
+  subscription.action = SendSubscriptionActionEvent::Action::PurchasedYearly;
+  subscription.SendAnalyticEvent();
+  EXPECT_EQ(events.DesignIds(), (std::vector<std::string>{"Subscription:MainMenu:Opened",
+                                                          "Subscription:MainMenu:PurchasedYearly",
+                                                          "Subscription:Renewed:PurchasedYearly"}));
+
+  events.events.clear();
+  auto& resource = o.AddComponent<SendResourceEventBehaviour>();
+  resource.resourceFlowType = GAResourceFlowType::Sink;
+  resource.currencyName = BaseReference<std::string>(std::string("Keys"));
+  resource.amount = BaseReference<float>(1.0f);
+  resource.itemType = "ChestRoom";
+  resource.itemId = "Chest";
+  resource.SendResourceEvent();
+  ASSERT_EQ(events.events.size(), 1u);
+  EXPECT_EQ(events.events[0].flow, GAResourceFlowType::Sink);
+  EXPECT_EQ(events.events[0].currency, "Keys");
+  EXPECT_EQ(events.events[0].itemId, "Chest");
 }
