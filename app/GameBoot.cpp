@@ -6,11 +6,13 @@
 #include "engine/assets/ContentError.h"
 #include "engine/flow/FlowGraphError.h"
 #include "engine/itemdata/ItemDataTables.h"
+#include "game/services/ads/Corvelkit.h"
 
 namespace app {
 
 std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir) {
   const auto& g = Globals();
+  if (!g.ads.empty()) Corvel::Corvelkit::Instance().standingOutcome = Corvel::ParseAdOutcome(g.ads);
   try {
     return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, dataDir, g.remoteConfig});
   } catch (const engine::flow::FlowGraphError& e) {

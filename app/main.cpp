@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
                   "Start the game clock at this local time, e.g. 2027-02-14T19:59:00 (default: now); "
                   "headless commands then advance it with game time only");
   root.parse_complete_callback([&root] { app::SetUpClock(root); });
+  root.add_option("--ads", g.ads,
+                  "What every advertisement does: watch (to the end), close (at once, no reward), fail (to show), "
+                  "none (no ad to offer) or late (watched, the reward reported after the close); "
+                  "default: the player decides, and sim follows --revive")
+      ->check(CLI::IsMember({"watch", "close", "fail", "none", "late"}));
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });

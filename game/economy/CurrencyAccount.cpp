@@ -4,7 +4,12 @@
 
 namespace Orvn {
 
-void CurrencyAccount::Deposit(float addAmount) { Balance(Balance() + std::fabs(addAmount)); }
+engine::ListenerList<const CurrencyAccount&, float> CurrencyAccount::onTransaction;
+
+void CurrencyAccount::Deposit(float addAmount) {
+  Balance(Balance() + std::fabs(addAmount));
+  if (reportsTransactions && addAmount != 0.0f) onTransaction.Invoke(*this, std::fabs(addAmount));
+}
 
 bool CurrencyAccount::TestWithdrawal(float removeAmount) const {
   // nearbyint rounds half to even in the default rounding mode.
@@ -14,6 +19,7 @@ bool CurrencyAccount::TestWithdrawal(float removeAmount) const {
 bool CurrencyAccount::Withdraw(float removeAmount) {
   if (!TestWithdrawal(removeAmount)) return false;
   Balance(Balance() - std::fabs(removeAmount));
+  if (reportsTransactions && removeAmount != 0.0f) onTransaction.Invoke(*this, -std::fabs(removeAmount));
   return true;
 }
 
@@ -22,6 +28,7 @@ void CurrencyAccount::Read(engine::FieldReader& r) {
   r.Required("currencyType", currencyType);
   if (!currencyType) r.Fail("currencyType", "the name of a Currency asset (an account holds one currency)");
   r.Required("balance", balance);
+  r.Optional("reportsTransactions", reportsTransactions);
 }
 
 }  // namespace Orvn

@@ -1,5 +1,9 @@
 #include "game/economy/DepositCurrency.h"
 
+#include <optional>
+
+#include "game/economy/CurrencyFlowReason.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIRect.h"
@@ -55,6 +59,8 @@ void DepositCurrency::DepositAmount(std::function<void()> callback) {
 
 void DepositCurrency::Deposit(float depositAmount) {
   if (CurrencyAccount* account = currency.Get()) {
+    std::optional<CurrencyFlowReason> reason;
+    if (!flowItemType.empty()) reason.emplace(flowItemType, flowItemId);
     account->Deposit(depositAmount);
   } else {
     LogWarning("There is no account to deposit into");

@@ -29,6 +29,8 @@ class DepositCurrency final : public engine::Component {
   // The flight to use; when none is set, ICurrencyFlight::Current(), else the scene's
   // projectile animation controller.
   ICurrencyFlight* flight = nullptr;
+  // What the payment is for, as analytics reports it; empty: the payer's surrounding reason.
+  std::string flowItemType, flowItemId;
 
   void DepositAmount() { DepositAmount(nullptr); }
   void DepositAmount(std::function<void()> callback);

@@ -16,6 +16,11 @@ class GameTimeTracker final : public SingletonComponent<GameTimeTracker> {
   void TotalGamePlayTime(float seconds) { totalGamePlayTime.Value(seconds); }
   float SecondsSpentInCurrentLevel() const { return secondsSpentInCurrentLevel.Value(); }
   void SecondsSpentInCurrentLevel(float seconds) { secondsSpentInCurrentLevel.Value(seconds); }
+  // A frame of play: counted in the total and in the current level.
+  void AddPlayTime(float seconds) {
+    TotalGamePlayTime(TotalGamePlayTime() + seconds);
+    SecondsSpentInCurrentLevel(SecondsSpentInCurrentLevel() + seconds);
+  }
 
   std::string TypeName() const override { return "GameTimeTracker"; }
 };

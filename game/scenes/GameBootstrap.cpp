@@ -25,6 +25,10 @@
 #include "game/services/PrivacyConsent.h"
 #include "game/services/SocialSdk.h"
 #include "game/services/ads/Corvelkit.h"
+#include "game/services/analytics/AnalyticsTasks.h"
+#include "game/services/analytics/GameAnalytics.h"
+#include "game/services/analytics/JsonLinesAnalyticsClient.h"
+#include "game/services/analytics/ResourceFlowReporter.h"
 #include "game/services/RemoteConfigSource.h"
 
 namespace Orvn {
@@ -45,6 +49,7 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterHeroTasks(tasks);
     RegisterHeroCoreTasks(tasks);
     RegisterAdTasks(tasks);
+    RegisterAnalyticsTasks(tasks);
     RegisterLevelTasks(tasks);
     registered = true;
   }
@@ -80,6 +85,13 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   for (const char* loop : {"SkatingLoop", "SkateScrape"})
     if (!audio.HasGroup(loop)) audio.DefineGroup({.name = loop, .volume = 1.0f, .loop = true});
   AnalyticsSession::Instance().BeginSession();
+  IAnalyticsClient* analytics = options_.analytics;
+  if (!analytics) {
+    analyticsLog_ = std::make_unique<JsonLinesAnalyticsClient>(options_.dataDir / JsonLinesAnalyticsClient::kFileName);
+    analytics = analyticsLog_.get();
+  }
+  previousAnalytics_ = GameAnalytics::SetClient(analytics);
+  resourceReporter_ = std::make_unique<ResourceFlowReporter>();
   MainScene::Register(*this);
 }
 
@@ -89,6 +101,8 @@ GameBootstrap::~GameBootstrap() {
   for (auto& scene : runtime_.scenes()) scenes.push_back(scene.get());
   for (engine::Scene* scene : scenes) runtime_.UnloadScene(*scene);
   ForgetProcessState();
+  resourceReporter_.reset();
+  GameAnalytics::SetClient(previousAnalytics_);
   engine::AudioManager::Instance().Detach();
   if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
   ItemDataFields::SetCurrent(nullptr);

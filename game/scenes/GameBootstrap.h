@@ -28,10 +28,16 @@
 
 namespace Orvn {
 
+class IAnalyticsClient;
+class JsonLinesAnalyticsClient;
+class ResourceFlowReporter;
+
 struct BootOptions {
   std::filesystem::path contentDir;  // empty: the shipped content
   std::filesystem::path dataDir;     // empty: the user's data folder
   std::string remoteConfig;          // "" shipped values, "none" built-in defaults, else a file
+  // Where analytics events go; none: "analytics.jsonl" in the data folder.
+  IAnalyticsClient* analytics = nullptr;
 };
 
 class GameBootstrap {
@@ -70,6 +76,9 @@ class GameBootstrap {
   std::unique_ptr<engine::flow::FlowGraph> mainGraph_;
   SeedBasedRandomizer levelRandomizer_;
   engine::Runtime runtime_;
+  std::unique_ptr<JsonLinesAnalyticsClient> analyticsLog_;
+  std::unique_ptr<ResourceFlowReporter> resourceReporter_;
+  IAnalyticsClient* previousAnalytics_ = nullptr;
 };
 
 }  // namespace Orvn

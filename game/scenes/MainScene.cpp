@@ -36,9 +36,13 @@
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
+#include "game/hero/core/CharacterCore.h"
 #include "game/hero/core/HeroBuilder.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/AdWarningNotification.h"
+#include "game/core/GameEventListener.h"
+#include "game/services/analytics/GAAnalyticsListener.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/screens/DragHint.h"
 #include "game/scenes/LevelLook.h"
@@ -110,6 +114,8 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   deposit.amount = BaseReference<float>(*runBalance);
   deposit.useAnimation = true;
   deposit.accountViews = views;
+  deposit.flowItemType = "LevelComplete";
+  deposit.flowItemId = "RunGems";
   if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
   screens.levelComplete->depositCurrency = &deposit;
 }
@@ -119,6 +125,12 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   canvas.AddComponent<engine::UIRect>();
   auto& ui = canvas.AddComponent<engine::UIRoot>();
   Screens screens = ScreenLayouts::Build(ui);
+  // The pause screen's happenings are channels the analytics listener hears.
+  if (screens.pause) {
+    for (auto [list, name] : {std::pair{&screens.pause->onPaused, "OnPauseButtonClicked"},
+                              std::pair{&screens.pause->onResumed, "OnResumeButtonClicked"}})
+      if (auto* channel = registry.Find<GameEventBase>(name)) list->Add([channel] { channel->Raise(); });
+  }
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (!screens.settings) return;
@@ -158,7 +170,32 @@ void BuildAds(GameObject& game, engine::AssetRegistry& registry) {
   // The advertising stand-in always has a rewarded video to offer.
   ads.isRewardedAdAvailable = BaseReference<bool>(true);
   ads.adsRemoved = BaseReference<bool>(false);
+  ads.warningNotificationPrefab = AdWarningNotification();
+  ads.warningStringKey = "AD_NOT_WATCHED";
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) ads.currentLevel = BaseReference<int>(*level);
+  // Each completed level counts towards the interstitial's level delay.
+  if (auto* completed = registry.Find<GameEventBase>("OnLevelCompleted")) {
+    auto& counter = game.AddComponent<GameEventListener>();
+    counter.SetEnabled(false);  // it registers when enabled, once it knows its channel
+    counter._event = engine::Ref<GameEventBase>(completed);
+    engine::Ref<AdManager> manager(&ads);
+    counter._response.Add([manager] {
+      if (AdManager* m = manager.Get()) m->LevelCompletesSinceLastAdWatch += 1;
+    });
+    counter.SetEnabled(true);
+  }
+}
+
+// Gameplay happenings as analytics events: segments passed, deaths and revives.
+void BuildAnalytics(GameObject& game, engine::AssetRegistry& registry, CharacterCore* hero) {
+  auto& listener = game.AddComponent<GAAnalyticsListener>();
+  listener.SetEnabled(false);  // it subscribes when enabled, once it knows the hero
+  if (auto* level = registry.Find<IntVariable>("CurrentLevel")) listener.currentLevel = BaseReference<int>(*level);
+  listener.pauseMenuISPlacement = BaseReference<std::string>(std::string("PauseMenuHome"));
+  listener.hero = engine::Ref<CharacterCore>(hero);
+  listener.pauseButtonClicked = engine::Ref<GameEventBase>(registry.Find<GameEventBase>("OnPauseButtonClicked"));
+  listener.resumeButtonClicked = engine::Ref<GameEventBase>(registry.Find<GameEventBase>("OnResumeButtonClicked"));
+  listener.SetEnabled(true);
 }
 
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
@@ -205,6 +242,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     // The scenery scrolls around the hero, so it lines the road however far the level runs.
     if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
       look->background->SetAnchor(&hero.root->transform());
+    BuildAnalytics(game, registry, hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),

@@ -70,6 +70,20 @@ TEST(SimCommand, WatchedAdRevivesTheHero) {
   EXPECT_GT(level.at("revives").get<int>(), 0);
 }
 
+// --ads is a global option: it decides every advertisement, over the bot's own choice.
+TEST(SimCommand, TheAdsOptionDecidesWhatTheReviveVideoDoes) {
+  for (const char* ads : {"fail", "close", "none"}) {
+    const Result r = RunSkateline(std::string("--remote-config none --ads ") + ads +
+                                  " sim --from 1 --to 1 --bot idle --revive watch --json");
+    ASSERT_FALSE(r.out.empty()) << ads << ": " << r.err;
+    const nlohmann::json level = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+    EXPECT_EQ(level.at("revives").get<int>(), 0) << ads;
+    EXPECT_EQ(level.at("outcome"), "failed") << ads;
+  }
+  const Result bad = RunSkateline("--ads sometimes sim --from 1 --to 1");
+  EXPECT_NE(bad.err.find("--ads"), std::string::npos) << bad.err;
+}
+
 TEST(SimCommand, RefusesBadValuesNamingThem) {
   const struct {
     const char* args;

@@ -35,6 +35,7 @@ void ShowPauseMenu::DoShow() {
   n.onHidden.Add([self, pause] {
     if (ShowPauseMenu* s = self.Get()) s->Resume(pause);
   });
+  onPaused.Invoke();
 }
 
 void ShowPauseMenu::Resume(bool didPause) {
@@ -46,6 +47,7 @@ void ShowPauseMenu::Resume(bool didPause) {
   if (didPause) engine::Time::SetTimeScale(1.0f);
   paused_ = false;
   open_.Reset();
+  onResumed.Invoke();
 }
 
 }  // namespace Orvn

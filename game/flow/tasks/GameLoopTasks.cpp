@@ -1,5 +1,8 @@
 #include "game/flow/tasks/GameLoopTasks.h"
 
+#include "engine/time/Time.h"
+#include "game/flow/GameTimeTracker.h"
+
 #include "engine/scene/GameObject.h"
 #include "game/flow/GameController.h"
 
@@ -32,6 +35,8 @@ void UpdateGamePlayLoop::OnExecute() {
 
 void UpdateGamePlayLoop::OnUpdate() {
   if (Orvn::GameController* c = ControllerOf(*this, controller_)) c->GamePlayUpdate();
+  // The play time the analytics progression events report.
+  if (Orvn::GameTimeTracker* time = Orvn::GameTimeTracker::Instance()) time->AddPlayTime(engine::Time::deltaTime());
 }
 
 void UpdateGamePlayLoop::OnStop() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/CurrencyFlowReason.h"
 #include "game/economy/Currency.h"
 #include "game/hero/obstacles/ObstacleCore.h"
 #include "game/hero/propulsion/PropulsionPad.h"
@@ -124,8 +125,10 @@ void CharacterCore::CollectPickup(Collectable& collectable) {
   if (IsDead() || collectable.IsCollected()) return;
   CharacterMotor* m = motor.Get();
   auto* currency = dynamic_cast<Currency*>(collectable.CurrencyType());
-  if (CurrencyAccountCollection* accounts = currencyAccounts.Get(); accounts && currency)
+  if (CurrencyAccountCollection* accounts = currencyAccounts.Get(); accounts && currency) {
+    CurrencyFlowReason reason("Gameplay", "Pickup");
     accounts->DepositOnFirstValidAccount(currency, 1);
+  }
   if (currency && m && currency->CurrencyName() == Currency::kBoostName) {
     m->ExtraSpeed(m->ExtraSpeed() + currency->ValueWeight());
     m->ExtraSpeed(std::max(0.0f, m->ExtraSpeed()));

@@ -1,5 +1,8 @@
 #include "game/services/ads/AdManager.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -47,12 +50,12 @@ void AdManager::Start() {
   subscriptions_.push_back({0, kit.onInterstitialAdOpenedEvent.Add(*this, [this] { OnInterstitialOpened(); })});
   subscriptions_.push_back({1, kit.onInterstitialAdClickedEvent.Add(
                                    *this, [](std::string placement) { onInterstitialAdClicked.Invoke(placement); })});
-  subscriptions_.push_back({2, kit.onRewardedVideoAdRewardedEvent.Add(*this, [this] { rewardPlayer = true; })});
-  subscriptions_.push_back({3, kit.onRewardedVideoAdClosedEvent.Add(*this, [this](std::string) {
-                              if (isActiveAndEnabled()) StartRoutine(ClosedIE());
-                              else FinishRewarded();
+  subscriptions_.push_back({2, kit.onRewardedVideoAdRewardedEvent.Add(
+                                   *this, [this](Corvel::RewardedVideoReward r) { OnRewarded(r); })});
+  subscriptions_.push_back({3, kit.onRewardedVideoAdClosedEvent.Add(*this, [this](std::string) { OnRewardedClosed(); })});
+  subscriptions_.push_back({4, kit.onRewardedVideoAdShowFailedEvent.Add(*this, [this](std::string) {
+                              if (videoRunning_ && !closing_) FinishRewarded();
                             })});
-  subscriptions_.push_back({4, kit.onRewardedVideoAdShowFailedEvent.Add(*this, [this](std::string) { FinishRewarded(); })});
 }
 
 engine::Routine AdManager::AvailabilityCheckIE() {
@@ -103,13 +106,24 @@ void AdManager::PlayInterstitial(const std::string& placementId) {
     }
   }
   if (!PacingAllows()) return;
-  onInterstitialAdShown.Invoke(placementId);
+  // "Shown" waits for the kit to open it: an ad the kit could not show is no ad shown.
+  pendingInterstitial_ = placementId;
   kit.ShowInsterstitial(placementId);
+  // The kit opens at once or not at all: not opened is a failure to show, not a success.
+  if (pendingInterstitial_ && !kit.IsShowing()) {
+    pendingInterstitial_.reset();
+    onInterstitialAdFailedToShow.Invoke(placementId);
+  }
 }
 
 void AdManager::OnInterstitialOpened() {
   ++interstitialAdsPlayedThisSession;
   OnIsAdWatched();
+  if (pendingInterstitial_) {
+    std::string placement = std::move(*pendingInterstitial_);
+    pendingInterstitial_.reset();
+    onInterstitialAdShown.Invoke(placement);
+  }
 }
 
 void AdManager::OnIsAdWatched() {
@@ -123,13 +137,41 @@ void AdManager::OnRvWatched() {
 }
 
 void AdManager::PlayRewardedAd(std::function<void(bool)> callback) {
+  // A video that closed and waits out its grace is over: its requester hears its outcome now.
+  if (closing_) FinishRewarded();
+  // The requester being replaced hears "not earned" now rather than never.
+  auto replaced = std::move(rewardedAdCallback);
   rewardedAdCallback = std::move(callback);
   lastSuccessfulRequestTime = engine::Time::time();
-  Corvel::Corvelkit::Instance().ShowRewardedVideoAd();
+  if (replaced) replaced(false);
+  auto& kit = Corvel::Corvelkit::Instance();
+  if (!videoRunning_ || !kit.ShowingRewarded()) {
+    videoRunning_ = true;
+    rewardPlayer = false;
+    video_ = kit.CurrentVideo() + 1;  // the serial the kit gives the video it starts now
+  }
+  kit.ShowRewardedVideoAd();
 }
 
-engine::Routine AdManager::ClosedIE() {
+void AdManager::OnRewarded(const Corvel::RewardedVideoReward& reward) {
+  if (!videoRunning_ || reward.video != video_) {
+    engine::Log::Warning(fmt::format("[AdManager] - a reward for video {} came after it finished; not paid",
+                                     reward.video));
+    return;
+  }
+  rewardPlayer = true;
+}
+
+void AdManager::OnRewardedClosed() {
+  if (!videoRunning_ || closing_) return;
+  closing_ = true;
+  if (isActiveAndEnabled()) StartRoutine(ClosedIE(video_));
+  else FinishRewarded();
+}
+
+engine::Routine AdManager::ClosedIE(int video) {
   co_await engine::WaitSeconds(0.1f);  // the reward may arrive just after the close
+  if (!closing_ || video_ != video) co_return;  // finished early for a newer request
   if (!rewardPlayer) ShowWarning();
   FinishRewarded();
 }
@@ -140,6 +182,8 @@ void AdManager::FinishRewarded() {
   rewardedAdCallback = nullptr;
   bool earned = rewardPlayer;
   rewardPlayer = false;
+  videoRunning_ = false;
+  closing_ = false;
   if (callback) callback(earned);
 }
 

@@ -4,13 +4,21 @@
 // runs rewarded videos for the features that pay with an ad, shows and hides the
 // banner, and keeps the shared flag that says whether a rewarded video can be
 // offered now. One instance lives in the game scene.
+//
+// Three things a player would call bugs are kept out: "shown" is raised only once
+// the kit opened the interstitial; a reward belongs to the video it was earned for
+// (one reported after that video finished is dropped, never paid to the next); and a
+// requester whose callback a newer request replaces is told "not earned" at once, so
+// nothing waits for an answer that will never come.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/BoundCallbacks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 #include "game/core/BaseReference.h"
+#include "game/services/ads/Corvelkit.h"
 
 namespace Orvn {
 
@@ -69,13 +77,19 @@ class AdManager : public engine::Component {
 
  private:
   engine::Routine AvailabilityCheckIE();
-  engine::Routine ClosedIE();
+  engine::Routine ClosedIE(int video);
   void CheckAvailability();
   bool PacingAllows() const;
   void OnInterstitialOpened();
+  void OnRewarded(const Corvel::RewardedVideoReward& reward);
+  void OnRewardedClosed();
   void FinishRewarded();
   void ShowWarning();
   std::vector<std::pair<int, engine::CallbackToken>> subscriptions_;
+  bool videoRunning_ = false;  // a rewarded video was requested and has not finished
+  int video_ = 0;              // the kit's serial of that video
+  bool closing_ = false;       // its close came; the finish waits for a reward just after it
+  std::optional<std::string> pendingInterstitial_;  // asked of the kit, not opened yet
 };
 
 }  // namespace Orvn

@@ -25,17 +25,58 @@ struct AdClock {
 };
 }  // namespace
 
+std::optional<AdOutcome> ParseAdOutcome(const std::string& text) {
+  for (AdOutcome o : {AdOutcome::Watch, AdOutcome::Close, AdOutcome::Fail, AdOutcome::None, AdOutcome::Late})
+    if (text == AdOutcomeName(o)) return o;
+  return std::nullopt;
+}
+
+const char* AdOutcomeName(AdOutcome outcome) {
+  switch (outcome) {
+    case AdOutcome::Watch: return "watch";
+    case AdOutcome::Close: return "close";
+    case AdOutcome::Fail: return "fail";
+    case AdOutcome::None: return "none";
+    case AdOutcome::Late: return "late";
+  }
+  return "?";
+}
+
 Corvelkit& Corvelkit::Instance() {
   static Corvelkit kit;
   return kit;
 }
 
+std::optional<AdOutcome> Corvelkit::StandingOrViewer() const {
+  if (standingOutcome) return standingOutcome;
+  switch (viewer) {
+    case AdViewer::Player: return std::nullopt;
+    case AdViewer::WatchToEnd: return AdOutcome::Watch;
+    case AdViewer::CloseAtOnce: return AdOutcome::Close;
+    case AdViewer::FailToLoad: return AdOutcome::None;
+    case AdViewer::FailToShow: return AdOutcome::Fail;
+  }
+  return std::nullopt;
+}
+
+std::optional<AdOutcome> Corvelkit::NextRewardedOutcome(bool take) {
+  if (queue_.empty()) return StandingOrViewer();
+  AdOutcome next = queue_.front();
+  if (take) queue_.pop_front();
+  return next;
+}
+
+void Corvelkit::QueueOutcomes(const std::vector<AdOutcome>& outcomes) {
+  queue_.insert(queue_.end(), outcomes.begin(), outcomes.end());
+}
+
 bool Corvelkit::IsInterstitialAvailable() const {
-  return networkReachable && interstitialInventory && viewer != AdViewer::FailToLoad && !showing_;
+  return networkReachable && interstitialInventory && StandingOrViewer() != AdOutcome::None && !showing_;
 }
 
 bool Corvelkit::IsRewardedVideoAdAvailable() const {
-  return networkReachable && rewardedInventory && viewer != AdViewer::FailToLoad && !showing_;
+  std::optional<AdOutcome> o = queue_.empty() ? StandingOrViewer() : std::optional<AdOutcome>(queue_.front());
+  return networkReachable && rewardedInventory && o != AdOutcome::None && !showing_;
 }
 
 void Corvelkit::ShowInsterstitial(const std::string& placement) {
@@ -43,28 +84,66 @@ void Corvelkit::ShowInsterstitial(const std::string& placement) {
     engine::Log::Warning(fmt::format("[Corvelkit] - no interstitial to show for \"{}\"", placement));
     return;
   }
+  if (StandingOrViewer() == AdOutcome::Fail) {
+    engine::Log::Warning(fmt::format("[Corvelkit] - the interstitial for \"{}\" failed to open", placement));
+    return;
+  }
   Begin(false, placement);
   onInterstitialAdOpenedEvent.Invoke();
+  if (StandingOrViewer() == AdOutcome::Close) Finish(false);
 }
 
 void Corvelkit::ShowRewardedVideoAd() {
   if (ShowingRewarded()) return;  // the video on screen reports to whoever asked last
+  // Reported through the event, as a real network would, so the requester always hears back.
   if (!IsRewardedVideoAdAvailable()) {
-    // Reported through the event, as a real network would, so the requester always hears back.
+    NextRewardedOutcome(true);  // the request used its outcome up
     onRewardedVideoAdShowFailedEvent.Invoke(std::string());
     return;
   }
+  std::optional<AdOutcome> outcome = NextRewardedOutcome(true);
+  if (outcome == AdOutcome::Fail || outcome == AdOutcome::None) {
+    onRewardedVideoAdShowFailedEvent.Invoke(std::string());
+    return;
+  }
+  ++videoSerial_;
   Begin(true, std::string());
-  if (viewer == AdViewer::CloseAtOnce) Close();
+  lateReward_ = outcome == AdOutcome::Late;
+  if (outcome == AdOutcome::Close) Finish(false);
 }
 
 void Corvelkit::LoadBanner(BannerSize, BannerPosition) { bannerLoaded_ = true; }
 
 void Corvelkit::ShowBanner() {
-  if (bannerLoaded_) bannerShown_ = true;
+  if (!bannerLoaded_) return;
+  bannerShown_ = true;
+  if (banner_.Get()) return;
+  engine::UIRoot* root = engine::UIRoot::Main();
+  if (!root) return;  // headless without a UI: the banner is only a flag
+  using namespace engine;
+  Scene& scene = root->scene();
+  GameObject& strip = scene.Build("BannerAd", [&](GameObject& b) {
+    auto& rect = b.AddComponent<UIRect>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 0.0f};
+    rect.pivot = {0.5f, 0.0f};
+    rect.sizeDelta = {0.0f, 90.0f};
+    b.AddComponent<Image>().color = {0.1f, 0.1f, 0.12f, 0.9f};
+    GameObject& text = scene.CreateObject("Text", &b.transform());
+    text.AddComponent<UIRect>().Stretch();
+    auto& label = text.AddComponent<Label>();
+    label.text = "Advertisement";
+    label.fontSize = 34;
+    label.color = {1, 1, 1, 0.6f};
+  }, &root->transform());
+  banner_ = &strip;
 }
 
-void Corvelkit::HideBanner() { bannerShown_ = false; }
+void Corvelkit::HideBanner() {
+  bannerShown_ = false;
+  if (auto* o = banner_.Get()) o->scene().Destroy(*o);
+  banner_.Reset();
+}
 
 void Corvelkit::Begin(bool rewarded, const std::string& placement) {
   showing_ = true;
@@ -77,6 +156,13 @@ void Corvelkit::Begin(bool rewarded, const std::string& placement) {
 }
 
 void Corvelkit::Tick(float dt) {
+  if (!pendingRewards_.empty()) {
+    std::vector<PendingReward> due;
+    for (auto& p : pendingRewards_)
+      if ((p.in -= dt) <= 0.0f) due.push_back(p);
+    std::erase_if(pendingRewards_, [](const PendingReward& p) { return p.in <= 0.0f; });
+    for (auto& p : due) onRewardedVideoAdRewardedEvent.Invoke(RewardedVideoReward{p.video});
+  }
   if (!showing_) return;
   elapsed_ += dt;
   if (auto* o = screen_.Get()) {
@@ -100,7 +186,10 @@ void Corvelkit::Finish(bool watchedToEnd) {
   showing_ = false;
   DropScreen();
   if (rewarded) {
-    if (watchedToEnd) onRewardedVideoAdRewardedEvent.Invoke();
+    bool late = lateReward_;
+    lateReward_ = false;
+    if (watchedToEnd && !late) onRewardedVideoAdRewardedEvent.Invoke(RewardedVideoReward{videoSerial_});
+    if (watchedToEnd && late) pendingRewards_.push_back({videoSerial_, lateRewardSeconds});
     onRewardedVideoAdClosedEvent.Invoke(placement);
   }
 }
@@ -129,6 +218,21 @@ void Corvelkit::BuildScreen() {
     GameObject& bar = scene.CreateObject("Bar", &s.transform());
     bar.AddComponent<UIRect>().Place({0.5f, 0.33f}, {0, 0}, {800, 36});
     bar.AddComponent<ProgressBar>();
+    if (!rewarded_) {
+      // The advertiser's link: tapping it is the interstitial's click.
+      GameObject& more = scene.CreateObject("LearnMore", &s.transform());
+      more.AddComponent<UIRect>().Place({0.5f, 0.22f}, {0, 0}, {520, 140});
+      auto& back = more.AddComponent<Image>();
+      back.sprite = "rounded";
+      back.color = {0.25f, 0.55f, 0.95f, 1.0f};
+      GameObject& caption = scene.CreateObject("Caption", &more.transform());
+      caption.AddComponent<UIRect>().Stretch();
+      auto& text = caption.AddComponent<Label>();
+      text.text = "LEARN MORE";
+      text.fontSize = 50;
+      std::string placement = placement_;
+      more.AddComponent<Button>().onClick.Add([this, placement] { onInterstitialAdClickedEvent.Invoke(placement); });
+    }
     GameObject& close = scene.CreateObject("Close", &s.transform());
     close.AddComponent<UIRect>().Place({0.9f, 0.94f}, {0, 0}, {130, 130});
     auto& icon = close.AddComponent<Image>();
@@ -146,8 +250,13 @@ void Corvelkit::DropScreen() {
 void Corvelkit::Reset() {
   showing_ = false;
   DropScreen();
-  bannerLoaded_ = bannerShown_ = false;
+  HideBanner();
+  bannerLoaded_ = false;
   adsShown_ = 0;
+  queue_.clear();
+  pendingRewards_.clear();
+  lateReward_ = false;
+  standingOutcome.reset();
   onInterstitialAdOpenedEvent.Clear();
   onInterstitialAdClickedEvent.Clear();
   onRewardedVideoAdRewardedEvent.Clear();

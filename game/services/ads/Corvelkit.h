@@ -7,9 +7,15 @@
 //
 // Who watches is a setting: the player (the screen's Close button decides), or,
 // for bots and headless runs, a fixed viewer that always watches, always closes
-// at once or finds nothing to load. Time is real (unscaled) time, so ads play on
-// while the game is paused.
+// at once or finds nothing to load. A standing outcome (`--ads`) beats the viewer,
+// and a queue of outcomes (a script's) beats both, one per rewarded-video request.
+// Time is real (unscaled) time, so ads play on while the game is paused.
+//
+// Every rewarded video has a serial number that its reward record carries, so a
+// reward that arrives late can be told from one for the video after it.
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +28,19 @@ class GameObject;
 
 namespace Corvel {
 
-enum class AdViewer { Player, WatchToEnd, CloseAtOnce, FailToLoad };
+enum class AdViewer { Player, WatchToEnd, CloseAtOnce, FailToLoad, FailToShow };
+
+// What one request does: watched to the end; closed at once without reward; offered but
+// failing to show; no ad to offer at all; watched, with the reward reported after the close.
+enum class AdOutcome { Watch, Close, Fail, None, Late };
+// "watch", "close", "fail", "none", "late"; nullopt for anything else.
+std::optional<AdOutcome> ParseAdOutcome(const std::string& text);
+const char* AdOutcomeName(AdOutcome outcome);
+
+// The reward record of the kit's rewarded event.
+struct RewardedVideoReward {
+  int video = 0;  // the serial of the video that earned it
+};
 enum class BannerSize { BANNER };
 enum class BannerPosition { BOTTOM, TOP };
 
@@ -43,7 +61,7 @@ class Corvelkit {
   // Kit events.
   engine::BoundCallbacks<> onInterstitialAdOpenedEvent;
   engine::BoundCallbacks<std::string> onInterstitialAdClickedEvent;
-  engine::BoundCallbacks<> onRewardedVideoAdRewardedEvent;
+  engine::BoundCallbacks<RewardedVideoReward> onRewardedVideoAdRewardedEvent;
   engine::BoundCallbacks<std::string> onRewardedVideoAdClosedEvent;
   engine::BoundCallbacks<std::string> onRewardedVideoAdShowFailedEvent;
 
@@ -55,6 +73,16 @@ class Corvelkit {
   float rewardedSeconds = 5.0f;
   float interstitialSeconds = 3.0f;
   float interstitialCloseAfter = 1.0f;
+  // How long after the close a Late outcome reports its reward.
+  float lateRewardSeconds = 0.05f;
+
+  // What every request does from now on, whoever the viewer is (the `--ads` option); none: the viewer decides.
+  std::optional<AdOutcome> standingOutcome;
+  // Outcomes for the next rewarded-video requests, in order; each request takes one.
+  void QueueOutcomes(const std::vector<AdOutcome>& outcomes);
+  size_t QueuedOutcomes() const { return queue_.size(); }
+  // The serial of the latest rewarded video shown (0 before the first).
+  int CurrentVideo() const { return videoSerial_; }
 
   // The ad on screen now.
   bool IsShowing() const { return showing_; }
@@ -72,6 +100,9 @@ class Corvelkit {
   void Reset();
 
  private:
+  // What the next rewarded request does, none while the player decides; `take` uses a queued one up.
+  std::optional<AdOutcome> NextRewardedOutcome(bool take);
+  std::optional<AdOutcome> StandingOrViewer() const;
   void Begin(bool rewarded, const std::string& placement);
   void Finish(bool watchedToEnd);
   void BuildScreen();
@@ -84,7 +115,16 @@ class Corvelkit {
   bool bannerLoaded_ = false;
   bool bannerShown_ = false;
   int adsShown_ = 0;
+  int videoSerial_ = 0;
+  bool lateReward_ = false;  // the video on screen reports its reward after the close
+  std::deque<AdOutcome> queue_;
+  struct PendingReward {
+    int video;
+    float in;
+  };
+  std::vector<PendingReward> pendingRewards_;
   engine::Ref<engine::GameObject> screen_;
+  engine::Ref<engine::GameObject> banner_;  // the strip at the bottom while the banner shows
 };
 
 }  // namespace Corvel
