@@ -131,11 +131,14 @@ void FrontApp::DrawConsole() {
         ImGui::TextUnformatted(c.Usage().c_str());
         if (!c.description.empty()) {
           ImGui::SameLine();
-          ImGui::TextDisabled("%s", c.description.c_str());
+          ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+          ImGui::TextWrapped("%s", c.description.c_str());
+          ImGui::PopStyleColor();
         }
       }
     ImGui::Separator();
-    for (const auto& line : consoleLog_) ImGui::TextUnformatted(line.c_str());
+    // Long answers wrap at the window's edge instead of running off it.
+    for (const auto& line : consoleLog_) ImGui::TextWrapped("%s", line.c_str());
     char buffer[256] = {};
     std::snprintf(buffer, sizeof buffer, "%s", consoleInput_.c_str());
     if (ImGui::InputText("##command", buffer, sizeof buffer, ImGuiInputTextFlags_EnterReturnsTrue)) {
