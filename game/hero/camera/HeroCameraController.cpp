@@ -17,6 +17,12 @@ void HeroCameraController::SetFollowTarget(engine::Transform* target) {
       for (engine::VirtualCamera* child : mixer->ChildCameras()) child->follow = target;
 }
 
+void HeroCameraController::SnapToTarget() {
+  for (auto& mixer : vFollowSpeedCameraMixers)
+    if (mixer)
+      for (engine::VirtualCamera* child : mixer->ChildCameras()) child->Snap();
+}
+
 void HeroCameraController::Update() {
   const float dt = engine::Time::deltaTime();
   currentSpeedBlend = Lerp(currentSpeedBlend, speedBlendTarget, 3.0f * dt);

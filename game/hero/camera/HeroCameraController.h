@@ -21,6 +21,9 @@ class HeroCameraController : public engine::Component {
   void SetSpeedBlendTarget(float speedBlend);
   void SetGroundAngle(float groundAngle);
   void SetFollowTarget(engine::Transform* target);
+  // The framings jump to the hero on their next update, undamped: after the hero is put
+  // back on the path, a damped follow would sweep up from under the road.
+  void SnapToTarget();
   void Update() override;
   std::string TypeName() const override { return "HeroCameraController"; }
 };

@@ -227,6 +227,7 @@ void CharacterCore::OnDeadStateEnded() {
   HeroCameraController* camera = cameraController.Get();
   CharacterRepresentation* body = representation.Get();
   if (camera && body) camera->SetFollowTarget(&body->transform());
+  if (camera) camera->SnapToTarget();
   DisableRagdoll();
 }
 
@@ -343,6 +344,7 @@ void CharacterCore::ResetCharacter(double splinePercent) {
     transform().SetPositionAndRotation(at.position, at.rotation());
     // The tracker searches near its last result: start it again from here.
     Tracker()->SetPercent(at.percent);
+    if (HeroCameraController* camera = cameraController.Get()) camera->SnapToTarget();
   }
   // Standing still: a stale velocity would carry over once the body is handed back to physics.
   if (m && m->Rigidbody()) m->Rigidbody()->SetVelocity(Vector3(0.0f));

@@ -60,6 +60,19 @@ TEST_F(HeroCamera, FollowTargetReachesEverySpeedChild) {
   for (VirtualCamera* v : speed.ChildCameras()) EXPECT_FALSE(v->follow);
 }
 
+TEST_F(HeroCamera, AHeroPutBackOnThePathIsFramedAtOnce) {
+  GameObject& body = scene.CreateObject("Body");
+  for (VirtualCamera* v : speed.ChildCameras()) v->damping = {1.0f, 1.0f, 1.0f};
+  controller.SetFollowTarget(&body.transform());
+  VirtualCamera& camera = *speed.ChildCameras()[0];
+  for (int i = 0; i < 500; ++i) camera.UpdateState(0.02f);
+  const Vector3 settled = camera.state().position;
+  body.transform().SetPosition({0, 0, 200});  // revived far back along the path
+  controller.SnapToTarget();
+  const Vector3 framed = camera.UpdateState(0.02f).position;
+  EXPECT_NEAR(framed.z - settled.z, 200.0f, 1e-3f) << "no damped sweep from the old place";
+}
+
 TEST(FollowTransform, KeepsIgnoredAxesAndLerpsWhenAsked) {
   Runtime runtime;
   Scene& scene = runtime.CreateScene("Main");
