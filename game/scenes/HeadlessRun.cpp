@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/flow/FlowGraphOwner.h"
+#include "engine/input/TouchScreen.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
 #include "engine/ui/UIRoot.h"
@@ -24,6 +25,9 @@
 namespace Orvn {
 
 namespace {
+
+// A finger of its own, so a tap never ends the bot's drag.
+constexpr int kTapFinger = 7;
 
 // Puts the bot on the hero; the hero's core, or none without a hero.
 CharacterCore* AttachBot(MainLevelPorts& ports, BotStyle style, uint32_t seed) {
@@ -80,6 +84,7 @@ std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
 }
 
 void HeadlessRun::OnMainState(const std::string& to) {
+  mainState_ = to;
   riding_ = to == "Run";
   if (to == "Main Menu") {
     menuFrames_ = 0;
@@ -156,9 +161,24 @@ void HeadlessRun::PlayerActs() {
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
     if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  if (!ui) return;
+  auto pressShown = [ui](const char* name) {
+    if (ui->FindObject(name)) ui->Press(name);
+  };
   // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_)
-    if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(ScreenNames::kContinueButton);
+  if (claiming_) pressShown(ScreenNames::kContinueButton);
+  // A revive offer is taken or turned down with its buttons; a failed level goes home (the
+  // next level is played next); a revived hero stands until the player touches the screen.
+  if (mainState_ == "Revive Offer")
+    pressShown(options_.watchRevives ? ScreenNames::kReviveWatchButton : ScreenNames::kReviveDeclineButton);
+  else if (mainState_ == "Run Failed")
+    pressShown(ScreenNames::kHomeButton);
+  else if (mainState_ == "Revived") {
+    engine::TouchScreen& touch = engine::TouchScreen::Current();
+    touch.Press(kTapFinger, {1.0f, 1.0f});
+    touch.Release(kTapFinger);
+  }
 }
 
 bool HeadlessRun::Step() {

@@ -40,7 +40,8 @@ TEST(ScreensRender, EachScreenDrawsItsMainButton) {
     const char* file;
   };
   for (Shot s : {Shot{"MainMenu", "PlayButton", "main-menu"}, Shot{"LevelHud", "PauseButton", "level-hud"},
-                 Shot{"LevelComplete", "ContinueButton", "level-complete"}, Shot{"Settings", "CloseSettingsButton", "settings"}}) {
+                 Shot{"LevelComplete", "ContinueButton", "level-complete"}, Shot{"Settings", "CloseSettingsButton", "settings"},
+                 Shot{"ReviveOffer", "ReviveWatchButton", "revive-offer"}, Shot{"LevelFailed", "RetryButton", "level-failed"}}) {
     root.HideAll(true);
     root.ShowElement(s.panel, Orvn::ScreenNames::kCategory, {.immediate = true});
     if (std::string(s.panel) == "LevelComplete") {
@@ -48,7 +49,6 @@ TEST(ScreensRender, EachScreenDrawsItsMainButton) {
       screens.multiplier->Show(true);
       // What the panel's task reveals once the gems are counted.
       screens.levelComplete->ContinueButton->gameObject().SetActive(true);
-      screens.levelComplete->MultiplyCurrencyOfferView->gameObject().SetActive(true);
     }
     runtime.Run(3, 0.02f);
     app->DrawFrame();

@@ -90,3 +90,16 @@ TEST_F(HeadlessRunTest, StopsWhereAskedOnSegmentsThatKnowTheirKind) {
   }
   EXPECT_GE(kinded, 3);
 }
+
+// `--revive watch` presses the offer's watch button: the idle hero is revived once, stands
+// until the simulated player's tap, rides into the same hazard and, with no second offer,
+// fails the level.
+TEST_F(HeadlessRunTest, WatchingRevivesOncePerRunThroughTheOffer) {
+  const auto results = Play({.from = 1, .to = 1, .bot = Orvn::BotStyle::Idle, .watchRevives = true});
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, Orvn::LevelOutcome::Failed);
+  EXPECT_EQ(results[0].revives, 1);
+  ASSERT_EQ(results[0].deaths.size(), 2u);
+  EXPECT_EQ(results[0].deaths[0], results[0].deaths[1]) << "revived at the start of the segment it died on";
+}
