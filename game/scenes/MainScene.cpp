@@ -32,6 +32,7 @@
 #include "game/hero/projectiles/ArchingProjectile.h"
 #include "game/hero/projectiles/ProjectileAnimationController.h"
 #include "game/flow/screens/GraphEventButton.h"
+#include "game/flow/screens/KeyboardShortcuts.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/eol/EolmMultiplier.h"
@@ -125,6 +126,7 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   if (screens.reviveOfferView)
     if (auto* seconds = registry.Find<FloatVariable>("ReviveOfferSeconds"))
       screens.reviveOfferView->offerSeconds = BaseReference<float>(*seconds);
+  canvas.AddComponent<KeyboardShortcuts>().pause = screens.pause;
   if (!screens.settings) return;
   auto& switches = screens.settings->gameObject().AddComponent<InGameSettings>();
   switches.soundToggle = engine::Ref<engine::Toggle>(screens.soundToggle);

@@ -157,13 +157,14 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
   s.pause = &o.AddComponent<ShowPauseMenu>();
   s.pause->notificationPrefab = ScreenLayouts::PauseNotification();
   s.pause->pauseButton = &pauseButton;
-  GameObject& count = Node(o, "ResumeCountdown", {0.5f, 0.5f}, {0, 120}, {400, 400});
+  // Above the hero, who stands mid-screen.
+  GameObject& count = Node(o, "ResumeCountdown", {0.5f, 0.5f}, {0, 420}, {300, 300});
   Picture(count, "circle", {0, 0, 0, 0.45f}).raycastTarget = false;
-  s.pause->countdownLabel = &Text(count, "3", 220);
+  s.pause->countdownLabel = &Text(count, "3", 180);
   count.SetActive(false);
   engine::Ref<ShowPauseMenu> pause(s.pause);
   pauseButton.onClick.Add([pause] {
-    if (ShowPauseMenu* p = pause.Get()) p->DoShow();
+    if (ShowPauseMenu* p = pause.Get()) p->TryPause();
   });
   o.SetActive(false);
 }
@@ -227,9 +228,9 @@ void BuildReviveOffer(engine::UIRoot& root, Screens& s) {
   GameObject& timer = Node(box, "Countdown", {0.5f, 1}, {0, -430}, {180, 180});
   Picture(timer, "circle", kSoft);
   s.reviveOfferView->secondsLeftLabel = &Text(timer, "5", 100);
-  GameObject& bar = Node(box, "TimeLeft", {0.5f, 1}, {0, -570}, {640, 30});
+  GameObject& bar = Node(box, "TimeLeft", {0.5f, 1}, {0, -550}, {640, 30});
   s.reviveOfferView->timeLeftBar = &bar.AddComponent<engine::ProgressBar>();
-  IconButton(box, ScreenNames::kReviveWatchButton, {0.5f, 0}, {0, 230}, {600, 170}, "ad", kGo, "REVIVE");
+  IconButton(box, ScreenNames::kReviveWatchButton, {0.5f, 0}, {0, 215}, {600, 170}, "ad", kGo, "REVIVE");
   GameObject& decline = Node(box, ScreenNames::kReviveDeclineButton, {0.5f, 0}, {0, 85}, {420, 90});
   Text(decline, "NO, THANKS", 46, {1, 1, 1, 0.8f});
   decline.AddComponent<engine::Button>();

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIElement.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/InGameSettings.h"
 #include "game/flow/screens/ScreenLayouts.h"
@@ -29,6 +30,10 @@ bool ShowPauseMenu::TryPause() {
   if (open_) return false;
   engine::Component* button = pauseButton.Get();
   if (!button || !button->isActiveAndEnabled()) return false;
+  // The HUD on its way out (a death, the level's end) is no run to pause.
+  if (auto* hud = gameObject().GetComponentInParent<engine::UIElement>();
+      hud && hud->state() == engine::UIElementState::Hiding)
+    return false;
   DoShow();
   return static_cast<bool>(open_);
 }

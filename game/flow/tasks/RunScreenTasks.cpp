@@ -4,6 +4,7 @@
 
 #include "engine/flow/ParameterBinder.h"
 #include "engine/flow/TaskRegistry.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/time/Time.h"
 #include "game/flow/GameController.h"
@@ -72,6 +73,7 @@ void SetRevived::OnExecute() {
 }
 
 bool TouchBegan::OnCheck() {
+  if (engine::Keyboard::Current().WasPressed(engine::Key::Confirm)) return true;
   for (const engine::Touch& t : engine::TouchScreen::Current().touches())
     if (t.phase == engine::TouchPhase::Began) return true;
   return false;

@@ -71,8 +71,8 @@ class SetRevived final : public engine::flow::ActionTask {
   void OnExecute() override;
 };
 
-// True in a frame in which a finger touched down: a finger already down from before
-// (a drag held through a death) does not count, a new touch does.
+// True in a frame in which a finger touched down (or, on a desk, Confirm was pressed): a
+// finger already down from before (a drag held through a death) does not count, a new one does.
 class TouchBegan final : public engine::flow::ConditionTask {
  public:
   std::string Label() const override { return "Touch Began"; }

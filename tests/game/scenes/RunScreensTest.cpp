@@ -11,6 +11,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -57,6 +58,7 @@ struct RunScreens : testing::Test {
     engine::flow::FlowGraph::SetGlobalStateListener(previous);
     engine::Time::SetTimeScale(1.0f);
     engine::TouchScreen::Current().Reset();
+    engine::Keyboard::Current().Reset();
     engine::AudioManager::Instance().Reset();
     engine::Haptics::Instance().Reset();
     Corvel::Corvelkit::Instance().viewer = Corvel::AdViewer::Player;
@@ -273,4 +275,51 @@ TEST_F(RunScreens, NoScreenShowsADeadButton) {
   Frames(2);
   ASSERT_TRUE(Press(ScreenNames::kPauseButton));
   check(Ui().OpenNotification()->gameObject());
+}
+
+// On a desk: Enter and Space press the main button of what shows, the arrows steer as a
+// drag would, and Escape pauses a run, resumes a pause and backs out of other screens.
+TEST_F(RunScreens, KeysPressTheMainButtonSteerAndGoBack) {
+  auto& keys = engine::Keyboard::Current();
+  auto tap = [&](engine::Key k) {
+    keys.Press(k);
+    keys.Release(k);
+    Frames(1);
+  };
+  ASSERT_TRUE(Press(ScreenNames::kSettingsButton));
+  Frames(20);
+  tap(engine::Key::Back);
+  Frames(20);
+  EXPECT_FALSE(Shown(ScreenNames::kCloseSettings)) << "Escape closes the settings";
+  tap(engine::Key::Confirm);
+  ASSERT_TRUE(Until("Run", 0.1f)) << "Enter plays";
+  Frames(2);
+  const float closed = Hero().Controller()->t;
+  keys.Press(engine::Key::Right);
+  Frames(10);
+  keys.Release(engine::Key::Right);
+  Frames(1);
+  const float spread = Hero().Controller()->t;
+  EXPECT_GT(spread, closed + 0.3f) << "Right spreads the skates";
+  keys.Press(engine::Key::Left);
+  Frames(5);
+  keys.Release(engine::Key::Left);
+  Frames(1);
+  EXPECT_LT(Hero().Controller()->t, spread - 0.15f) << "Left closes them";
+
+  tap(engine::Key::Back);
+  ASSERT_NE(Ui().OpenNotification(), nullptr) << "Escape pauses the run";
+  tap(engine::Key::Back);
+  Frames(5);
+  EXPECT_EQ(Ui().OpenNotification(), nullptr) << "Escape resumes";
+  Frames(60 * 3 + 5);
+  EXPECT_TRUE(Hero().IsMotorEnabled());
+
+  ASSERT_TRUE(Until("Revive Offer", 10.0f));
+  Frames(5);
+  tap(engine::Key::Back);
+  ASSERT_TRUE(Until("Run Failed", 0.2f)) << "Escape declines the revive";
+  Frames(20);
+  tap(engine::Key::Confirm);
+  EXPECT_TRUE(Until("Run", 2.0f)) << "Enter retries";
 }
