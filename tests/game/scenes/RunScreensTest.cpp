@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "engine/spline/SplineTracker.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
 #include "game/flow/GameController.h"
@@ -322,4 +325,53 @@ TEST_F(RunScreens, KeysPressTheMainButtonSteerAndGoBack) {
   Frames(20);
   tap(engine::Key::Confirm);
   EXPECT_TRUE(Until("Run", 2.0f)) << "Enter retries";
+}
+
+// No two texts a screen shows sit over each other, on either variant of the level-complete
+// panel with everything it reveals shown.
+TEST_F(RunScreens, NoScreenDrawsTextOverText) {
+  auto labels = [](engine::GameObject& root) {
+    std::vector<std::pair<std::string, engine::Rect>> out;
+    std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
+      if (!o.activeInHierarchy()) return;
+      if (auto* l = o.GetComponent<engine::Label>(); l && !l->text.empty())
+        if (auto* r = o.GetComponent<engine::UIRect>()) {
+          engine::Rect w = r->WorldRect();
+          // Edges that only touch are no overlap.
+          out.push_back({o.transform().parent()->gameObject().name() + "/" + o.name(),
+                         {w.x + 1, w.y + 1, w.width - 2, w.height - 2}});
+        }
+      for (engine::Transform* child : o.transform().children()) walk(child->gameObject());
+    };
+    walk(root);
+    return out;
+  };
+  auto check = [&](engine::GameObject& root) {
+    const auto found = labels(root);
+    for (size_t i = 0; i < found.size(); ++i)
+      for (size_t j = i + 1; j < found.size(); ++j)
+        EXPECT_FALSE(found[i].second.Overlaps(found[j].second)) << found[i].first << " and " << found[j].first;
+  };
+  const char* screens[] = {ScreenNames::kMainMenu, ScreenNames::kSettings,    ScreenNames::kLevelHud,
+                           ScreenNames::kReviveOffer, ScreenNames::kLevelFailed};
+  for (const char* name : screens) {
+    SCOPED_TRACE(name);
+    Ui().HideAll(true);
+    Ui().ShowElement(name, ScreenNames::kCategory, {.immediate = true});
+    Frames(2);
+    check(Ui().FindElement(name, ScreenNames::kCategory)->gameObject());
+  }
+  engine::UIElement* complete = Ui().FindElement(ScreenNames::kLevelComplete, ScreenNames::kCategory);
+  auto* view = complete->gameObject().GetComponent<LevelCompletedView>();
+  auto* multiplier = complete->gameObject().GetComponent<EolmMultiplier>();
+  for (int32_t type : {LevelCompletedView::kGemRush, LevelCompletedView::kObstacles}) {
+    SCOPED_TRACE(type);
+    Ui().HideAll(true);
+    Ui().Show(*complete, {.immediate = true});
+    view->Reinitialize(type, nullptr);
+    multiplier->Show(true);
+    view->ContinueButton->gameObject().SetActive(true);
+    Frames(2);
+    check(complete->gameObject());
+  }
 }
