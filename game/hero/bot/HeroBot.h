@@ -8,6 +8,8 @@
 //   Idle:    never touches.
 //   Random:  drags to a new random spread now and then.
 // The finger lifts and touches again near the middle when it nears a screen edge.
+// With useKeys the same choices go out as the desk's steering keys instead of a drag:
+// Right held while the skates should spread, Left while they should close.
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,7 @@ class HeroBot : public engine::Component {
   // Largest change of the split in one frame (a quick but human drag).
   float maxSplitPerFrame = 0.1f;
   uint32_t seed = 1;
+  bool useKeys = false;
 
   // The split the bot wants now (0 closed .. 1 spread).
   float DesiredSplit();
@@ -49,12 +52,15 @@ class HeroBot : public engine::Component {
   const PassLine* LineFor(const engine::LevelSegment& segment);
   float WorldPerPixel() const;
   float NextRandom();
+  void SteerByKeys(float want, float now);
+  void LetGo();
 
   using Lines = std::map<std::string, std::unique_ptr<PassLine>, std::less<>>;
   Lines lines_;
   Lines::const_iterator last_ = lines_.end();  // map nodes stay put: safe to keep
   size_t warmedSegments_ = 0;  // segments of the level whose lines are ready
   bool down_ = false;
+  int keyHeld_ = 0;  // -1 Left, 1 Right
   float commanded_ = 0.0f;  // the split the drags so far ask for
   engine::Vector2 finger_{0.0f};
   float randomTarget_ = 0.0f;

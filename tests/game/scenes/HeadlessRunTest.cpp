@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Keyboard.h"
 #include "engine/levelgen/LevelGenerator.h"
+#include "game/hero/core/CharacterCore.h"
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/SegmentCatalogue.h"
 #include "game/level/UnlockableSegmentAsset.h"
@@ -102,4 +104,26 @@ TEST_F(HeadlessRunTest, WatchingRevivesOncePerRunThroughTheOffer) {
   EXPECT_EQ(results[0].revives, 1);
   ASSERT_EQ(results[0].deaths.size(), 2u);
   EXPECT_EQ(results[0].deaths[0], results[0].deaths[1]) << "revived at the start of the segment it died on";
+}
+
+// The skilled bot's choices sent as the desk's steering keys ride the first levels to
+// their end, as its drags do.
+TEST_F(HeadlessRunTest, TheSteeringKeysRideLevelsToTheirEnd) {
+  boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+  run = std::make_unique<Orvn::HeadlessRun>(*boot, Orvn::HeadlessRunOptions{.from = 1, .to = 3});
+  std::vector<Orvn::LevelRunResult> results;
+  run->onLevel = [&](const Orvn::LevelRunResult& r) { results.push_back(r); };
+  while (!run->Hero() && run->Step()) {
+  }
+  auto* bot = run->Hero() ? run->Hero()->gameObject().GetComponent<Orvn::HeroBot>() : nullptr;
+  ASSERT_NE(bot, nullptr);
+  bot->useKeys = true;
+  run->Run();
+  engine::Keyboard::Current().Reset();
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 3u);
+  for (const auto& r : results) {
+    EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Complete) << "level " << r.level;
+    EXPECT_TRUE(r.deaths.empty()) << "level " << r.level;
+  }
 }
