@@ -17,6 +17,7 @@
 #include "app/ScratchDataDir.h"
 #include "engine/ui/UIRoot.h"
 #include "front/app/FrontApp.h"
+#include "game/flow/screens/ShowPauseMenu.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/services/PrivacyConsent.h"
@@ -91,19 +92,29 @@ int Run(const Options& o) {
     return 0;
   }
   boot->Start();
+  // The privacy notice is what a first start shows (a scratch data folder is a first start).
+  const bool privacy = o.screen == "PrivacyNotice";
   // Up to the main menu of the first level, as a player would see it.
   for (int frame = 0; frame < 240; ++frame) {
     boot->runtime().Step(1.0f / 60.0f);
-    if (Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
+    if (!privacy && Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
   }
   engine::UIRoot* ui = engine::UIRoot::Main();
-  engine::UIElement* panel = ui ? ui->FindElement(o.screen) : nullptr;
-  if (!panel) {
-    fmt::print(stderr, "shot: there is no screen named \"{}\"\n", o.screen);
-    return 2;
+  if (!privacy) {
+    // The pause screen is the pause notification over the level's HUD.
+    const bool pause = o.screen == "Pause";
+    engine::UIElement* panel = ui ? ui->FindElement(pause ? std::string("LevelHud") : o.screen) : nullptr;
+    if (!panel) {
+      fmt::print(stderr, "shot: there is no screen named \"{}\"\n", o.screen);
+      return 2;
+    }
+    ui->HideAll(true);
+    ui->Show(*panel, {.immediate = true});
+    if (pause) {
+      boot->runtime().Step(1.0f / 60.0f);
+      if (auto* menu = panel->gameObject().GetComponent<Orvn::ShowPauseMenu>()) menu->DoShow();
+    }
   }
-  ui->HideAll(true);
-  ui->Show(*panel, {.immediate = true});
   for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
   if (!view->SaveShot(o.out)) return 1;
   fmt::print("{}\n", o.out);
@@ -113,7 +124,7 @@ int Run(const Options& o) {
 app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   static Options o;
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
-  cmd->add_option("--screen", o.screen, "The screen (UI panel) to show, e.g. MainMenu, LevelHud, LevelComplete, Settings");
+  cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed), Pause or PrivacyNotice");
   cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
   cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();

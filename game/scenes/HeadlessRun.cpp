@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/flow/FlowGraphOwner.h"
+#include "engine/input/TouchScreen.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
 #include "engine/ui/UIRoot.h"
@@ -23,6 +24,13 @@
 #include "game/services/ads/Corvelkit.h"
 
 namespace Orvn {
+
+namespace {
+
+// A finger of its own, so a tap never ends the bot's drag.
+constexpr int kTapFinger = 7;
+
+}  // namespace
 
 HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
     : boot_(boot), options_(std::move(options)), level_(options_.from) {
@@ -60,6 +68,7 @@ std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
 }
 
 void HeadlessRun::OnMainState(const std::string& to) {
+  mainState_ = to;
   riding_ = to == "Run";
   if (to == "Main Menu") {
     menuFrames_ = 0;
@@ -75,8 +84,9 @@ void HeadlessRun::OnMainState(const std::string& to) {
     ++result_.revives;
   } else if (to == "Run Failed") {
     Finish(LevelOutcome::Failed);
-    // The tester's level jump: the next level is played next.
-    currentLevel_->Value(level_ + 1);
+    // The tester's level jump, made as the player leaves the failed screen: what the
+    // failed level still reports (a death heard after the flow moved on) names it.
+    jumpTo_ = level_ + 1;
   } else if (to == "Level Complete") {
     // Read before the panel counts the gems up with the multiplier and clears it; without a
     // landing (no end-of-level area) the gems are paid as they are, x1.
@@ -137,9 +147,27 @@ void HeadlessRun::PlayerActs() {
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
     if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  if (!ui) return;
+  auto pressShown = [ui](const char* name) {
+    if (ui->FindObject(name)) ui->Press(name);
+  };
   // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_)
-    if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(ScreenNames::kContinueButton);
+  if (claiming_) pressShown(ScreenNames::kContinueButton);
+  // A revive offer is taken or turned down with its buttons; a failed level goes home (the
+  // next level is played next); a revived hero stands until the player touches the screen.
+  if (mainState_ == "Revive Offer")
+    pressShown(options_.watchRevives ? ScreenNames::kReviveWatchButton : ScreenNames::kReviveDeclineButton);
+  else if (mainState_ == "Run Failed" && ui->FindObject(ScreenNames::kHomeButton) &&
+           ui->Press(ScreenNames::kHomeButton) && jumpTo_ > 0) {
+    currentLevel_->Value(jumpTo_);
+    jumpTo_ = 0;
+  }
+  else if (mainState_ == "Revived") {
+    engine::TouchScreen& touch = engine::TouchScreen::Current();
+    touch.Press(kTapFinger, {1.0f, 1.0f});
+    touch.Release(kTapFinger);
+  }
 }
 
 bool HeadlessRun::Step() {

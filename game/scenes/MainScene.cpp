@@ -32,6 +32,7 @@
 #include "game/hero/projectiles/ArchingProjectile.h"
 #include "game/hero/projectiles/ProjectileAnimationController.h"
 #include "game/flow/screens/GraphEventButton.h"
+#include "game/flow/screens/KeyboardShortcuts.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/eol/EolmMultiplier.h"
@@ -85,6 +86,8 @@ void ShowLevelProgress(GameObject& canvas, const Screens& screens, engine::Asset
   auto& progress = canvas.AddComponent<LevelProgressHud>();
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) progress.currentLevel = BaseReference<int>(*level);
   progress.menuLevelLabel = screens.menuLevelLabel;
+  progress.failedLevelLabel = screens.failedLevelLabel;
+  progress.levelMarks = screens.completeLevelMarks;
   progress.currentLevelMark = screens.currentLevelMark;
   progress.nextLevelMark = screens.nextLevelMark;
   progress.levelProgress = screens.levelProgress;
@@ -133,6 +136,10 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   }
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
+  if (screens.reviveOfferView)
+    if (auto* seconds = registry.Find<FloatVariable>("ReviveOfferSeconds"))
+      screens.reviveOfferView->offerSeconds = BaseReference<float>(*seconds);
+  canvas.AddComponent<KeyboardShortcuts>().pause = screens.pause;
   if (!screens.settings) return;
   // On the canvas, awake from the start: on the hidden settings panel the stored switches
   // would only apply once the player opened it, and a game started with sound off played sound.
@@ -155,6 +162,32 @@ std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_
   } catch (const engine::ContentError& e) {
     engine::Log::Error(fmt::format("MainScene: the levels cannot be built: {}", e.what()));
     return nullptr;
+  }
+}
+
+// The world's level slots as the level-complete screen's marks read them.
+class SlotsOf final : public ILevelSlots {
+ public:
+  explicit SlotsOf(LevelSettingsCollection& slots) : slots_(&slots) {}
+  int32_t SlotCount() const override { return static_cast<int32_t>(slots_->Count()); }
+  LevelSlot Slot(int32_t index) const override {
+    const LevelSettings* level = (*slots_)[static_cast<size_t>(index)].Get();
+    return {.index = index, .spawnKey = level && level->SpawnKey()};
+  }
+
+ private:
+  LevelSettingsCollection* slots_;
+};
+
+// One mark per level of a world on the level-complete screen.
+void FillLevelMarks(Scene& scene, LevelContent& content) {
+  auto* row = scene.FindObjectOfType<EndOfLevelSegmentedLevelView>(true);
+  if (!row) return;
+  row->data = std::make_shared<SlotsOf>(content.Slots());
+  const engine::Prefab mark = ScreenLayouts::LevelMark();
+  for (int32_t i = 0; i < row->data->SlotCount(); ++i) {
+    GameObject& o = scene.Instantiate(mark, &row->transform());
+    row->elements.emplace_back(o.GetComponent<SegmentedLevelViewElement>());
   }
 }
 
@@ -223,6 +256,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   if (content) {
     content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
     content->Loader().themeController = &LevelLook::Build(scene, registry);
+    FillLevelMarks(scene, *content);
   }
   LevelContent* built = content.get();
   ports.Own(std::move(catalogue), std::move(templates), std::move(content), registry.Find<IntVariable>("CurrentLevel"));
@@ -243,6 +277,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
       look->background->SetAnchor(&hero.root->transform());
     BuildAnalytics(game, registry, hero.core);
+    // The pause screen holds this hero: its motor and skates controller stop while paused.
+    if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
@@ -260,14 +296,23 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     multiplier->sessionGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
   }
   // The player's buttons speak to the main flow.
-  const std::pair<const char*, const char*> buttons[] = {{ScreenNames::kPlayButton, "Play"},
-                                                         {ScreenNames::kContinueButton, "Continue"}};
+  const std::pair<const char*, const char*> buttons[] = {
+      {ScreenNames::kPlayButton, "Play"},           {ScreenNames::kContinueButton, "Continue"},
+      {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
+      {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();
       sender.graph = &owner;
       sender.eventName = event;
     }
+  // Restart and Home on the pause screen leave the run through the same flow.
+  if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) {
+    engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
+    pause->onLeave = [flow](const std::string& event) {
+      if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent(event);
+    };
+  }
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }

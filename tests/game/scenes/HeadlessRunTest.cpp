@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Keyboard.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "game/level/BackgroundManager.h"
 #include "game/hero/core/CharacterCore.h"
@@ -128,5 +129,40 @@ TEST_F(HeadlessRunTest, ANoviceCompletesTheFirstLevelsWithMostOfTheirGems) {
   for (const Orvn::LevelRunResult& r : results) {
     EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Complete) << "level " << r.level;
     EXPECT_GT(r.gems, 20) << "level " << r.level;
+  }
+}
+
+// `--revive watch` presses the offer's watch button: the idle hero is revived once, stands
+// until the simulated player's tap, rides into the same hazard and, with no second offer,
+// fails the level.
+TEST_F(HeadlessRunTest, WatchingRevivesOncePerRunThroughTheOffer) {
+  const auto results = Play({.from = 1, .to = 1, .bot = Orvn::BotStyle::Idle, .watchRevives = true});
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, Orvn::LevelOutcome::Failed);
+  EXPECT_EQ(results[0].revives, 1);
+  ASSERT_EQ(results[0].deaths.size(), 2u);
+  EXPECT_EQ(results[0].deaths[0], results[0].deaths[1]) << "revived at the start of the segment it died on";
+}
+
+// The skilled bot's choices sent as the desk's steering keys ride the first levels to
+// their end, as its drags do.
+TEST_F(HeadlessRunTest, TheSteeringKeysRideLevelsToTheirEnd) {
+  boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+  run = std::make_unique<Orvn::HeadlessRun>(*boot, Orvn::HeadlessRunOptions{.from = 1, .to = 3});
+  std::vector<Orvn::LevelRunResult> results;
+  run->onLevel = [&](const Orvn::LevelRunResult& r) { results.push_back(r); };
+  while (!run->Hero() && run->Step()) {
+  }
+  auto* bot = run->Hero() ? run->Hero()->gameObject().GetComponent<Orvn::HeroBot>() : nullptr;
+  ASSERT_NE(bot, nullptr);
+  bot->useKeys = true;
+  run->Run();
+  engine::Keyboard::Current().Reset();
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 3u);
+  for (const auto& r : results) {
+    EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Complete) << "level " << r.level;
+    EXPECT_TRUE(r.deaths.empty()) << "level " << r.level;
   }
 }
