@@ -12,6 +12,8 @@ void CharacterLookAsset::Read(engine::FieldReader& r) {
   r.Required("bottom", look_.bottom);
   r.Optional("hair", look_.hair);
   ReadHairStyle(r, look_.hairStyle);
+  r.Optional("eyes", look_.eyes);
+  r.Optional("eyeGlow", look_.eyeGlow);
   r.Optional("sleeves", look_.sleeves);
   r.Optional("calves", look_.calves);
   r.Optional("stripe", look_.stripe);

@@ -3,7 +3,7 @@
 // after the asset.
 //   {"name": "Look_Kira", "kind": "CharacterLook", "skin": [r, g, b], "top": [...], "bottom": [...],
 //    "hair": [...], "hairStyle": "Short" | "Long" | "Ponytail" | "Bun" | "Spiky" | "Bald" | "Mohawk" |
-//    "Pigtails" | "Afro" | "Bob", "sleeves": [...], "calves": [...], "stripe": [...], "build": 1,
+//    "Pigtails" | "Afro" | "Bob", "eyes": [...], "eyeGlow": 0, "sleeves": [...], "calves": [...], "stripe": [...], "build": 1,
 //    "headSize": 1, "parts": [LookPart, ...]}
 // Only skin, top and bottom are required.
 #include "game/hero/look/HeroBodyBuilder.h"

@@ -121,6 +121,10 @@ Prefab HeroBodyBuilder::BodyPrefab(const BodyLook& look) {
     GameObject& head = Bone(spine, "Head", {0, 1.0f, 0}, PrimitiveShape::Sphere, Vector3(0.42f, 0.46f, 0.42f) * h,
                             Vector3(0, 0.24f, 0) * h, skin);
     Hair(head, look.hairStyle, h, hair);
+    Material& eyes = Paint(prefix + "/Eyes", look.eyes, look.eyeGlow);
+    for (float side : {-1.0f, 1.0f})
+      Piece(head, "Eye", PrimitiveShape::Sphere, Vector3(side * 0.075f, 0.27f, 0.18f) * h, Vector3(0.06f, 0.07f, 0.05f) * h,
+            eyes);
     auto arm = [&](const char* upper, const char* fore, float side) {
       GameObject& u = Bone(spine, upper, {side * 0.32f * w, 0.8f, 0}, PrimitiveShape::Capsule,
                            {0.16f * w, 0.3f, 0.16f * w}, {0, -0.3f, 0}, top);
@@ -167,14 +171,22 @@ Prefab HeroBodyBuilder::SkatePrefab(const SkateLook& look) {
     Scene& scene = root.scene();
     const float bh = std::clamp(look.bootHeight, 0.5f, 2.0f);
     GameObject& shell = scene.CreateObject("Boot", &root.transform());
-    auto& b = shell.AddComponent<MeshRenderer>(PrimitiveShape::Box, &boot);
-    b.size = {0.34f, 0.4f * bh, 0.8f};
-    b.offset = {0, 0.15f + 0.2f * bh, -0.05f};
+    const float top = 0.15f + 0.4f * bh;  // the boot's top, where the cuff sits
+    if (look.bootShape == BootShape::Block) {
+      auto& b = shell.AddComponent<MeshRenderer>(PrimitiveShape::Box, &boot);
+      b.size = {0.34f, 0.4f * bh, 0.8f};
+      b.offset = {0, 0.15f + 0.2f * bh, -0.05f};
+    } else {
+      auto& foot = shell.AddComponent<MeshRenderer>(PrimitiveShape::Box, &boot);
+      foot.size = {0.34f, 0.22f, 0.8f};
+      foot.offset = {0, 0.26f, -0.05f};
+      Piece(shell, "Shaft", PrimitiveShape::Box, {0, 0.15f + 0.2f * bh, -0.22f}, {0.34f, 0.4f * bh, 0.42f}, boot);
+    }
     if (look.cuff)
-      Piece(shell, "Cuff", PrimitiveShape::Box, {0, 0.15f + 0.4f * bh, -0.2f}, {0.37f, 0.1f, 0.45f},
+      Piece(shell, "Cuff", PrimitiveShape::Box, {0, top - 0.05f, -0.22f}, {0.37f, 0.1f, 0.45f},
             Paint(prefix + "/Cuff", *look.cuff));
     if (look.toe)
-      Piece(shell, "Toe", PrimitiveShape::Box, {0, 0.25f, 0.3f}, {0.36f, 0.22f, 0.16f}, Paint(prefix + "/Toe", *look.toe));
+      Piece(shell, "Toe", PrimitiveShape::Box, {0, 0.26f, 0.3f}, {0.36f, 0.24f, 0.18f}, Paint(prefix + "/Toe", *look.toe));
 
     const int count = std::clamp(look.wheelCount, 1, 6);
     const float r = 0.16f * std::clamp(look.wheelSize, 0.5f, 2.0f);

@@ -23,6 +23,9 @@ struct BodyLook {
   engine::Color bottom{0.22f, 0.26f, 0.42f, 1};
   engine::Color hair{0.25f, 0.16f, 0.1f, 1};
   HairStyle hairStyle = HairStyle::Short;
+  // The eyes, so the face reads which way the hero looks.
+  engine::Color eyes{0.1f, 0.1f, 0.12f, 1};
+  float eyeGlow = 0.0f;
   // Long sleeves: the forearms in this colour instead of skin.
   std::optional<engine::Color> sleeves;
   // The lower legs (socks, boots, bare legs under shorts); the bottom colour when unset.
@@ -36,6 +39,9 @@ struct BodyLook {
 };
 
 enum class SkateStyle { Inline, Quad, Blade, Hover };
+// High: a skate boot (a low foot and a shaft round the ankle); Block: one box (animal
+// slippers, cars and other shapes built from parts).
+enum class BootShape { High, Block };
 
 struct SkateLook {
   std::string name = "Default";
@@ -43,6 +49,7 @@ struct SkateLook {
   engine::Color wheels{0.98f, 0.4f, 0.7f, 1};
   engine::Color trail{1.0f, 0.85f, 0.95f, 0.8f};
   SkateStyle style = SkateStyle::Inline;
+  BootShape bootShape = BootShape::High;
   // Wheels in the row (inline), or per side (quad); 1 to 6.
   int wheelCount = 4;
   float wheelSize = 1.0f;

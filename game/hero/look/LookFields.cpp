@@ -39,4 +39,9 @@ void ReadSkateStyle(engine::FieldReader& r, SkateStyle& out) {
   ReadChoice(r, "style", kStyles, out);
 }
 
+void ReadBootShape(engine::FieldReader& r, BootShape& out) {
+  static constexpr std::array<std::pair<BootShape, const char*>, 2> kShapes{{{BootShape::High, "High"}, {BootShape::Block, "Block"}}};
+  ReadChoice(r, "bootShape", kShapes, out);
+}
+
 }  // namespace Orvn

@@ -9,5 +9,6 @@ namespace Orvn {
 
 void ReadHairStyle(engine::FieldReader& r, HairStyle& out);
 void ReadSkateStyle(engine::FieldReader& r, SkateStyle& out);
+void ReadBootShape(engine::FieldReader& r, BootShape& out);
 
 }  // namespace Orvn

@@ -11,6 +11,7 @@ void SkateLookAsset::Read(engine::FieldReader& r) {
   r.Required("wheels", look_.wheels);
   r.Optional("trail", look_.trail);
   ReadSkateStyle(r, look_.style);
+  ReadBootShape(r, look_.bootShape);
   r.Optional("wheelCount", look_.wheelCount);
   if (look_.wheelCount < 1 || look_.wheelCount > 6) r.Fail("wheelCount", "1 to 6 wheels");
   r.Optional("wheelSize", look_.wheelSize);
