@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Ragdoll.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +38,7 @@ GameObject& Bone(GameObject& parent, const char* name, Vector3 localPos, Primiti
 void Piece(GameObject& parent, const char* name, PrimitiveShape shape, Vector3 pos, Vector3 size, Material& m,
            Vector3 turn = Vector3(0.0f)) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+  o.SetTag(Ragdoll::kAttachedTag);  // stays on its bone when the body falls apart
   o.transform().SetLocalPosition(pos);
   auto& r = o.AddComponent<MeshRenderer>(shape, &m);
   r.size = size;

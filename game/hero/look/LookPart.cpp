@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/animation/Ragdoll.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 
@@ -41,6 +42,7 @@ void Place(GameObject& root, const LookPart& part, const std::string& bone, Vect
   Transform* parent = FindBone(root, bone);
   if (!parent) return;
   GameObject& o = root.scene().CreateObject("Part", parent);
+  o.SetTag(Ragdoll::kAttachedTag);
   o.transform().SetLocalPosition(position);
   auto& r = o.AddComponent<MeshRenderer>(part.shape, &material);
   r.size = part.size;
