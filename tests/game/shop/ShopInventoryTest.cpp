@@ -123,3 +123,24 @@ TEST_F(ShopInventoryTest, AStoredKeyThatNamesNoItemWearsTheDefault) {
   EXPECT_EQ(character.Value().key(), "Character_A");
   EXPECT_TRUE(log.Contains("Character_Deleted"));
 }
+
+// Content that names an item the tables do not hold stops loading, naming the file and the key.
+TEST_F(ShopInventoryTest, ContentNamingAnItemTheTablesLackIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"name": "Page", "kind": "ShopItemCollection", "shopItemKeys": ["Character_A", "Character_Typo"]})", "Character_Typo"},
+      {R"({"name": "Page", "kind": "ShopItemCollection", "shopItemKeys": ["Character_A", "Character_A"]})", "twice"},
+      {R"({"name": "Worn", "kind": "GDEShopItemVariable", "defaultValue": "Skates_Typo"})", "Skates_Typo"}};
+  for (const auto& [asset, named] : cases) {
+    TempFolder content;
+    TempFolder::WriteText(content / "bad.assets.json", std::string(R"({"assets": [)") + asset + "]}");
+    engine::AssetRegistry bad;
+    RegisterShopKinds(bad);
+    try {
+      bad.Load(content.Path());
+      ADD_FAILURE() << asset << " was accepted";
+    } catch (const engine::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("bad.assets.json"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
+  }
+}
