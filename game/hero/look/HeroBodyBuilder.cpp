@@ -141,7 +141,7 @@ Prefab HeroBodyBuilder::BodyPrefab(const BodyLook& look) {
                            {0, -0.5f, 0}, bottom);
       GameObject& c = Bone(t, calf, {0, -1.0f, 0}, PrimitiveShape::Capsule, {0.18f * w, 0.5f, 0.18f * w},
                            {0, -0.5f, 0}, calves);
-      Bone(c, foot, {0, -1.0f, 0}, PrimitiveShape::Box, {0.2f, 0.12f, 0.35f}, {0, 0, 0.08f}, skin);
+      Bone(c, foot, {0, -1.0f, 0}, PrimitiveShape::Box, {0.2f, 0.12f, 0.35f}, {0, 0, 0.08f}, calves);  // socks, in the boot
     };
     leg("LeftThigh", "LeftCalf", "LeftFoot", -1.0f);
     leg("RightThigh", "RightCalf", "RightFoot", 1.0f);
@@ -173,7 +173,9 @@ Prefab HeroBodyBuilder::SkatePrefab(const SkateLook& look) {
     Scene& scene = root.scene();
     const float bh = std::clamp(look.bootHeight, 0.5f, 2.0f);
     GameObject& shell = scene.CreateObject("Boot", &root.transform());
-    const float top = 0.15f + 0.4f * bh;  // the boot's top, where the cuff sits
+    // The boot's top, where the cuff sits; a shaft comes up round the heel of the foot.
+    const float top = 0.15f + (look.bootShape == BootShape::Block ? 0.4f : 0.5f) * bh;
+    const float cuffZ = look.bootShape == BootShape::Block ? -0.22f : -0.25f;
     if (look.bootShape == BootShape::Block) {
       auto& b = shell.AddComponent<MeshRenderer>(PrimitiveShape::Box, &boot);
       b.size = {0.34f, 0.4f * bh, 0.8f};
@@ -182,10 +184,10 @@ Prefab HeroBodyBuilder::SkatePrefab(const SkateLook& look) {
       auto& foot = shell.AddComponent<MeshRenderer>(PrimitiveShape::Box, &boot);
       foot.size = {0.34f, 0.22f, 0.8f};
       foot.offset = {0, 0.26f, -0.05f};
-      Piece(shell, "Shaft", PrimitiveShape::Box, {0, 0.15f + 0.2f * bh, -0.22f}, {0.34f, 0.4f * bh, 0.42f}, boot);
+      Piece(shell, "Shaft", PrimitiveShape::Box, {0, 0.15f + 0.25f * bh, -0.25f}, {0.34f, 0.5f * bh, 0.46f}, boot);
     }
     if (look.cuff)
-      Piece(shell, "Cuff", PrimitiveShape::Box, {0, top - 0.05f, -0.22f}, {0.37f, 0.1f, 0.45f},
+      Piece(shell, "Cuff", PrimitiveShape::Box, {0, top - 0.05f, cuffZ}, {0.37f, 0.1f, 0.49f},
             Paint(prefix + "/Cuff", *look.cuff));
     if (look.toe)
       Piece(shell, "Toe", PrimitiveShape::Box, {0, 0.26f, 0.3f}, {0.36f, 0.24f, 0.18f}, Paint(prefix + "/Toe", *look.toe));
