@@ -92,7 +92,7 @@ int Run(const Options& o) {
       fmt::print(stderr, "shot: --wear: there is no shop item \"{}\" (`skateline shop list` lists them)\n", key);
       return 2;
     }
-    shop.Unlock(key, true);  // in the scratch data folder only
+    shop.Unlock(key, true);  // in the folder the shot plays in: a scratch one unless --data-dir is given
   }
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
   if (!view) return 1;
@@ -130,7 +130,7 @@ app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();
   cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
-  cmd->add_option("--wear", o.wear, "A shop item the hero wears (a character or skates), e.g. Skates_Rare_Tiger; again for more");
+  cmd->add_option("--wear", o.wear, "A shop item the hero wears (a character or skates), e.g. Skates_Rare_Tiger; again for more. It is unlocked in the data folder the shot plays in (a scratch one unless --data-dir is given)");
   cmd->callback([] { app::ExitCode() = Run(o); });
 });
 
