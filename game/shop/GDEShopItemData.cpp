@@ -45,7 +45,10 @@ void GDEShopItemData::SetUnlockProgress(float value) {
   Saved();
 }
 
-void GDEShopItemData::Saved() { GameDataManager::SaveData(*tables_); }
+void GDEShopItemData::Saved() {
+  GameDataManager::SaveData(*tables_);
+  GameDataManager::ItemChanged(key_);
+}
 
 const engine::Prefab* GDEShopItemData::Representation(const engine::AssetLookup& assets) const {
   auto* look = dynamic_cast<RepresentationAsset*>(assets.FindAsset(RepresentationPrefab()));

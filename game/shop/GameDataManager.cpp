@@ -1,5 +1,6 @@
 #include "game/shop/GameDataManager.h"
 
+#include <map>
 #include <set>
 
 #include "engine/assets/AssetRegistry.h"
@@ -14,7 +15,26 @@ std::set<engine::ItemDataTables*>& Pending() {
   static std::set<engine::ItemDataTables*> pending;
   return pending;
 }
+std::map<int, std::function<void(const std::string&)>>& ItemListeners() {
+  static std::map<int, std::function<void(const std::string&)>> listeners;
+  return listeners;
+}
+int nextItemListener = 0;
 }  // namespace
+
+int GameDataManager::AddItemChangedListener(std::function<void(const std::string& key)> onChanged) {
+  ItemListeners()[++nextItemListener] = std::move(onChanged);
+  return nextItemListener;
+}
+
+void GameDataManager::RemoveItemChangedListener(int id) { ItemListeners().erase(id); }
+
+void GameDataManager::ItemChanged(const std::string& key) {
+  // A listener may remove itself or another while being told.
+  const auto listeners = ItemListeners();
+  for (const auto& [id, fn] : listeners)
+    if (ItemListeners().count(id)) fn(key);
+}
 
 void GameDataManager::Initialize() {
   engine::ItemDataTables& tables = engine::ItemDataTables::Current();

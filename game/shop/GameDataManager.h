@@ -13,9 +13,14 @@
 // the call that made it returns. Several changes that belong together (a reward that
 // unlocks an item and equips it) go in one SaveBatch, which writes once when it closes.
 //
+// Whoever shows items (shop cells, reward cells, the hero) can hear every change of a shop
+// item's state, wherever it was made, through AddItemChangedListener.
+//
 // As a scene component it opens the tables from `dataAsset` when created, and saves
 // them whenever the application gains or loses focus.
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/itemdata/ItemDataTables.h"
 #include "engine/scene/Component.h"
@@ -37,6 +42,13 @@ class GameDataManager : public engine::Component {
   // Saves the tables' changed values, unless a SaveBatch is open (it saves when it closes).
   // False when they could not be written (an error line says why; they stay pending).
   static bool SaveData(engine::ItemDataTables& tables = engine::ItemDataTables::Current());
+
+  // Calls `onChanged` with the item's key after every change of a shop item's state
+  // (owned, new, ads watched, progress), until removed; returns its id.
+  static int AddItemChangedListener(std::function<void(const std::string& key)> onChanged);
+  static void RemoveItemChangedListener(int id);
+  // Tells the listeners; records call it after each change.
+  static void ItemChanged(const std::string& key);
 
   // While one is alive, SaveData only notes that the tables need saving; the last one to
   // close saves the tables in use once.

@@ -10,7 +10,8 @@
 // Every change is saved before the call returns (one atomic write of the tables per
 // call; open a GameDataManager::SaveBatch to make several calls one write). Item state
 // lives in the tables only, so what one caller changes every other caller, page and
-// record sees at once.
+// record sees at once; a view that must redraw hears each change through
+// GameDataManager::AddItemChangedListener.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -23,12 +23,18 @@ TEST(GDEShopItemData, ReadsTheTablesAndEveryRecordOfAKeySeesAChangeAtOnce) {
   item.SetIsNew(false);  // what it holds already: nothing to store
   EXPECT_FALSE(tables->HasUnsavedChanges());
 
-  // A record made before the change (a shop page's) shows it as well as one made after.
+  // A record made before the change (a shop page's) shows it as well as one made after, and
+  // whoever shows items hears of it.
   const GDEShopItemData shopCell("Skates_Rare_Tiger", *tables);
+  std::vector<std::string> heard;
+  const int listener = Orvn::GameDataManager::AddItemChangedListener([&](const std::string& key) { heard.push_back(key); });
   item.SetIsPurchased(true);
+  item.SetIsPurchased(true);  // no change: nothing to tell
+  Orvn::GameDataManager::RemoveItemChangedListener(listener);
   item.SetCurrentUnlockAmount(2);
   item.SetUnlockProgress(0.5f);
   EXPECT_TRUE(shopCell.IsPurchased());
+  EXPECT_EQ(heard, std::vector<std::string>{"Skates_Rare_Tiger"});
   EXPECT_EQ(shopCell.CurrentUnlockAmount(), 2);
   EXPECT_FLOAT_EQ(GDEShopItemData("Skates_Rare_Tiger", *tables).UnlockProgress(), 0.5f);
 }
