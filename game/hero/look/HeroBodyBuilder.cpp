@@ -48,7 +48,11 @@ void Piece(GameObject& parent, const char* name, PrimitiveShape shape, Vector3 p
 // The hair on the head bone (whose sphere is 0.42 wide, centred 0.24 up), scaled with the head.
 void Hair(GameObject& head, HairStyle style, float s, Material& hair) {
   auto at = [s](float x, float y, float z) { return Vector3(x, y, z) * s; };
-  auto cap = [&] { Piece(head, "Hair", PrimitiveShape::Sphere, at(0, 0.33f, -0.04f), at(0.44f, 0.25f, 0.44f), hair); };
+  auto cap = [&] {
+    Piece(head, "Hair", PrimitiveShape::Sphere, at(0, 0.35f, -0.03f), at(0.46f, 0.28f, 0.46f), hair);
+    // A fringe over the forehead, so the hair reads from the front too.
+    Piece(head, "Fringe", PrimitiveShape::Box, at(0, 0.41f, 0.12f), at(0.32f, 0.07f, 0.12f), hair, {-20, 0, 0});
+  };
   // The back of the head is hair, so the run camera behind the hero reads which way it faces.
   auto back = [&](float height) {
     Piece(head, "HairBack", PrimitiveShape::Sphere, at(0, 0.24f - (height - 0.4f) * 0.5f, -0.07f),
@@ -60,6 +64,8 @@ void Hair(GameObject& head, HairStyle style, float s, Material& hair) {
     case HairStyle::Long:
       cap(); back(0.4f);
       Piece(head, "HairLong", PrimitiveShape::Box, at(0, -0.05f, -0.16f), at(0.44f, 0.55f, 0.12f), hair);
+      for (float side : {-1.0f, 1.0f})
+        Piece(head, "HairSide", PrimitiveShape::Box, at(side * 0.2f, 0.12f, -0.03f), at(0.07f, 0.42f, 0.3f), hair);
       break;
     case HairStyle::Bob:
       cap(); back(0.5f);
