@@ -19,6 +19,7 @@
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
+#include "game/shop/ShopKinds.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/ISegmentTemplateProvider.h"
@@ -62,6 +63,7 @@ class HeadlessLevels {
     Orvn::RegisterEconomyKinds(registry_);
     Orvn::RegisterHeroKinds(registry_);
     Orvn::RegisterSettingsKinds(registry_);
+    Orvn::RegisterShopKinds(registry_);
     registry_.Load(content);
     Orvn::GameSegmentTemplates::RegisterFactory();
     templates_ = ISegmentTemplateProvider::Make(content, registry_);

@@ -3,6 +3,7 @@
 //   shot --screen NAME --out FILE.png [--size WxH]   a screen of the UI over the first level
 //   shot --level L --at P --out FILE.png [--size WxH] level L played by the skilled bot up to
 //                                                      P percent of its path, as the player sees it
+//   --wear KEY (again for more)                       the hero wears these shop items
 // A hero that is revived (the ad watched) rides on; a level that fails before P writes no
 // picture: the command says how far the hero got and where it died, and exits with 1.
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/Command.h"
 #include "app/GameBoot.h"
@@ -21,6 +23,7 @@
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/services/PrivacyConsent.h"
+#include "game/shop/ShopInventory.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ struct Options {
   double at = -1.0;
   std::string out;
   std::string size = "540x960";
+  std::vector<std::string> wear;
 };
 
 // Up to the moment asked: level `level` played until the hero reaches `at` percent. A level
@@ -83,6 +87,14 @@ int Run(const Options& o) {
   app::ScratchDataDir data;  // a picture never changes the saved game
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data.Path());
   if (!boot) return 1;
+  Orvn::ShopInventory shop;
+  for (const std::string& key : o.wear) {
+    if (!shop.Find(key)) {
+      fmt::print(stderr, "shot: --wear: there is no shop item \"{}\" (`skateline shop list` lists them)\n", key);
+      return 2;
+    }
+    shop.Unlock(key, true);  // in the folder the shot plays in: a scratch one unless --data-dir is given
+  }
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
   if (!view) return 1;
   if (level) {
@@ -129,6 +141,7 @@ app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();
   cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
+  cmd->add_option("--wear", o.wear, "A shop item the hero wears (a character or skates), e.g. Skates_Rare_Tiger; again for more. It is unlocked in the data folder the shot plays in (a scratch one unless --data-dir is given)");
   cmd->callback([] { app::ExitCode() = Run(o); });
 });
 

@@ -15,6 +15,7 @@ void RegisterSharedStateKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<UDateTimeVariable>("UDateTimeVariable");
   registry.RegisterKind<UTimeSpanVariable>("UTimeSpanVariable");
   registry.RegisterKind<AnimationCurveVariable>("AnimationCurveVariable");
+  registry.RegisterKind<GradientVariable>("GradientVariable");
   registry.RegisterKind<NormalizedFloatValue>("NormalizedFloatValue");
   registry.RegisterKind<GameEventBase>("GameEvent");
 }

@@ -30,6 +30,8 @@
 #include "game/services/analytics/JsonLinesAnalyticsClient.h"
 #include "game/services/analytics/ResourceFlowReporter.h"
 #include "game/services/RemoteConfigSource.h"
+#include "game/shop/GameDataManager.h"
+#include "game/shop/ShopKinds.h"
 
 namespace Orvn {
 
@@ -61,8 +63,8 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
   GameSegmentTemplates::RegisterFactory();
   engine::PreferenceStore::SetCurrent(&store_);
-  tables_.Init(options_.contentDir / "gde_data.json", options_.dataDir);
   engine::ItemDataTables::SetCurrent(&tables_);
+  GameDataManager::Initialize(tables_, options_.contentDir / "gde_data.json", options_.dataDir);
   itemFields_ = std::make_unique<TableItemDataFields>(tables_);
   ItemDataFields::SetCurrent(itemFields_.get());
   engine::flow::TaskRegistry& tasks = Tasks();
@@ -73,6 +75,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterLevelKinds(registry_);
   RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
+  RegisterShopKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);

@@ -50,6 +50,9 @@
 #include "game/scenes/MainLevelPorts.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/shop/GDEShopItemVariable.h"
+#include "game/shop/GameDataManager.h"
+#include "game/shop/ShopInventory.h"
 
 namespace Orvn {
 
@@ -246,6 +249,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<FbInitializer>();
   game.AddComponent<IsAndroidCheck>();
   game.AddComponent<GdprProtectedRegionCheck>();
+  game.AddComponent<GameDataManager>();  // the item data tables are saved on every focus change
   BuildAds(game, registry);
 
   std::unique_ptr<SegmentCatalogue> catalogue;
@@ -269,6 +273,9 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     options.path = &built->LevelPath();
     options.currencyAccounts = registry.Find<CurrencyAccountCollection>("HeroCurrencyAccounts");
     options.eolmMultiplier = &ports.eolmMultiplier;
+    // The hero wears what the shop has equipped, and changes when it changes.
+    options.selectedCharacter = registry.Find<GDEShopItemVariable>(ShopInventory::kEquippedCharacter);
+    options.selectedSkates = registry.Find<GDEShopItemVariable>(ShopInventory::kEquippedSkates);
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);

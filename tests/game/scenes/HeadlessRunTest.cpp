@@ -13,6 +13,8 @@
 #include "game/level/UnlockableSegmentAsset.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
+#include "game/hero/core/CharacterCore.h"
+#include "game/shop/ShopInventory.h"
 
 namespace {
 
@@ -165,4 +167,32 @@ TEST_F(HeadlessRunTest, TheSteeringKeysRideLevelsToTheirEnd) {
     EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Complete) << "level " << r.level;
     EXPECT_TRUE(r.deaths.empty()) << "level " << r.level;
   }
+}
+
+// The hero the game builds wears the equipped items, changes as soon as another is equipped,
+// and the change is on disk at once: a game killed right after it starts with it.
+TEST_F(HeadlessRunTest, TheHeroWearsTheEquippedItemsAndAnEquipOutlivesACrash) {
+  Play({.from = 1, .to = 1, .stopAtPercent = 2.0});
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  Orvn::CharacterCore* hero = run->Hero();
+  ASSERT_NE(hero, nullptr);
+  using Worn = std::vector<std::string>;
+  auto worn = [&] {
+    return Worn{hero->Representation()->gameObject().name(), hero->LeftRollerSkate()->representation->gameObject().name()};
+  };
+  EXPECT_EQ(worn(), (Worn{"Character_Kira_Look(Clone)", "Skates_Common_SingleWheel_01_Look(Clone)"}));
+
+  Orvn::ShopInventory shop;
+  ASSERT_TRUE(shop.Unlock("Skates_Legendary_Rocket", true));
+  ASSERT_TRUE(shop.Unlock("Character_Zombie", true));
+  boot->runtime().Step(0.02f);
+  EXPECT_EQ(worn(), (Worn{"Character_Zombie_Look(Clone)", "Skates_Legendary_Rocket_Look(Clone)"}));
+
+  // What another run would read from the data folder now, before this one saves anything more.
+  engine::ItemDataTables onDisk;
+  onDisk.Init(boot->contentDir() / "gde_data.json", data);
+  Orvn::ShopInventory after(onDisk, nullptr);
+  EXPECT_TRUE(after.IsOwned("Character_Zombie"));
+  EXPECT_EQ(after.Equipped(Orvn::ShopItemCategory::Character).key(), "Character_Zombie");
+  EXPECT_EQ(after.Equipped(Orvn::ShopItemCategory::RollerSkates).key(), "Skates_Legendary_Rocket");
 }
