@@ -1,9 +1,13 @@
 #include "game/scenes/GameBootstrap.h"
 
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Log.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
+#include "game/economy/rewards/RewardKinds.h"
+#include "game/economy/rewards/RewardLedger.h"
+#include "game/meta/MetaTasks.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
@@ -38,6 +42,8 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterHeroCoreTasks(tasks);
     RegisterAdTasks(tasks);
     RegisterLevelTasks(tasks);
+    RegisterRewardTasks(tasks);
+    RegisterMetaTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -62,6 +68,10 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterHeroKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
+  // Rewards claimed before a crash and not yet paid are paid now, before anything shows a balance.
+  ledger_ = std::make_unique<RewardLedger>(store_, tables_, registry_);
+  RewardLedger::SetCurrent(ledger_.get());
+  if (int paid = ledger_->SettleAll()) engine::Log::Debugf("Paid {} reward(s) claimed before the game last stopped", paid);
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);
   mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
   mainGraph_->SetSource(kMainGraphFile);
@@ -76,6 +86,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
 }
 
 GameBootstrap::~GameBootstrap() {
+  if (RewardLedger::Current() == ledger_.get()) RewardLedger::SetCurrent(nullptr);
   engine::AudioManager::Instance().Detach();
   if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
   ItemDataFields::SetCurrent(nullptr);

@@ -11,6 +11,7 @@
 #include "engine/spline/SplineTracker.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
+#include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
@@ -81,6 +82,8 @@ std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
 
 void HeadlessRun::OnMainState(const std::string& to) {
   riding_ = to == "Run";
+  dailyReward_ = to == "Daily Reward";
+  if (dailyReward_) menuFrames_ = -1;
   if (to == "Main Menu") {
     menuFrames_ = 0;
   } else if (to == "Run" && !running_) {
@@ -156,6 +159,12 @@ void HeadlessRun::PlayerActs() {
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
     if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
+  // The daily reward's claim button comes after a short delay; the player takes it then.
+  if (dailyReward_)
+    if (engine::UIRoot* ui = engine::UIRoot::Main()) {
+      engine::GameObject* claim = ui->FindObject(DailyRewardScreen::kClaimButton);
+      if (claim && claim->activeInHierarchy() && ui->Press(DailyRewardScreen::kClaimButton)) dailyReward_ = false;
+    }
   // The continue button shows once the level-complete panel has revealed everything.
   if (claiming_)
     if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(ScreenNames::kContinueButton);

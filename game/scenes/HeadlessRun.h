@@ -122,6 +122,7 @@ class HeadlessRun {
   bool levelOver_ = false;
   bool over_ = false;
   int menuFrames_ = -1;  // frames the menu has been up; -1 while it is not
+  bool dailyReward_ = false;  // the daily reward panel is up; the player claims it
   double gemsAtStart_ = 0.0;
   double sessionAtStart_ = 0.0;
   int64_t framesStepped_ = 0;

@@ -33,7 +33,10 @@
 #include "game/hero/projectiles/ProjectileAnimationController.h"
 #include "game/flow/screens/GraphEventButton.h"
 #include "game/flow/screens/LevelProgressHud.h"
+#include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/economy/rewards/DailyRewards.h"
+#include "game/meta/DelayShowController.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/hero/core/HeroBuilder.h"
@@ -113,11 +116,30 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   screens.levelComplete->depositCurrency = &deposit;
 }
 
+// The daily reward panel lists the day's prizes and pays them through the reward ledger,
+// marking the day in the same write; its gem balance takes the flying gems.
+void WireDailyReward(const DailyRewardScreen& daily, engine::AssetRegistry& registry) {
+  auto* rewards = registry.Find<DailyRewards>("DailyRewards");
+  if (!rewards || !daily.granter) return;
+  daily.rewards->collection = rewards->rewards;
+  daily.granter->dailyRewards = rewards;
+  daily.granter->currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
+  daily.granter->currencyAccountViewCollection = views;
+  if (CurrencyAccountView* balance = ShowBalance(daily.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"));
+      balance && views) {
+    auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
+    adder.runtimeCollection = views;
+    adder.currencyAccountView = balance;
+  }
+}
+
 void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
   GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
   canvas.AddComponent<engine::UIRect>();
   auto& ui = canvas.AddComponent<engine::UIRoot>();
   Screens screens = ScreenLayouts::Build(ui);
+  WireDailyReward(DailyRewardScreen::Build(ui), registry);
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (!screens.settings) return;
@@ -173,6 +195,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<FbInitializer>();
   game.AddComponent<IsAndroidCheck>();
   game.AddComponent<GdprProtectedRegionCheck>();
+  game.AddComponent<DelayShowController>();
   BuildAds(game, registry);
 
   std::unique_ptr<SegmentCatalogue> catalogue;
@@ -223,6 +246,13 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       sender.graph = &owner;
       sender.eventName = event;
     }
+  // A claimed daily reward, paid in full, lets the menu go on.
+  if (auto* granter = scene.FindObjectOfType<RewardCollectionGranter>(true)) {
+    engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
+    granter->onRewardsGranted.Add(*granter, [flow] {
+      if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent("DailyReward.Claimed");
+    });
+  }
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }

@@ -20,6 +20,7 @@
 #include "game/flow/tasks/SetCameraTarget.h"
 #include "game/flow/tasks/ShowLevelHud.h"
 #include "game/flow/tasks/ShowMainMenu.h"
+#include "game/flow/tasks/ShowScreen.h"
 #include "game/flow/tasks/ShowNotification.h"
 #include "game/flow/tasks/TweenFloatTo.h"
 #include "game/flow/tasks/CheckBooleanVariable.h"
@@ -73,6 +74,7 @@ void RegisterGeneralTasks(engine::flow::TaskRegistry& r) {
   r.Register<::TweenFloatTo>("TweenFloatTo");
   r.Register<::ShowNotification>("ShowNotification");
   r.Register<ShowMainMenu>("Orvn.ShowMainMenu");
+  r.Register<ShowScreen>("Orvn.ShowScreen");
   r.Register<HideMainMenu>("Orvn.HideMainMenu");
   r.Register<ShowLevelHud>("Orvn.ShowLevelHud");
   r.Register<HideLevelHud>("Orvn.HideLevelHud");

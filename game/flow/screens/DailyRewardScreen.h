@@ -1,0 +1,28 @@
+#pragma once
+// The daily reward panel: the day's prizes in a row of reward cells, a gem balance
+// the gems fly to, and the claim button (it appears after the pop-up delay). Panel
+// "DailyReward" of category "Screens"; the button is "ClaimDailyRewardButton".
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIRoot.h"
+#include "game/economy/rewards/RewardCollectionGranter.h"
+#include "game/economy/rewards/RewardCollectionView.h"
+
+namespace Orvn {
+
+struct DailyRewardScreen {
+  static constexpr const char* kPanel = "DailyReward";
+  static constexpr const char* kClaimButton = "ClaimDailyRewardButton";
+
+  engine::UIElement* panel = nullptr;
+  RewardCollectionView* rewards = nullptr;
+  RewardCollectionGranter* granter = nullptr;
+  engine::Label* gemLabel = nullptr;
+
+  // Builds the panel, hidden, under the root's object.
+  static DailyRewardScreen Build(engine::UIRoot& root);
+  static engine::Prefab RewardCellTemplate();
+};
+
+}  // namespace Orvn
