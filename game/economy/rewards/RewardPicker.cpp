@@ -54,14 +54,28 @@ std::optional<RewardData> RewardPicker::PickReward(const Blacklist* blacklistSho
 }
 
 std::optional<RewardData> RewardPicker::Pick(const Blacklist* blacklist, Randomizer* randomizer, int depth) const {
-  if (!TestPickReward(blacklist)) return std::nullopt;
-  const RewardGroup* group = PickGroup(blacklist, randomizer);
-  if (!group) return std::nullopt;
+  // Which rewards are offered is worked out once per pick (it reads the item tables).
+  std::vector<ProportionValue<const RewardGroup*>> groups;
+  std::vector<std::vector<ProportionValue<const WeightedReward*>>> offered;
+  for (const RewardGroup& g : rewardGroups) {
+    if (!g.Enabled()) continue;
+    std::vector<ProportionValue<const WeightedReward*>> rewards;
+    for (const WeightedReward& w : g.rewards)
+      if (Offered(w, blacklist)) rewards.push_back({w.chanceWeight, &w});
+    if (rewards.empty()) continue;
+    groups.push_back({g.chanceWeight, &g});
+    offered.push_back(std::move(rewards));
+  }
+  if (groups.empty()) return std::nullopt;
+  size_t chosenGroup = 0;
+  if (groups.size() > 1) {  // no draw for a sure thing
+    const auto* chosen = ProportionValue<const RewardGroup*>::ChooseByRandom(groups, randomizer);
+    if (!chosen) return std::nullopt;
+    chosenGroup = static_cast<size_t>(chosen - groups.data());
+  }
+  const RewardGroup* group = groups[chosenGroup].Value;
   Diagnostic("Picked " + group->name);
-  std::vector<ProportionValue<const WeightedReward*>> candidates;
-  for (const WeightedReward& w : group->rewards)
-    if (Offered(w, blacklist)) candidates.push_back({w.chanceWeight, &w});
-  const auto* drawn = ProportionValue<const WeightedReward*>::ChooseByRandom(candidates, randomizer);
+  const auto* drawn = ProportionValue<const WeightedReward*>::ChooseByRandom(offered[chosenGroup], randomizer);
   if (!drawn) return std::nullopt;  // every offered weight is 0: content the game does not expect
   RewardData copy = drawn->Value->reward.Copy();
   switch (copy.rewardType) {
