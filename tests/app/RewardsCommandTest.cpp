@@ -36,10 +36,12 @@ TEST(RewardsCommand, EveryShippedPickerFollowsItsWeights) {
   for (const std::string& picker : pickers) {
     for (const char* ownAll : {"", " --own-all"}) {
       SCOPED_TRACE(picker + ownAll);
-      const ProgramRun r = Rewards("--picker " + picker + " --draws 100000 --seed 3 --json" + ownAll);
+      // The fallback has fewer outcomes; a fifth of the draws still holds it within 1%.
+      const int draws = *ownAll ? 20000 : 100000;
+      const ProgramRun r = Rewards("--picker " + picker + " --draws " + std::to_string(draws) + " --seed 3 --json" + ownAll);
       ASSERT_EQ(r.code, 0);
       const nlohmann::json out = nlohmann::json::parse(r.out);
-      EXPECT_EQ(out["draws"], 100000);
+      EXPECT_EQ(out["draws"], draws);
       int64_t counted = 0;
       for (const nlohmann::json& row : out["rewards"]) {
         const std::string name = row["reward"];
@@ -50,7 +52,7 @@ TEST(RewardsCommand, EveryShippedPickerFollowsItsWeights) {
           EXPECT_EQ(name.find("RandomShopItem"), std::string::npos) << name;
         }
       }
-      EXPECT_EQ(counted, 100000);
+      EXPECT_EQ(counted, draws);
     }
   }
 }

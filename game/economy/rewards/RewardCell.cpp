@@ -23,7 +23,7 @@ void RewardCell::Refresh() {
     switch (rewardData.rewardType) {
       case RewardType::Currency: label->SetText(std::to_string(rewardAmount_)); break;
       case RewardType::RandomShopItem: label->SetText(rewardData.RewardedShopItem().empty() ? "NEW LOOK" : "NEW!"); break;
-      case RewardType::RewardPicker: label->SetText("SURPRISE"); break;
+      case RewardType::RewardPicker: label->SetText("BONUS"); break;
       case RewardType::MysteryGift: label->SetText("GIFT"); break;
     }
   }

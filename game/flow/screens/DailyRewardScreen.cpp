@@ -76,6 +76,13 @@ engine::Prefab DailyRewardScreen::RewardCellTemplate() {
             Toggles(cell.revealCurrencyRewardHandler, cell.hideCurrencyRewardHandler, currency);
             Toggles(cell.revealCosmeticRewardHandler, cell.hideCosmeticRewardHandler, cosmetic);
             Toggles(cell.revealBoxRewardHandler, cell.hideBoxRewardHandler, box);
+            // Each currency in its own colour.
+            engine::Ref<RewardCell> self(&cell);
+            engine::Ref<engine::Image> tinted(&currencyIcon);
+            cell.revealCurrencyRewardHandler.Add(o, [self, tinted] {
+              const std::string& icon = self->CurrencyIcon();
+              tinted->color = icon == "gem" ? kGem : icon == "key" ? kAccent : icon == "emerald" ? kGo : kText;
+            });
           }};
 }
 
@@ -84,7 +91,8 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   GameObject& o = Fill(root.gameObject(), kPanel);
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
-  Picture(Fill(o, "Shade"), {}, kShade);
+  // The shade takes the taps meant for the menu beneath.
+  Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Picture(box, "panel", kPanelColor);
   Picture(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);
