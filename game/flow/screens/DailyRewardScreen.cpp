@@ -89,6 +89,7 @@ engine::Prefab DailyRewardScreen::RewardCellTemplate() {
 DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   DailyRewardScreen s;
   GameObject& o = Fill(root.gameObject(), kPanel);
+  o.SetActive(false);  // its parts wake when the panel shows, not while it is built
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
   // The shade takes the taps meant for the menu beneath.
@@ -129,7 +130,6 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   delay.show.Add(claim, [button] { button->SetActive(true); });
   delay.hide.Add(claim, [button] { button->SetActive(false); });
   claim.SetActive(false);
-  o.SetActive(false);
   return s;
 }
 
