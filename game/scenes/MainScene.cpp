@@ -36,6 +36,7 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
+#include "game/meta/DelayCall.h"
 #include "game/meta/DelayShowController.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
@@ -246,10 +247,11 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       sender.graph = &owner;
       sender.eventName = event;
     }
-  // A claimed daily reward, paid in full, lets the menu go on.
-  if (auto* granter = scene.FindObjectOfType<RewardCollectionGranter>(true)) {
+  // A claimed daily reward, paid in full and shown a moment, lets the menu go on.
+  GameObject* timer = scene.Find(DailyRewardScreen::kCloseTimer, true);
+  if (auto* closing = timer ? timer->GetComponent<DelayCall>() : nullptr) {
     engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
-    granter->onRewardsGranted.Add(*granter, [flow] {
+    closing->onExecute.Add(*closing, [flow] {
       if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent("DailyReward.Claimed");
     });
   }

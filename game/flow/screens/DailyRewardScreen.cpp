@@ -23,6 +23,8 @@ const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
 const Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
 const Color kTile{1.0f, 1.0f, 1.0f, 0.12f};
 const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+// Seconds the paid prizes stay in view.
+constexpr float kShowPrizesFor = 1.5f;
 
 GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
@@ -124,6 +126,13 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   claim.GetComponent<engine::Button>()->onClick.Add([granter] {
     if (RewardCollectionGranter* g = granter.Get()) g->GrantRewards();
   });
+  GameObject& timer = o.scene().CreateObject(kCloseTimer, &o.transform());
+  timer.SetActive(false);
+  s.closeTimer = &timer.AddComponent<DelayCall>();
+  s.closeTimer->delay = BaseReference<float>(kShowPrizesFor);
+  engine::Ref<GameObject> timerObject(&timer);
+  s.granter->onRewardsGranted.Add(timer, [timerObject] { timerObject->SetActive(true); });
+  s.closeTimer->onExecute.Add(timer, [timerObject] { timerObject->SetActive(false); });
   // The claim button comes after the pop-up delay, so a tap meant for the menu does not claim.
   auto& delay = o.AddComponent<DelayShow>();
   engine::Ref<GameObject> button(&claim);

@@ -8,17 +8,22 @@
 #include "engine/ui/UIRoot.h"
 #include "game/economy/rewards/RewardCollectionGranter.h"
 #include "game/economy/rewards/RewardCollectionView.h"
+#include "game/meta/DelayCall.h"
 
 namespace Orvn {
 
 struct DailyRewardScreen {
   static constexpr const char* kPanel = "DailyReward";
   static constexpr const char* kClaimButton = "ClaimDailyRewardButton";
+  static constexpr const char* kCloseTimer = "DailyRewardCloseTimer";
 
   engine::UIElement* panel = nullptr;
   RewardCollectionView* rewards = nullptr;
   RewardCollectionGranter* granter = nullptr;
   engine::Label* gemLabel = nullptr;
+  // Runs a moment after everything is paid, so the player sees what the boxes held; the
+  // scene binds what it does (the main flow goes back to the menu).
+  DelayCall* closeTimer = nullptr;
 
   // Builds the panel, hidden, under the root's object.
   static DailyRewardScreen Build(engine::UIRoot& root);
