@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "game/core/GlobalRandomSource.h"
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
@@ -59,6 +60,9 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   }
   currentLevel_->Value(options_.from);
   baseSeed->Value(options_.seed);
+  // The draws the game makes from the global source (the prizes of rewards) follow the seed
+  // too, so a headless run comes out the same every time.
+  GlobalRandomSource::InitState(options_.seed);
   Corvel::Corvelkit::Instance().viewer =
       options_.watchRevives ? Corvel::AdViewer::WatchToEnd : Corvel::AdViewer::CloseAtOnce;
   previous_ = engine::flow::FlowGraph::SetGlobalStateListener(
