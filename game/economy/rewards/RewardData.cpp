@@ -52,9 +52,10 @@ void RewardData::Read(engine::FieldReader& r) {
         r.Fail(r.Path("shopItemCollection"), "the shop items a RandomShopItem reward chooses from");
       break;
     case RewardType::RewardPicker:
-    case RewardType::MysteryGift:
-      if (!rewardPicker) r.Fail(r.Path("rewardPicker"), "the picker this reward opens");
+      if (!rewardPicker) r.Fail(r.Path("rewardPicker"), "the picker this reward hands over to");
       break;
+    case RewardType::MysteryGift:
+      break;  // without a picker of its own, whoever shows the gift opens it
   }
 }
 

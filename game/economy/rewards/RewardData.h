@@ -1,6 +1,7 @@
 #pragma once
 // One prize: an amount of a currency, a random shop item not yet owned, a hand-over to
-// another picker, or a mystery gift (a box opened with its own picker, `rewardPicker`).
+// another picker, or a mystery gift (a box opened with its own picker, `rewardPicker`, or
+// by whoever shows it when it has none).
 // Records inside assets never change; pickers and payers work on copies, and only a
 // copy carries the chosen shop item.
 #include <optional>
