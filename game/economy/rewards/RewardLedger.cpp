@@ -49,7 +49,22 @@ RewardPayment FromJson(const nlohmann::json& j) {
 
 RewardLedger::RewardLedger(engine::PreferenceStore& store, engine::ItemDataTables& tables,
                            const engine::AssetLookup& accounts)
-    : store_(store), tables_(tables), accounts_(accounts) {}
+    : store_(store), tables_(tables), accounts_(accounts) {
+  // A list that cannot be read is kept aside, never written over.
+  const std::string text = store_.GetString(kOwedKey);
+  if (text.empty()) return;
+  try {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    for (const nlohmann::json& p : j.at("owed")) FromJson(p);
+  } catch (const std::exception& e) {
+    const std::string aside = std::string(kOwedKey) + ".unreadable";
+    engine::Log::Errorf("[RewardLedger] - the owed rewards cannot be read ({}); kept as \"{}\", starting with none owed",
+                        e.what(), aside);
+    store_.SetString(aside, text);
+    store_.DeleteKey(kOwedKey);
+    store_.Flush();
+  }
+}
 
 RewardLedger::~RewardLedger() {
   if (CurrentSlot() == this) CurrentSlot() = nullptr;

@@ -132,3 +132,19 @@ TEST(RewardLedger, ReportsEachPaymentOnceWhenPaid) {
   ASSERT_EQ(game.ledger.Owed().size(), 1u);
   EXPECT_EQ(game.ledger.Owed()[0].account, "Nowhere");
 }
+
+// An owed list that cannot be read is kept aside with a message, and the game goes on.
+TEST(RewardLedger, AnUnreadableOwedListIsKeptAside) {
+  TempFolder folder;
+  {
+    engine::PreferenceStore store(folder.Path());
+    store.SetString(RewardLedger::kOwedKey, "{\"owed\": [{\"id\": ");
+    store.Flush();
+  }
+  SavedGame game(folder.Path());
+  EXPECT_TRUE(game.ledger.Owed().empty());
+  EXPECT_EQ(game.store.GetString("rewards.owed.unreadable"), "{\"owed\": [{\"id\": ");
+  ASSERT_EQ(game.ledger.Owe({Pay("GemsAccount", 4)}).size(), 1u);
+  EXPECT_EQ(game.ledger.SettleAll(), 1);
+  EXPECT_EQ(game.gemBalance.Value(), 4.0f);
+}
