@@ -123,8 +123,10 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   s.granter->rewardCollectionView = s.rewards;
   s.granter->source = "DailyReward";
   engine::Ref<RewardCollectionGranter> granter(s.granter);
-  claim.GetComponent<engine::Button>()->onClick.Add([granter] {
+  engine::Ref<GameObject> claimObject(&claim);
+  claim.GetComponent<engine::Button>()->onClick.Add([granter, claimObject] {
     if (RewardCollectionGranter* g = granter.Get()) g->GrantRewards();
+    claimObject->SetActive(false);  // claimed: the prizes fly, there is nothing more to press
   });
   GameObject& timer = o.scene().CreateObject(kCloseTimer, &o.transform());
   timer.SetActive(false);
