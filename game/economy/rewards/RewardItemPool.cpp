@@ -8,10 +8,13 @@
 namespace Orvn {
 
 std::vector<std::string> RewardItemPool::Candidates(const std::vector<std::string>* blacklist) const {
+  // Only the one field is read, straight from the tables every record writes through to:
+  // pickers ask this on every pick, a whole record per item would be read for nothing.
+  const engine::ItemDataTables& tables = engine::ItemDataTables::Current();
   std::vector<std::string> out;
   for (const std::string& key : shopItemKeys) {
     if (blacklist && std::find(blacklist->begin(), blacklist->end(), key) != blacklist->end()) continue;
-    if (GDEShopItemData(key).IsPurchased()) continue;
+    if (tables.GetBool(key, "IsPurchased")) continue;
     out.push_back(key);
   }
   return out;

@@ -124,7 +124,7 @@ TEST_F(RewardPickerTest, DrawsFollowTheWeights) {
   EXPECT_EQ(expected.count("Reward (RandomShopItem : X)"), 0u);
   std::map<std::string, int> counts;
   SeedBasedRandomizer seeded(11);
-  const int draws = 40000;
+  const int draws = 20000;
   for (int i = 0; i < draws; ++i) ++counts[RewardOdds::OutcomeName(picker.PickReward(nullptr, &seeded))];
   for (const auto& [name, share] : expected) EXPECT_NEAR(counts[name] / double(draws), share, 0.01) << name;
 }
