@@ -141,6 +141,8 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   auto& ui = canvas.AddComponent<engine::UIRoot>();
   Screens screens = ScreenLayouts::Build(ui);
   WireDailyReward(DailyRewardScreen::Build(ui), registry);
+  if (DailyRewardCountdown* countdown = DailyRewardScreen::BuildMenuCountdown(ui))
+    countdown->dailyRewards = registry.Find<DailyRewards>("DailyRewards");
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (!screens.settings) return;

@@ -1,6 +1,5 @@
 #include "game/economy/rewards/DailyRewards.h"
 
-#include "engine/core/Log.h"
 
 namespace Orvn {
 
@@ -16,7 +15,7 @@ bool DailyRewards::IsRewardDue() const { return DateTime::Now() > NextDue(lastRe
 
 TimeSpan DailyRewards::TimeUntilRewardIsDue() const {
   TimeSpan left = NextDue(lastRewardDate) - DateTime::Now();
-  engine::Log::Debug("[DailyRewards] - Time remaining for reward: " + left.ToString());
+  if (const LogHook& hook = DiagnosticHook()) hook("[DailyRewards] - Time remaining for reward: " + left.ToString());
   return left;
 }
 

@@ -88,6 +88,18 @@ engine::Prefab DailyRewardScreen::RewardCellTemplate() {
           }};
 }
 
+DailyRewardCountdown* DailyRewardScreen::BuildMenuCountdown(engine::UIRoot& root) {
+  engine::UIElement* menu = root.FindElement("MainMenu");
+  if (!menu) return nullptr;
+  // Between the settings gear and the gem balance.
+  GameObject& badge = Node(menu->gameObject(), "DailyRewardCountdown", {0.5f, 1}, {-20, -110}, {400, 90});
+  Picture(badge, "rounded", {0, 0, 0, 0.35f});
+  Picture(Node(badge, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "gift", kAccent);
+  auto& countdown = badge.AddComponent<DailyRewardCountdown>();
+  countdown.label = &Text(Node(badge, "Text", {0.5f, 0.5f}, {30, 0}, {330, 90}), "", 30);
+  return &countdown;
+}
+
 DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   DailyRewardScreen s;
   GameObject& o = Fill(root.gameObject(), kPanel);

@@ -8,6 +8,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/economy/rewards/RewardCollectionGranter.h"
 #include "game/economy/rewards/RewardCollectionView.h"
+#include "game/flow/screens/DailyRewardCountdown.h"
 #include "game/meta/DelayCall.h"
 
 namespace Orvn {
@@ -27,6 +28,8 @@ struct DailyRewardScreen {
 
   // Builds the panel, hidden, under the root's object.
   static DailyRewardScreen Build(engine::UIRoot& root);
+  // Puts the countdown to the next reward on the main menu (found by name); none without one.
+  static DailyRewardCountdown* BuildMenuCountdown(engine::UIRoot& root);
   static engine::Prefab RewardCellTemplate();
 };
 

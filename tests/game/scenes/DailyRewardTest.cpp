@@ -13,6 +13,7 @@
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/economy/rewards/RewardCollectionGranter.h"
 #include "game/economy/rewards/RewardLedger.h"
+#include "game/flow/screens/DailyRewardCountdown.h"
 #include "game/flow/screens/DailyRewardScreen.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/services/PrivacyConsent.h"
@@ -113,6 +114,10 @@ TEST_F(DailyRewardTest, DueADayAfterTheClaimPaidOnceAndNotDueAfterARestart) {
   EXPECT_FALSE(Daily().IsRewardDue());
   Step(120);
   EXPECT_EQ(state, "Main Menu");
+  engine::GameObject* badge = engine::UIRoot::Main()->FindObject("DailyRewardCountdown");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->GetComponent<Orvn::DailyRewardCountdown>()->label->text.rfind("NEXT GIFT IN 23:59:", 0), 0u)
+      << "the menu tells when the next one comes";
 
   const float gems = Balance("GemsBalance");
   Start();
