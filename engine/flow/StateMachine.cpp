@@ -17,6 +17,15 @@ void ConditionList::ConsumeReports() const {
   for (auto& c : conditions) c->ConsumeReport();
 }
 
+void ConditionList::NotifyPassed() const {
+  // An "any" list stopped asking at its first true condition; those after it were not asked.
+  for (auto& c : conditions)
+    if (c->LastAnswer()) {
+      c->Passed();
+      if (any) return;
+    }
+}
+
 void ConditionList::Enable() const {
   for (auto& c : conditions) c->Enable();
 }
@@ -192,6 +201,7 @@ void StateMachine::CheckTransitions() {
     const Transition* t = FindTransition();
     if (!t) break;
     const int target = t->target;
+    t->conditions.NotifyPassed();
     t->conditions.ConsumeReports();
     Switch(target);
   }

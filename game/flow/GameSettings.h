@@ -6,6 +6,7 @@
 #include "game/core/SingletonDataAsset.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
+#include "game/meta/DelayShowController.h"
 #include "game/services/ads/AdManager.h"
 
 namespace Orvn {
@@ -25,8 +26,8 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
     }
   };
   struct UISettings {
-    float delayShowSettings = 0.0f;
-    float DelayShowSettings() const { return delayShowSettings; }
+    DelayShowController::Settings delayShowSettings;
+    const DelayShowController::Settings& DelayShowSettings() const { return delayShowSettings; }
     void Read(engine::FieldReader& r) { r.Optional("delayShowSettings", delayShowSettings); }
   };
   struct RewardedAdSettings {

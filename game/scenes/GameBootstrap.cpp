@@ -5,9 +5,13 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
+#include "engine/core/Log.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
+#include "game/economy/rewards/RewardKinds.h"
+#include "game/economy/rewards/RewardLedger.h"
+#include "game/meta/MetaTasks.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
@@ -53,6 +57,8 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterAdTasks(tasks);
     RegisterAnalyticsTasks(tasks);
     RegisterLevelTasks(tasks);
+    RegisterRewardTasks(tasks);
+    RegisterMetaTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -78,6 +84,10 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterShopKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
+  // Rewards claimed before a crash and not yet paid are paid now, before anything shows a balance.
+  ledger_ = std::make_unique<RewardLedger>(store_, tables_, registry_);
+  RewardLedger::SetCurrent(ledger_.get());
+  if (int paid = ledger_->SettleAll()) engine::Log::Debugf("Paid {} reward(s) claimed before the game last stopped", paid);
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);
   mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
   mainGraph_->SetSource(kMainGraphFile);
@@ -106,6 +116,7 @@ GameBootstrap::~GameBootstrap() {
   ForgetProcessState();
   resourceReporter_.reset();
   GameAnalytics::SetClient(previousAnalytics_);
+  if (RewardLedger::Current() == ledger_.get()) RewardLedger::SetCurrent(nullptr);
   engine::AudioManager::Instance().Detach();
   if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
   ItemDataFields::SetCurrent(nullptr);

@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "game/core/GlobalRandomSource.h"
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
+#include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
@@ -46,6 +48,9 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   }
   currentLevel_->Value(options_.from);
   baseSeed->Value(options_.seed);
+  // The draws the game makes from the global source (the prizes of rewards) follow the seed
+  // too, so a headless run comes out the same every time.
+  GlobalRandomSource::InitState(options_.seed);
   Corvel::Corvelkit::Instance().viewer =
       options_.watchRevives ? Corvel::AdViewer::WatchToEnd : Corvel::AdViewer::CloseAtOnce;
   previous_ = engine::flow::FlowGraph::SetGlobalStateListener(
@@ -70,6 +75,8 @@ std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
 void HeadlessRun::OnMainState(const std::string& to) {
   mainState_ = to;
   riding_ = to == "Run";
+  dailyReward_ = to == "Daily Reward";
+  if (dailyReward_) menuFrames_ = -1;
   if (to == "Main Menu") {
     menuFrames_ = 0;
   } else if (to == "Run" && !running_) {
@@ -152,6 +159,12 @@ void HeadlessRun::PlayerActs() {
   auto pressShown = [ui](const char* name) {
     if (ui->FindObject(name)) ui->Press(name);
   };
+  // The daily reward's claim button comes after a short delay; the player takes it then.
+  if (dailyReward_)
+    if (engine::UIRoot* ui = engine::UIRoot::Main()) {
+      engine::GameObject* claim = ui->FindObject(DailyRewardScreen::kClaimButton);
+      if (claim && claim->activeInHierarchy() && ui->Press(DailyRewardScreen::kClaimButton)) dailyReward_ = false;
+    }
   // The continue button shows once the level-complete panel has revealed everything.
   if (claiming_) pressShown(ScreenNames::kContinueButton);
   // A revive offer is taken or turned down with its buttons; a failed level goes home (the

@@ -34,7 +34,11 @@
 #include "game/flow/screens/GraphEventButton.h"
 #include "game/flow/screens/KeyboardShortcuts.h"
 #include "game/flow/screens/LevelProgressHud.h"
+#include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/economy/rewards/DailyRewards.h"
+#include "game/meta/DelayCall.h"
+#include "game/meta/DelayShowController.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/hero/core/CharacterCore.h"
@@ -126,6 +130,24 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   screens.levelComplete->depositCurrency = &deposit;
 }
 
+// The daily reward panel lists the day's prizes and pays them through the reward ledger,
+// marking the day in the same write; its gem balance takes the flying gems.
+void WireDailyReward(const DailyRewardScreen& daily, engine::AssetRegistry& registry) {
+  auto* rewards = registry.Find<DailyRewards>("DailyRewards");
+  if (!rewards || !daily.granter) return;
+  daily.rewards->collection = rewards->rewards;
+  daily.granter->dailyRewards = rewards;
+  daily.granter->currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
+  daily.granter->currencyAccountViewCollection = views;
+  if (CurrencyAccountView* balance = ShowBalance(daily.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"));
+      balance && views) {
+    auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
+    adder.runtimeCollection = views;
+    adder.currencyAccountView = balance;
+  }
+}
+
 void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
   GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
   canvas.AddComponent<engine::UIRect>();
@@ -137,6 +159,9 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
                               std::pair{&screens.pause->onResumed, "OnResumeButtonClicked"}})
       if (auto* channel = registry.Find<GameEventBase>(name)) list->Add([channel] { channel->Raise(); });
   }
+  WireDailyReward(DailyRewardScreen::Build(ui), registry);
+  if (DailyRewardCountdown* countdown = DailyRewardScreen::BuildMenuCountdown(ui))
+    countdown->dailyRewards = registry.Find<DailyRewards>("DailyRewards");
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (screens.reviveOfferView)
@@ -250,6 +275,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<IsAndroidCheck>();
   game.AddComponent<GdprProtectedRegionCheck>();
   game.AddComponent<GameDataManager>();  // the item data tables are saved on every focus change
+  game.AddComponent<DelayShowController>();
   BuildAds(game, registry);
 
   std::unique_ptr<SegmentCatalogue> catalogue;
@@ -319,6 +345,14 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     pause->onLeave = [flow](const std::string& event) {
       if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent(event);
     };
+  }
+  // A claimed daily reward, paid in full and shown a moment, lets the menu go on.
+  GameObject* timer = scene.Find(DailyRewardScreen::kCloseTimer, true);
+  if (auto* closing = timer ? timer->GetComponent<DelayCall>() : nullptr) {
+    engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
+    closing->onExecute.Add(*closing, [flow] {
+      if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent("DailyReward.Claimed");
+    });
   }
   ports.Listen(owner);
   ports.SelectCurrentLevel();

@@ -24,10 +24,11 @@ void ShowScreen::Bind(engine::flow::ParameterBinder& b) {
 }
 
 void ShowScreen::OnExecute() {
-  if (engine::UIRoot* root = ScreenRootOf(*this))
-    root->ShowElement(Screen.Get(), CategoryOr(Category.Get()), {.immediate = Immediate.Get()});
-  else
+  engine::UIRoot* root = ScreenRootOf(*this);
+  if (!root)
     LogWarning("no UI root to show " + Screen.Get() + " on");
+  else if (!root->ShowElement(Screen.Get(), CategoryOr(Category.Get()), {.immediate = Immediate.Get()}))
+    LogWarning("there is no screen " + Screen.Get() + " of category " + CategoryOr(Category.Get()));
   EndAction(true);
 }
 

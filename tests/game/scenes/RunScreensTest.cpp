@@ -3,6 +3,8 @@
 // the first hazard of level 1).
 #include <gtest/gtest.h>
 
+#include "game/flow/screens/DailyRewardScreen.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -54,7 +56,10 @@ struct RunScreens : testing::Test {
       Frames(1);
       if (PrivacyConsent::Instance().IsShowing()) PrivacyConsent::Instance().Accept();
     }
-    ASSERT_EQ(State(), "Main Menu");
+    // A new player's first daily gift waits on the menu: take it.
+    ASSERT_TRUE(Until("Daily Reward", 1.0f));
+    for (int i = 0; i < 600 && !Press(DailyRewardScreen::kClaimButton); ++i) Frames(1);
+    ASSERT_TRUE(Until("Main Menu", 10.0f));
   }
   void TearDown() override {
     boot.reset();

@@ -129,7 +129,7 @@ TEST_F(ScriptRunnerTest, PrintsAndKeepsValuesOfTheRunningGame) {
             0)
       << err;
   EXPECT_EQ(out,
-            "screen = MainMenu\n"
+            "screen = MainMenu, DailyReward\n"
             "balances = Gems 0, Emeralds 0, Keys 0, Hearts 0, Tickets 0\n"
             "CurrentLevel = 1\n"
             "pref privacy.consentAccepted = 1\n"
