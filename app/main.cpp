@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Command.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
   root.add_option("--remote-config", g.remoteConfig,
                   "JSON file of remote tuning values, or 'none' for the built-in defaults");
   root.add_option("--content", g.contentDir, "Folder of the game's content files");
+  // Debug lines are for developers: off unless asked for.
+  engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+  root.add_flag_callback("--verbose", [] { engine::Log::SetMinimumLevel(engine::LogLevel::Debug); },
+                         "Also print the game's debug log lines");
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });

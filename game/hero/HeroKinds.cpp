@@ -1,8 +1,8 @@
 #include "game/hero/HeroKinds.h"
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/flow/Blackboard.h"
 #include "engine/flow/TaskRegistry.h"
+#include "game/flow/FlowAssetBridge.h"
 #include "game/hero/look/SkateLookAsset.h"
 #include "game/hero/motor/SpeedIncrement.h"
 #include "game/hero/tasks/ApplySpeedIncrement.h"
@@ -13,7 +13,8 @@ namespace Orvn {
 
 void RegisterHeroKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<SpeedIncrement>("SpeedIncrement");
-  engine::flow::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
+  // Flow graphs name the speed step by its asset name.
+  FlowAssetBridge::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
   registry.RegisterKind<SkateLookAsset>("SkateLook");
 }
 

@@ -7,7 +7,8 @@
 //   sequences      normal-level sequences by name; "levelLength" ([{weight, segments}])
 //                  replaces the catalogue's level length (short levels)
 //   generators     name, variable (a LevelGeneratorVariable asset), levels: kit levels of
-//                  sequences, each listing "templates" or naming a "custom" sequence
+//                  sequences, each listing "templates" or naming a "custom" sequence;
+//                  segmentsPerFrame (0: the whole level in one frame)
 //   eolmSequence   the end-of-level area's sequence
 //   gem, heart, key  pickup templates
 // Loading is strict: an unknown field, a template or sequence that does not exist, or a
@@ -49,6 +50,7 @@ class LevelContent {
   struct GeneratorEntry {
     std::string name;
     std::string variable;
+    int segmentsPerFrame = 0;  // 0: the whole level at once
     std::vector<std::pair<std::string, std::vector<SequenceRef>>> levels;
   };
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
+#include "game/core/SoundGroupAsset.h"
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
@@ -17,6 +18,8 @@
 #include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
+#include "game/services/PrivacyConsent.h"
+#include "game/services/PrivacyRegion.h"
 #include "game/services/RemoteConfigSource.h"
 
 namespace Orvn {
@@ -46,6 +49,7 @@ engine::flow::TaskRegistry& Tasks() {
 
 GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(options_.dataDir) {
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
+  PrivacyConsent::Instance().SetProtectedRegion(PrivacyRegion::DeviceIsProtected());
   GameSegmentTemplates::RegisterFactory();
   engine::PreferenceStore::SetCurrent(&store_);
   tables_.Init(options_.contentDir / "gde_data.json", options_.dataDir);
@@ -68,9 +72,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);
-  // The two loops the skates keep playing; every other sound is a one-shot by its name.
-  for (const char* loop : {"SkatingLoop", "SkateScrape"})
-    if (!audio.HasGroup(loop)) audio.DefineGroup({.name = loop, .volume = 1.0f, .loop = true});
+  for (const SoundGroupAsset* group : registry_.FindAll<SoundGroupAsset>()) audio.DefineGroup(group->Definition());
   AnalyticsSession::Instance().BeginSession();
   MainScene::Register(*this);
 }

@@ -9,6 +9,7 @@
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
 #include "game/flow/screens/ScreenLayouts.h"
@@ -40,6 +41,13 @@ CharacterCore* AttachBot(MainLevelPorts& ports, BotStyle style, uint32_t seed) {
     bot.inputCamera = engine::Ref<engine::Camera>(camera->GetComponent<engine::Camera>());
   bot.library = &ports.Templates()->Library();
   return hero->GetComponent<CharacterCore>();
+}
+
+// A player presses only what is on screen and takes a tap; true when pressed.
+bool PressIfShown(engine::UIRoot& ui, std::string_view name) {
+  engine::GameObject* object = ui.FindObject(name);
+  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  return button && button->CanClick() && ui.Press(name);
 }
 
 }  // namespace
@@ -155,10 +163,10 @@ void HeadlessRun::PlayerActs() {
   if (over_) return;
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
-    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
+    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && PressIfShown(*ui, ScreenNames::kPlayButton)) menuFrames_ = -1;
   // The continue button shows once the level-complete panel has revealed everything.
   if (claiming_)
-    if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(ScreenNames::kContinueButton);
+    if (engine::UIRoot* ui = engine::UIRoot::Main()) PressIfShown(*ui, ScreenNames::kContinueButton);
 }
 
 bool HeadlessRun::Step() {
