@@ -196,6 +196,12 @@ int Run(const Options& o) {
       return 1;
     }
   }
+  // The listing runs the normal sequence; with shorter levels switched on the loader swaps in
+  // each slot's short sequence, which only --load shows.
+  if (!o.load && LevelLoader::RemoteFlags::FromRemoteConfig().eolmShorterLength)
+    fmt::print(stderr,
+               "levels: shorter levels are switched on (B_EOLM_NEW_AND_SHORTER_LEVEL_LENGTH): this lists the normal "
+               "sequence; --load shows the levels as the game builds them\n");
   MasterSequence sequence;
   sequence.segments = &catalogue->Segments();
   sequence.settings = catalogue->LevelLength();
