@@ -1,6 +1,7 @@
 // `skateline levels --from A --to B [--seed BASE] [--json] [--load]`: for each level, seeds
-// the level randomizer as the game does and runs the normal-level sequence, taking the
-// draws the segments' builders take as they are built, printing the drawn length and each
+// the level randomizer as the game does and runs the sequence the loader gives the level's
+// body (the slot's short one when shorter levels are on), taking the draws the segments'
+// builders take as they are built, printing the drawn length and each
 // chosen kind and template in order. With --load each level is loaded headless through the
 // level loader instead, and the kinds and templates are those of the loaded level, with its
 // path length, gems, hearts, the segment holding the key, the theme and the water level; a
@@ -61,9 +62,10 @@ struct Loaded {
   float waterLevel = 0.0f;
 };
 
-// Loads levels headless as the game scene does.
+// The level content as the game scene builds it; loads levels headless on demand.
 class HeadlessLevels {
  public:
+
   HeadlessLevels(const std::filesystem::path& content, const SegmentCatalogue& catalogue) {
     Orvn::RegisterSharedStateKinds(registry_);
     RegisterLevelKinds(registry_);
@@ -79,6 +81,18 @@ class HeadlessLevels {
     if (auto* game = dynamic_cast<Orvn::GameSegmentTemplates*>(templates_.get())) game->Bind(*content_);
     content_->Build(scene_, LevelLoader::RemoteFlags::FromRemoteConfig());
     content_->Loader().themeController = &Orvn::LevelLook::Build(scene_, registry_);
+  }
+
+  // The sequence settings the level's body is drawn with: the slot's short sequence when the
+  // loader swaps it in, else the normal sequence's.
+  MasterSequence::Settings LengthSettingsFor(int32_t level) const {
+    const LevelSettingsCollection& slots = content_->Slots();
+    const int32_t n = static_cast<int32_t>(slots.Count());
+    const LevelSettings* settings = n > 0 ? slots[static_cast<size_t>(LevelSystem::SlotIndexOf(level - 1, n))].Get() : nullptr;
+    if (!settings) return content_->LengthSettingsOf("");
+    if (LevelLoader::UsesShortSequence(LevelLoader::RemoteFlags::FromRemoteConfig(), *settings))
+      return content_->LengthSettingsOf(settings->shortLevelSequenceName);
+    return content_->LengthSettingsOf(content_->BodySequenceOf(*settings));
   }
 
   Loaded Load(int32_t level, int32_t baseSeed) {
@@ -188,23 +202,14 @@ int Run(const Options& o) {
     return library->HasGemSpots(name) && GemsBuilder::DrawsAt(level, false) ? 1 : 0;
   };
   std::unique_ptr<HeadlessLevels> headless;
-  if (o.load) {
-    try {
-      headless = std::make_unique<HeadlessLevels>(content, *catalogue);
-    } catch (const std::exception& e) {
-      fmt::print(stderr, "levels: {}\n", e.what());
-      return 1;
-    }
+  try {
+    headless = std::make_unique<HeadlessLevels>(content, *catalogue);
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "levels: {}\n", e.what());
+    return 1;
   }
-  // The listing runs the normal sequence; with shorter levels switched on the loader swaps in
-  // each slot's short sequence, which only --load shows.
-  if (!o.load && LevelLoader::RemoteFlags::FromRemoteConfig().eolmShorterLength)
-    fmt::print(stderr,
-               "levels: shorter levels are switched on (B_EOLM_NEW_AND_SHORTER_LEVEL_LENGTH): this lists the normal "
-               "sequence; --load shows the levels as the game builds them\n");
   MasterSequence sequence;
   sequence.segments = &catalogue->Segments();
-  sequence.settings = catalogue->LevelLength();
   UnlockableSegmentAssetCollection spawned;
   sequence.runtimeSpawnedSegmentsList = &spawned;
   SeedBasedRandomizer randomizer;
@@ -212,9 +217,10 @@ int Run(const Options& o) {
   std::string out;
   for (int64_t level = o.from; level <= o.to; ++level) {
     spawned.Clear();  // as the loader does at every level load
+    sequence.settings = headless->LengthSettingsFor(static_cast<int32_t>(level));
     const LevelPlan plan = LevelPlan::Build(sequence, randomizer, static_cast<int32_t>(level), o.seed, buildDraws);
     std::optional<Loaded> loaded;
-    if (headless) {
+    if (o.load) {
       try {
         loaded = headless->Load(static_cast<int32_t>(level), o.seed);
       } catch (const std::exception& e) {

@@ -176,17 +176,32 @@ CollectableTemplate LevelContent::Pickup(engine::Scene& scene, const engine::Pre
   return t;
 }
 
+MasterSequence::Settings LevelContent::LengthSettingsOf(std::string_view sequenceName) const {
+  MasterSequence::Settings settings = catalogue_.LevelLength();
+  for (const SequenceEntry& e : sequenceEntries_)
+    if (e.name == sequenceName && !e.levelLength.empty()) {
+      settings.defaultLevelLengthSettings.levelLengthWeightedChance = e.levelLength;
+      settings.levelLengthOverrides.clear();
+    }
+  return settings;
+}
+
+std::string LevelContent::BodySequenceOf(const LevelSettings& slot) const {
+  for (const GeneratorEntry& g : generators_) {
+    if (!slot.levelGenerator || g.variable != slot.levelGenerator->name() || g.levels.empty()) continue;
+    const std::vector<SequenceRef>& last = g.levels.back().second;
+    if (last.size() >= 2) return last[last.size() - 2].custom;
+  }
+  return "";
+}
+
 void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
   for (const SequenceEntry& e : sequenceEntries_) {
     MasterSequence& s = sequences_.emplace_back();
     s.randomizer = &randomizer_;
     s.runtimeSpawnedSegmentsList = &spawned_;
     s.segments = &catalogue_.Segments();
-    s.settings = catalogue_.LevelLength();
-    if (!e.levelLength.empty()) {
-      s.settings.defaultLevelLengthSettings.levelLengthWeightedChance = e.levelLength;
-      s.settings.levelLengthOverrides.clear();
-    }
+    s.settings = LengthSettingsOf(e.name);
     s.currentLevel = Orvn::BaseReference<int32_t>(currentLevel_);
     s.templates = &templates_;
   }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
@@ -60,6 +61,13 @@ class LevelContent {
                const SegmentCatalogue& catalogue, const ISegmentTemplateProvider& templates);
   LevelContent(const LevelContent&) = delete;
   LevelContent& operator=(const LevelContent&) = delete;
+
+  // The level-length settings of the named sequence (the catalogue's unless the sequence
+  // gives its own); the catalogue's for an unknown name.
+  MasterSequence::Settings LengthSettingsOf(std::string_view sequenceName) const;
+  // The custom sequence that draws the body of a slot's levels: the one the short sequence
+  // replaces (the second to last of the generator's last kit level); "" when there is none.
+  std::string BodySequenceOf(const LevelSettings& slot) const;
 
   // Builds the generators, the loader and the level system into `scene`. Call once.
   void Build(engine::Scene& scene, LevelLoader::RemoteFlags flags);

@@ -103,20 +103,33 @@ TEST(ShippedGame, MotorSettingsAndSpeedStepChangeTheRide) {
   }
 }
 
-// The listing replays every draw the level's randomizer gives, the gem builders' too, so
-// it names the kinds and templates of the levels as they load.
+// The listing replays every draw the level's randomizer gives, the gem builders' too, and
+// draws the body with the sequence the loader uses (the slot's short one when shorter levels
+// are switched on), so it names the kinds and templates of the levels as they load.
 TEST(ShippedGame, LevelListingEqualsTheLoadedLevels) {
-  const ProgramRun listed = RunSkateline("--remote-config none levels --from 1 --to 300 --json");
-  const ProgramRun loaded = RunSkateline("--remote-config none levels --from 1 --to 300 --json --load");
-  ASSERT_EQ(listed.code, 0) << listed.err;
-  ASSERT_EQ(loaded.code, 0) << loaded.err;
-  EXPECT_EQ(loaded.err, "");
-  const std::vector<nlohmann::json> a = JsonLines(listed.out), b = JsonLines(loaded.out);
-  ASSERT_EQ(a.size(), 300u);
-  ASSERT_EQ(b.size(), 300u);
-  for (size_t i = 0; i < a.size(); ++i) {
-    ASSERT_EQ(a[i].at("level"), b[i].at("level"));
-    EXPECT_EQ(a[i].at("kinds"), b[i].at("kinds")) << "level " << i + 1;
-    EXPECT_EQ(a[i].at("templates"), b[i].at("templates")) << "level " << i + 1;
+  Scratch s;
+  const std::string shorter = (s.root / "shorter.json").string();
+  std::ofstream(shorter) << R"({"B_EOLM_NEW_AND_SHORTER_LEVEL_LENGTH": true})";
+  struct Case {
+    std::string remote;
+    size_t levels;
+  };
+  for (const Case& c : {Case{"none", 300}, Case{"'" + shorter + "'", 60}}) {
+    SCOPED_TRACE(c.remote);
+    const std::string args = "--remote-config " + c.remote + " levels --from 1 --to " + std::to_string(c.levels) + " --json";
+    const ProgramRun listed = RunSkateline(args);
+    const ProgramRun loaded = RunSkateline(args + " --load");
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    ASSERT_EQ(loaded.code, 0) << loaded.err;
+    EXPECT_EQ(loaded.err, "");
+    const std::vector<nlohmann::json> a = JsonLines(listed.out), b = JsonLines(loaded.out);
+    ASSERT_EQ(a.size(), c.levels);
+    ASSERT_EQ(b.size(), c.levels);
+    for (size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(a[i].at("level"), b[i].at("level"));
+      EXPECT_EQ(a[i].at("length"), b[i].at("length")) << "level " << i + 1;
+      EXPECT_EQ(a[i].at("kinds"), b[i].at("kinds")) << "level " << i + 1;
+      EXPECT_EQ(a[i].at("templates"), b[i].at("templates")) << "level " << i + 1;
+    }
   }
 }
