@@ -65,7 +65,6 @@ struct Loaded {
 // The level content as the game scene builds it; loads levels headless on demand.
 class HeadlessLevels {
  public:
-
   HeadlessLevels(const std::filesystem::path& content, const SegmentCatalogue& catalogue) {
     Orvn::RegisterSharedStateKinds(registry_);
     RegisterLevelKinds(registry_);
