@@ -59,10 +59,11 @@ std::vector<double> Seconds(const ProgramRun& r) {
 
 }  // namespace
 
-// Forty levels on the shipped content and remote values: every one completed, and not a
-// line on stderr (every sound the game plays is in content, the bot presses only what
-// shows, development lines stay in the debug log). --verbose shows those.
-TEST(ShippedGame, APlainSimPrintsNothingOnStderr) {
+// Forty levels on the shipped content and remote values: every one completed, each world's
+// later levels ridden faster for their length than the first ones, and not a line on stderr
+// (every sound the game plays is in content, the bot presses only what shows, development
+// lines stay in the debug log). --verbose shows those.
+TEST(ShippedGame, APlainSimIsQuietAndLaterLevelsAreFaster) {
   Scratch s;
   const ProgramRun r = RunSkateline(s.Data("a") + "sim --from 1 --to 40 --json");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -70,6 +71,16 @@ TEST(ShippedGame, APlainSimPrintsNothingOnStderr) {
   const std::vector<nlohmann::json> levels = JsonLines(r.out);
   ASSERT_EQ(levels.size(), 40u);
   for (const nlohmann::json& level : levels) EXPECT_EQ(level.at("outcome"), "complete") << level.dump();
+  const std::vector<nlohmann::json> paths = JsonLines(RunSkateline("levels --from 1 --to 40 --load --json").out);
+  ASSERT_EQ(paths.size(), 40u);
+  // Seconds per 100 units of path, over the first and the last ten levels.
+  auto pace = [&](size_t from) {
+    double sum = 0.0;
+    for (size_t i = from; i < from + 10; ++i)
+      sum += levels[i].at("seconds").get<double>() / paths[i].at("pathLength").get<double>() * 100.0;
+    return sum / 10.0;
+  };
+  EXPECT_LT(pace(30), pace(0) * 0.9) << pace(0) << " then " << pace(30);
 
   const ProgramRun quiet = RunSkateline(s.Data("b") + "sim --frames 10");
   const ProgramRun verbose = RunSkateline(s.Data("c") + "--verbose sim --frames 10");
