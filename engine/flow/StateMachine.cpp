@@ -101,6 +101,8 @@ void StateMachine::Enter(int index, const std::string& from) {
   for (auto& t : s.transitions) t.conditions.Enable();
   NotifyStateChanged(from, s.name);
   if (s.enterInSequence) {
+    // Each entry runs the sequence afresh; from here a task's end is this entry's.
+    for (auto& a : s.enter) a->Reset();
     RunSequence(s);
   } else {
     for (auto& a : s.enter) {
@@ -121,8 +123,8 @@ void StateMachine::RunSequence(State& s) {
   uint64_t entry = entries_;
   while (s.sequenceIndex < s.enter.size()) {
     ActionTask& a = *s.enter[s.sequenceIndex];
-    if (!a.IsRunning()) a.Reset();
-    a.Execute();
+    // A task that ended between frames (a load's callback, a button) is done, not started again.
+    if (a.Status() == TaskStatus::Resting || a.IsRunning()) a.Execute();
     if (entry != entries_ || !IsRunning() || a.IsRunning()) return;
     ++s.sequenceIndex;
   }

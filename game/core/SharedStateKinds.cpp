@@ -2,6 +2,7 @@
 
 #include "game/core/NormalizedFloatValue.h"
 #include "game/core/SharedVariables.h"
+#include "game/core/SoundGroupAsset.h"
 
 namespace Orvn {
 
@@ -18,6 +19,7 @@ void RegisterSharedStateKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<GradientVariable>("GradientVariable");
   registry.RegisterKind<NormalizedFloatValue>("NormalizedFloatValue");
   registry.RegisterKind<GameEventBase>("GameEvent");
+  registry.RegisterKind<SoundGroupAsset>("SoundGroup");
 }
 
 }  // namespace Orvn

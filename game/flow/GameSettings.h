@@ -37,6 +37,12 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
     void Read(engine::FieldReader& r) { r.Optional("keysRewardedPerAd", keysRewardedPerAd); }
   };
 
+  // The settings of one registry (tools that load content without making it the current one).
+  static GameSettings* In(const engine::AssetRegistry& registry) {
+    std::vector<GameSettings*> found = registry.FindAll<GameSettings>(kFolder);
+    return found.empty() ? nullptr : found.front();
+  }
+
   AdManager::Settings adManagerSettings;  // stores nothing: its one value is fixed
   HeroSettings heroSettings;
   UISettings uiSettings;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
+#include "game/core/SoundGroupAsset.h"
 #include "game/economy/EconomyKinds.h"
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/economy/rewards/RewardLedger.h"
@@ -33,6 +34,7 @@
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/analytics/JsonLinesAnalyticsClient.h"
 #include "game/services/analytics/ResourceFlowReporter.h"
+#include "game/services/PrivacyRegion.h"
 #include "game/services/RemoteConfigSource.h"
 #include "game/shop/GameDataManager.h"
 #include "game/shop/ShopKinds.h"
@@ -67,6 +69,7 @@ engine::flow::TaskRegistry& Tasks() {
 
 GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(options_.dataDir) {
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
+  PrivacyConsent::Instance().SetProtectedRegion(PrivacyRegion::DeviceIsProtected());
   GameSegmentTemplates::RegisterFactory();
   engine::PreferenceStore::SetCurrent(&store_);
   engine::ItemDataTables::SetCurrent(&tables_);
@@ -94,9 +97,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);
-  // The two loops the skates keep playing; every other sound is a one-shot by its name.
-  for (const char* loop : {"SkatingLoop", "SkateScrape"})
-    if (!audio.HasGroup(loop)) audio.DefineGroup({.name = loop, .volume = 1.0f, .loop = true});
+  for (const SoundGroupAsset* group : registry_.FindAll<SoundGroupAsset>()) audio.DefineGroup(group->Definition());
   AnalyticsSession::Instance().BeginSession();
   IAnalyticsClient* analytics = options_.analytics;
   if (!analytics) {

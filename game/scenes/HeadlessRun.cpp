@@ -11,6 +11,7 @@
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
 #include "game/flow/screens/DailyRewardScreen.h"
@@ -31,6 +32,13 @@ namespace {
 
 // A finger of its own, so a tap never ends the bot's drag.
 constexpr int kTapFinger = 7;
+
+// A player presses only what is on screen and takes a tap; true when pressed.
+bool PressIfShown(engine::UIRoot& ui, std::string_view name) {
+  engine::GameObject* object = ui.FindObject(name);
+  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  return button && button->CanClick() && ui.Press(name);
+}
 
 }  // namespace
 
@@ -153,30 +161,21 @@ void HeadlessRun::PlayerActs() {
   if (over_) return;
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
-    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
+    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && PressIfShown(*ui, ScreenNames::kPlayButton)) menuFrames_ = -1;
   engine::UIRoot* ui = engine::UIRoot::Main();
   if (!ui) return;
-  auto pressShown = [ui](const char* name) {
-    if (ui->FindObject(name)) ui->Press(name);
-  };
   // The daily reward's claim button comes after a short delay; the player takes it then.
-  if (dailyReward_)
-    if (engine::UIRoot* ui = engine::UIRoot::Main()) {
-      engine::GameObject* claim = ui->FindObject(DailyRewardScreen::kClaimButton);
-      if (claim && claim->activeInHierarchy() && ui->Press(DailyRewardScreen::kClaimButton)) dailyReward_ = false;
-    }
+  if (dailyReward_ && PressIfShown(*ui, DailyRewardScreen::kClaimButton)) dailyReward_ = false;
   // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_) pressShown(ScreenNames::kContinueButton);
+  if (claiming_) PressIfShown(*ui, ScreenNames::kContinueButton);
   // A revive offer is taken or turned down with its buttons; a failed level goes home (the
   // next level is played next); a revived hero stands until the player touches the screen.
-  if (mainState_ == "Revive Offer")
-    pressShown(options_.watchRevives ? ScreenNames::kReviveWatchButton : ScreenNames::kReviveDeclineButton);
-  else if (mainState_ == "Run Failed" && ui->FindObject(ScreenNames::kHomeButton) &&
-           ui->Press(ScreenNames::kHomeButton) && jumpTo_ > 0) {
+  if (mainState_ == "Revive Offer") {
+    PressIfShown(*ui, options_.watchRevives ? ScreenNames::kReviveWatchButton : ScreenNames::kReviveDeclineButton);
+  } else if (mainState_ == "Run Failed" && PressIfShown(*ui, ScreenNames::kHomeButton) && jumpTo_ > 0) {
     currentLevel_->Value(jumpTo_);
     jumpTo_ = 0;
-  }
-  else if (mainState_ == "Revived") {
+  } else if (mainState_ == "Revived") {
     engine::TouchScreen& touch = engine::TouchScreen::Current();
     touch.Press(kTapFinger, {1.0f, 1.0f});
     touch.Release(kTapFinger);

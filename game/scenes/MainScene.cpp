@@ -19,6 +19,7 @@
 #include "game/flow/FbInitializer.h"
 #include "game/flow/FrameRate.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/GameTimeTracker.h"
 #include "game/flow/GdprProtectedRegionCheck.h"
 #include "game/flow/InGameSettings.h"
@@ -64,6 +65,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Scene;
+
+constexpr const char* kTargetBaseSpeed = "TargetBaseSpeed";
+constexpr const char* kIsProtectedRegion = "IsProtectedRegion";
 
 // A counter label that shows an account's balance.
 CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account) {
@@ -273,7 +277,12 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<SetTargetFPS>();
   game.AddComponent<FbInitializer>();
   game.AddComponent<IsAndroidCheck>();
-  game.AddComponent<GdprProtectedRegionCheck>();
+  // The kit's region answer decides whether the consent screens show at start-up.
+  auto& region = game.AddComponent<GdprProtectedRegionCheck>();
+  if (auto* isProtected = registry.Find<BoolVariable>(kIsProtectedRegion)) {
+    region.isProtectedRegion.Add([isProtected] { isProtected->Value(true); });
+    region.isNotProtectedRegion.Add([isProtected] { isProtected->Value(false); });
+  }
   game.AddComponent<GameDataManager>();  // the item data tables are saved on every focus change
   game.AddComponent<DelayShowController>();
   BuildAds(game, registry);
@@ -302,6 +311,12 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     // The hero wears what the shop has equipped, and changes when it changes.
     options.selectedCharacter = registry.Find<GDEShopItemVariable>(ShopInventory::kEquippedCharacter);
     options.selectedSkates = registry.Find<GDEShopItemVariable>(ShopInventory::kEquippedSkates);
+    // The level's speed step drives the hero's base speed; the settings asset tunes the rest.
+    options.targetBaseSpeed = registry.Find<FloatVariable>(kTargetBaseSpeed);
+    if (const GameSettings* settings = GameSettings::Instance()) {
+      options.motorSettings = &settings->Hero().CharacterMotor();
+      options.coreSettings = &settings->Hero().CharacterCore();
+    }
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
