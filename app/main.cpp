@@ -8,6 +8,7 @@
 #include "app/Command.h"
 #include "engine/time/WallClock.h"
 #include "game/core/ClockText.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
                   "none (no ad to offer) or late (watched, the reward reported after the close); "
                   "default: the player decides, and sim follows --revive")
       ->check(CLI::IsMember({"watch", "close", "fail", "none", "late"}));
+  // Debug lines are for developers: off unless asked for.
+  engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+  root.add_flag_callback("--verbose", [] { engine::Log::SetMinimumLevel(engine::LogLevel::Debug); },
+                         "Also print the game's debug log lines");
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -1,7 +1,8 @@
-// `skateline icons`: makes the shop's skate icons, with no window or display.
-//   icons --out DIR [--size WxH] [--labels]
-// Builds a small stage, shows every shop item of category RollerSkates on it in
-// table order and writes DIR/<item key>.png for each (the folder is made when missing).
+// `skateline icons`: makes the shop's item icons, with no window or display.
+//   icons --out DIR [--size WxH] [--labels] [--only characters|skates]
+// Builds a small stage, shows every shop item on it in table order, skates first and then
+// characters (each framed for its size), and writes DIR/<item key>.png for each (the
+// folder is made when missing).
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -26,10 +27,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Orvn::ShopItemCategory;
 
 struct Options {
   std::string out;
   std::string size = "256x256";
+  std::string only;
   bool labels = false;
 };
 
@@ -47,40 +50,97 @@ std::string PrepareFolder(const fs::path& folder) {
   return {};
 }
 
-// The stage: the skate at the origin, seen from the front right and a little above.
-void BuildStage(engine::Scene& scene, Orvn::RollerSkateIconUpdater*& updater, bool labels) {
+// How one category is framed: what the camera looks at, from how far, and where the label goes.
+struct Framing {
+  ShopItemCategory category;
+  engine::Vector3 target;
+  engine::Vector3 from;  // the camera's direction from the target
+  float distance;
+  engine::Vector3 labelAt;
+  float labelHeight;
+};
+constexpr Framing kSkates{ShopItemCategory::RollerSkates, {0.0f, 0.28f, -0.05f}, {1.45f, 0.95f, 1.25f}, 1.45f, {0.3f, -0.12f, 0.3f}, 0.085f};
+constexpr Framing kCharacters{ShopItemCategory::Character, {0.0f, 2.3f, 0.0f}, {0.9f, 0.6f, 1.9f}, 3.5f, {0.4f, 0.35f, 0.9f}, 0.18f};
+
+// The stage: the item at the origin, seen from the front and a little above.
+struct Stage {
+  engine::GameObject* camera = nullptr;
+  engine::GameObject* label = nullptr;
+  engine::WorldText* text = nullptr;
+  Orvn::RollerSkateIconUpdater* updater = nullptr;
+
+  void Frame(const Framing& f) {
+    using namespace engine;
+    const Vector3 eye = f.target + f.from * f.distance;
+    camera->transform().SetPositionAndRotation(eye, LookRotation(f.target - eye));
+    label->transform().SetPosition(f.labelAt);
+    text->lineHeight = f.labelHeight;
+    updater->category = f.category;
+  }
+};
+
+Stage BuildStage(engine::Scene& scene, bool labels) {
   using namespace engine;
   ShaderGlobals::SetColor("_SkyColor", {0.93f, 0.94f, 0.96f, 1});
   ShaderGlobals::SetFloat("_FogStart", 1000.0f);
   ShaderGlobals::SetFloat("_FogEnd", 2000.0f);
-  const Vector3 target{0.0f, 0.28f, -0.05f};
-  GameObject& camera = scene.CreateObject("Icon Camera");
-  camera.SetTag("MainCamera");
-  Camera& c = camera.AddComponent<Camera>();
+  Stage s;
+  s.camera = &scene.CreateObject("Icon Camera");
+  s.camera->SetTag("MainCamera");
+  Camera& c = s.camera->AddComponent<Camera>();
   c.fieldOfView = 30.0f;
   c.nearClipPlane = 0.05f;
-  const Vector3 eye = target + Vector3(1.45f, 0.95f, 1.25f) * 1.45f;
-  camera.transform().SetPositionAndRotation(eye, LookRotation(target - eye));
 
   GameObject& stage = scene.CreateObject("Stage");
-  GameObject& name = scene.CreateObject("Skate Name");
-  name.transform().SetPosition({0.3f, -0.12f, 0.3f});  // below the wheels, in front of the skate
-  Label& label = name.AddComponent<Label>();
+  s.label = &scene.CreateObject("Item Name");
+  Label& label = s.label->AddComponent<Label>();
   label.color = {0.15f, 0.16f, 0.2f, 1};
-  WorldText& text = name.AddComponent<WorldText>();
-  text.lineHeight = 0.085f;
-  text.anchor = WorldTextAnchor::Middle;
-  text.shadowColor.a = 0.0f;
-  text.SetEnabled(labels);
+  s.text = &s.label->AddComponent<WorldText>();
+  s.text->anchor = WorldTextAnchor::Middle;
+  s.text->shadowColor.a = 0.0f;
+  s.text->SetEnabled(labels);
 
-  updater = &stage.AddComponent<Orvn::RollerSkateIconUpdater>();
-  updater->skateNameLabel = &label;
+  s.updater = &stage.AddComponent<Orvn::RollerSkateIconUpdater>();
+  s.updater->skateNameLabel = &label;
+  return s;
+}
+
+// Shoots every item of the framed category; false (with a message) when one got no icon.
+bool Shoot(Stage& stage, const Framing& framing, engine::Runtime& runtime) {
+  Orvn::RollerSkateIconUpdater& updater = *stage.updater;
+  stage.Frame(framing);
+  updater.Initialize();
+  runtime.Step(1.0f / 60.0f);  // the look shown before is gone
+  const char* kind = framing.category == ShopItemCategory::Character ? "Character" : "RollerSkates";
+  if (updater.skates.empty()) {
+    fmt::print(stderr, "icons: {} holds no shop items of category {}\n", updater.gdeFile.string(), kind);
+    return false;
+  }
+  updater.ScreenshotAll();
+  const int frames = static_cast<int>(updater.skates.size()) * 60 + 120;  // 0.6 s an item, and to spare
+  for (int frame = 0; frame < frames && updater.IsCapturing(); ++frame) runtime.Step(1.0f / 60.0f);
+  for (const std::string& path : updater.Written()) fmt::print("{}\n", path);
+  if (updater.IsCapturing()) {
+    fmt::print(stderr, "icons: the capture did not finish\n");
+    return false;
+  }
+  if (!updater.Failed().empty()) {
+    std::string keys;
+    for (const std::string& k : updater.Failed()) keys += (keys.empty() ? "" : ", ") + k;
+    fmt::print(stderr, "icons: no icon was made for {} (the lines above say why)\n", keys);
+    return false;
+  }
+  return true;
 }
 
 int Run(const Options& o) {
   int w = 0, h = 0;
   if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
     fmt::print(stderr, "icons: --size must look like 256x256 (each side 16 to 8192), not \"{}\"\n", o.size);
+    return 2;
+  }
+  if (!o.only.empty() && o.only != "characters" && o.only != "skates") {
+    fmt::print(stderr, "icons: --only takes characters or skates, not \"{}\"\n", o.only);
     return 2;
   }
   if (std::string problem = PrepareFolder(o.out); !problem.empty()) {
@@ -93,40 +153,26 @@ int Run(const Options& o) {
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("icons", boot->runtime(), w, h);
   if (!view) return 1;
 
-  Orvn::RollerSkateIconUpdater* updater = nullptr;
-  BuildStage(boot->runtime().CreateScene("SkateIcons"), updater, o.labels);
-  updater->gdeFile = boot->contentDir() / "gde_data.json";
-  updater->looks = &boot->registry();
-  updater->folderPath = o.out;
-  boot->runtime().Step(1.0f / 60.0f);  // its first frame: the tables are read and the first skate shown
-  if (updater->skates.empty()) {
-    fmt::print(stderr, "icons: {} holds no shop items of category RollerSkates\n", updater->gdeFile.string());
-    return 1;
-  }
+  Stage stage = BuildStage(boot->runtime().CreateScene("ItemIcons"), o.labels);
+  stage.updater->gdeFile = boot->contentDir() / "gde_data.json";
+  stage.updater->looks = &boot->registry();
+  stage.updater->folderPath = o.out;
+  stage.Frame(o.only == "characters" ? kCharacters : kSkates);
+  boot->runtime().Step(1.0f / 60.0f);  // its first frame: the tables are read and the first item shown
 
-  updater->ScreenshotAll();
-  const int frames = static_cast<int>(updater->skates.size()) * 60 + 120;  // 0.6 s an item, and to spare
-  for (int frame = 0; frame < frames && updater->IsCapturing(); ++frame) boot->runtime().Step(1.0f / 60.0f);
-  for (const std::string& path : updater->Written()) fmt::print("{}\n", path);
-  if (updater->IsCapturing()) {
-    fmt::print(stderr, "icons: the capture did not finish\n");
-    return 1;
-  }
-  if (!updater->Failed().empty()) {
-    std::string keys;
-    for (const std::string& k : updater->Failed()) keys += (keys.empty() ? "" : ", ") + k;
-    fmt::print(stderr, "icons: no icon was made for {} (the lines above say why)\n", keys);
-    return 1;
-  }
-  return 0;
+  bool ok = true;
+  if (o.only != "characters") ok = Shoot(stage, kSkates, boot->runtime()) && ok;
+  if (o.only != "skates") ok = Shoot(stage, kCharacters, boot->runtime()) && ok;
+  return ok ? 0 : 1;
 }
 
 app::CommandRegistry::Add reg("icons", [](CLI::App& root) {
   static Options o;
-  auto* cmd = root.add_subcommand("icons", "Make the shop's skate icons as PNG files, with no window");
+  auto* cmd = root.add_subcommand("icons", "Make the shop's item icons (skates and characters) as PNG files, with no window");
   cmd->add_option("--out", o.out, "The folder to write <item key>.png into (made when missing)")->required();
   cmd->add_option("--size", o.size, "Icon size in pixels, WIDTHxHEIGHT");
-  cmd->add_flag("--labels", o.labels, "Write each item's key under its skate");
+  cmd->add_option("--only", o.only, "Only the characters, or only the skates");
+  cmd->add_flag("--labels", o.labels, "Write each item's key under it");
   cmd->callback([] { app::ExitCode() = Run(o); });
 });
 

@@ -1,31 +1,40 @@
 // `skateline levels --from A --to B [--seed BASE] [--json] [--load]`: for each level, seeds
-// the level randomizer as the game does and runs the normal-level sequence, printing the
-// drawn length and each chosen kind and template in order. With --load each level is also
-// loaded headless through the level loader, and its path length, gems, hearts, the segment
-// holding the key, the theme and the water level are added.
+// the level randomizer as the game does and runs the sequence the loader gives the level's
+// body (the slot's short one when shorter levels are on), taking the draws the segments'
+// builders take as they are built, printing the drawn length and each
+// chosen kind and template in order. With --load each level is loaded headless through the
+// level loader instead, and the kinds and templates are those of the loaded level, with its
+// path length, gems, hearts, the segment holding the key, the theme and the water level; a
+// listing that differs from the loaded level is reported on stderr.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Command.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ContentError.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
+#include "game/shop/ShopKinds.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelKinds.h"
 #include "game/core/SeedBasedRandomizer.h"
+#include "game/level/GemsBuilder.h"
 #include "game/level/LevelPlan.h"
+#include "game/level/LevelSegmentCore.h"
+#include "game/level/templates/SegmentTemplateLibrary.h"
 #include "game/level/MasterSequence.h"
 #include "game/level/SegmentCatalogue.h"
 #include "game/scenes/GameSegmentTemplates.h"
@@ -44,6 +53,8 @@ struct Options {
 
 // What a loaded level holds.
 struct Loaded {
+  std::vector<std::string> kinds;
+  std::vector<std::string> templates;
   double pathLength = 0.0;
   size_t gems = 0;
   int32_t hearts = 0;
@@ -52,7 +63,7 @@ struct Loaded {
   float waterLevel = 0.0f;
 };
 
-// Loads levels headless as the game scene does.
+// The level content as the game scene builds it; loads levels headless on demand.
 class HeadlessLevels {
  public:
   HeadlessLevels(const std::filesystem::path& content, const SegmentCatalogue& catalogue) {
@@ -62,6 +73,7 @@ class HeadlessLevels {
     Orvn::RegisterEconomyKinds(registry_);
     Orvn::RegisterHeroKinds(registry_);
     Orvn::RegisterSettingsKinds(registry_);
+    Orvn::RegisterShopKinds(registry_);
     registry_.Load(content);
     Orvn::GameSegmentTemplates::RegisterFactory();
     templates_ = ISegmentTemplateProvider::Make(content, registry_);
@@ -70,6 +82,18 @@ class HeadlessLevels {
     if (auto* game = dynamic_cast<Orvn::GameSegmentTemplates*>(templates_.get())) game->Bind(*content_);
     content_->Build(scene_, LevelLoader::RemoteFlags::FromRemoteConfig());
     content_->Loader().themeController = &Orvn::LevelLook::Build(scene_, registry_);
+  }
+
+  // The sequence settings the level's body is drawn with: the slot's short sequence when the
+  // loader swaps it in, else the normal sequence's.
+  MasterSequence::Settings LengthSettingsFor(int32_t level) const {
+    const LevelSettingsCollection& slots = content_->Slots();
+    const int32_t n = static_cast<int32_t>(slots.Count());
+    const LevelSettings* settings = n > 0 ? slots[static_cast<size_t>(LevelSystem::SlotIndexOf(level - 1, n))].Get() : nullptr;
+    if (!settings) return content_->LengthSettingsOf("");
+    if (LevelLoader::UsesShortSequence(LevelLoader::RemoteFlags::FromRemoteConfig(), *settings))
+      return content_->LengthSettingsOf(settings->shortLevelSequenceName);
+    return content_->LengthSettingsOf(content_->BodySequenceOf(*settings));
   }
 
   Loaded Load(int32_t level, int32_t baseSeed) {
@@ -89,6 +113,13 @@ class HeadlessLevels {
       out.keySegment = loader.activeGenerator->segments().back()->index();
     if (loader.AppliedThemeIndex() >= 0) out.theme = loader.AppliedThemeIndex();
     out.waterLevel = loader.waterLevel.Value();
+    // The segments the level sequence chose, in path order; the fixed stretches have no kind.
+    if (loader.activeGenerator)
+      for (const engine::Ref<engine::LevelSegment>& segment : loader.activeGenerator->segments())
+        if (auto* core = dynamic_cast<const LevelSegmentCore*>(segment.Get()); core && core->Kind()) {
+          out.kinds.push_back(core->Kind()->name);
+          out.templates.push_back(core->prefab() ? core->prefab()->name : core->gameObject().name());
+        }
     runtime_.Step(1.0f / 60.0f);  // the level before is gone before the next load
     return out;
   }
@@ -125,13 +156,21 @@ std::string JsonList(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-std::string TextLine(const LevelPlan& plan, const std::optional<Loaded>& loaded) {
+// A loaded level is printed as loaded: its length is the segments its sequence gave.
+LevelPlan Shown(const LevelPlan& plan, const std::optional<Loaded>& loaded) {
+  if (!loaded) return plan;
+  return {plan.level, static_cast<int32_t>(loaded->kinds.size()), loaded->kinds, loaded->templates};
+}
+
+std::string TextLine(const LevelPlan& planned, const std::optional<Loaded>& loaded) {
+  const LevelPlan plan = Shown(planned, loaded);
   std::string line = fmt::format("level {} length {}:", plan.level, plan.length);
   for (size_t i = 0; i < plan.kinds.size(); ++i) line += fmt::format(" {} ({})", plan.kinds[i], plan.templates[i]);
   return line + (loaded ? LoadedText(*loaded) : "") + "\n";
 }
 
-std::string JsonLine(const LevelPlan& plan, const std::optional<Loaded>& loaded) {
+std::string JsonLine(const LevelPlan& planned, const std::optional<Loaded>& loaded) {
+  const LevelPlan plan = Shown(planned, loaded);
   return fmt::format("{{\"level\": {}, \"length\": {}, \"kinds\": {}, \"templates\": {}{}}}\n", plan.level, plan.length,
                      JsonList(plan.kinds), JsonList(plan.templates), loaded ? LoadedJson(*loaded) : "");
 }
@@ -148,24 +187,30 @@ int Run(const Options& o) {
   const std::filesystem::path content = ContentDir();
   RemoteConfigSource::Install(app::Globals().remoteConfig, content);
   std::unique_ptr<SegmentCatalogue> catalogue;
+  std::unique_ptr<SegmentTemplateLibrary> library;
   try {
     catalogue = SegmentCatalogue::Load(content / "catalogue");
+    library = SegmentTemplateLibrary::Load(content / "templates");
   } catch (const CatalogueError& e) {
     fmt::print(stderr, "levels: {}\n", e.what());
     return 1;
+  } catch (const engine::ContentError& e) {
+    fmt::print(stderr, "levels: {}\n", e.what());
+    return 1;
   }
+  // A segment with gem spots gets a gem builder, which draws from the level's randomizer.
+  const LevelPlan::BuildDraws buildDraws = [&library](const std::string& name, int32_t level) {
+    return library->HasGemSpots(name) && GemsBuilder::DrawsAt(level, false) ? 1 : 0;
+  };
   std::unique_ptr<HeadlessLevels> headless;
-  if (o.load) {
-    try {
-      headless = std::make_unique<HeadlessLevels>(content, *catalogue);
-    } catch (const std::exception& e) {
-      fmt::print(stderr, "levels: {}\n", e.what());
-      return 1;
-    }
+  try {
+    headless = std::make_unique<HeadlessLevels>(content, *catalogue);
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "levels: {}\n", e.what());
+    return 1;
   }
   MasterSequence sequence;
   sequence.segments = &catalogue->Segments();
-  sequence.settings = catalogue->LevelLength();
   UnlockableSegmentAssetCollection spawned;
   sequence.runtimeSpawnedSegmentsList = &spawned;
   SeedBasedRandomizer randomizer;
@@ -173,9 +218,10 @@ int Run(const Options& o) {
   std::string out;
   for (int64_t level = o.from; level <= o.to; ++level) {
     spawned.Clear();  // as the loader does at every level load
-    const LevelPlan plan = LevelPlan::Build(sequence, randomizer, static_cast<int32_t>(level), o.seed);
+    sequence.settings = headless->LengthSettingsFor(static_cast<int32_t>(level));
+    const LevelPlan plan = LevelPlan::Build(sequence, randomizer, static_cast<int32_t>(level), o.seed, buildDraws);
     std::optional<Loaded> loaded;
-    if (headless) {
+    if (o.load) {
       try {
         loaded = headless->Load(static_cast<int32_t>(level), o.seed);
       } catch (const std::exception& e) {
@@ -183,6 +229,8 @@ int Run(const Options& o) {
         fmt::print(stderr, "levels: {}\n", e.what());
         return 1;
       }
+      if (loaded->kinds != plan.kinds || loaded->templates != plan.templates)
+        fmt::print(stderr, "levels: level {} as loaded differs from its listing\n", level);
     }
     out += o.json ? JsonLine(plan, loaded) : TextLine(plan, loaded);
     if (out.size() > (1u << 16)) {
@@ -201,7 +249,7 @@ app::CommandRegistry::Add reg("levels", [](CLI::App& root) {
   cmd->add_option("--to", o.to, "Last level")->required();
   cmd->add_option("--seed", o.seed, "Base seed added to each level number (default 0)");
   cmd->add_flag("--json", o.json, "One JSON object per level and line");
-  cmd->add_flag("--load", o.load, "Also load each level headless and add what it holds");
+  cmd->add_flag("--load", o.load, "Load each level headless and print it as loaded, with what it holds");
   cmd->callback([] { app::ExitCode() = Run(o); });
 });
 

@@ -1,6 +1,7 @@
 // `skateline play`: the game in a window, from the splash screen. The mouse is the
-// finger: press and drag to spread or close the skates, click to press buttons;
-// the backquote key opens the debug console.
+// finger: press and drag to spread or close the skates, click to press buttons. The
+// arrows (or A/D) steer as a drag would, Space or Enter presses the main button, Escape
+// pauses a run or goes back; the backquote key opens the debug console.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -42,7 +43,7 @@ int Run(const Options& o) {
 
 app::CommandRegistry::Add reg("play", [](CLI::App& root) {
   static Options o;
-  auto* cmd = root.add_subcommand("play", "Play the game in a window");
+  auto* cmd = root.add_subcommand("play", "Play the game in a window (drag or arrows/A-D steer, Space/Enter confirm, Escape pauses or goes back)");
   cmd->add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (portrait by default)");
   cmd->add_flag("--mute", o.mute, "Play without sound");
   cmd->callback([] { app::ExitCode() = Run(o); });

@@ -3,6 +3,7 @@
 //   shot --screen NAME --out FILE.png [--size WxH]   a screen of the UI over the first level
 //   shot --level L --at P --out FILE.png [--size WxH] level L played by the skilled bot up to
 //                                                      P percent of its path, as the player sees it
+//   --wear KEY (again for more)                       the hero wears these shop items
 // A hero that is revived (the ad watched) rides on; a level that fails before P writes no
 // picture: the command says how far the hero got and where it died, and exits with 1.
 #include <SDL.h>
@@ -11,15 +12,18 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/Command.h"
 #include "app/GameBoot.h"
 #include "app/ScratchDataDir.h"
 #include "engine/ui/UIRoot.h"
 #include "front/app/FrontApp.h"
+#include "game/flow/screens/ShowPauseMenu.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/services/PrivacyConsent.h"
+#include "game/shop/ShopInventory.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ struct Options {
   double at = -1.0;
   std::string out;
   std::string size = "540x960";
+  std::vector<std::string> wear;
 };
 
 // Up to the moment asked: level `level` played until the hero reaches `at` percent. A level
@@ -82,6 +87,14 @@ int Run(const Options& o) {
   app::ScratchDataDir data;  // a picture never changes the saved game
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data.Path());
   if (!boot) return 1;
+  Orvn::ShopInventory shop;
+  for (const std::string& key : o.wear) {
+    if (!shop.Find(key)) {
+      fmt::print(stderr, "shot: --wear: there is no shop item \"{}\" (`skateline shop list` lists them)\n", key);
+      return 2;
+    }
+    shop.Unlock(key, true);  // in the folder the shot plays in: a scratch one unless --data-dir is given
+  }
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
   if (!view) return 1;
   if (level) {
@@ -91,19 +104,29 @@ int Run(const Options& o) {
     return 0;
   }
   boot->Start();
+  // The privacy notice is what a first start shows (a scratch data folder is a first start).
+  const bool privacy = o.screen == "PrivacyNotice";
   // Up to the main menu of the first level, as a player would see it.
   for (int frame = 0; frame < 240; ++frame) {
     boot->runtime().Step(1.0f / 60.0f);
-    if (Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
+    if (!privacy && Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
   }
   engine::UIRoot* ui = engine::UIRoot::Main();
-  engine::UIElement* panel = ui ? ui->FindElement(o.screen) : nullptr;
-  if (!panel) {
-    fmt::print(stderr, "shot: there is no screen named \"{}\"\n", o.screen);
-    return 2;
+  if (!privacy) {
+    // The pause screen is the pause notification over the level's HUD.
+    const bool pause = o.screen == "Pause";
+    engine::UIElement* panel = ui ? ui->FindElement(pause ? std::string("LevelHud") : o.screen) : nullptr;
+    if (!panel) {
+      fmt::print(stderr, "shot: there is no screen named \"{}\"\n", o.screen);
+      return 2;
+    }
+    ui->HideAll(true);
+    ui->Show(*panel, {.immediate = true});
+    if (pause) {
+      boot->runtime().Step(1.0f / 60.0f);
+      if (auto* menu = panel->gameObject().GetComponent<Orvn::ShowPauseMenu>()) menu->DoShow();
+    }
   }
-  ui->HideAll(true);
-  ui->Show(*panel, {.immediate = true});
   for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
   if (!view->SaveShot(o.out)) return 1;
   fmt::print("{}\n", o.out);
@@ -113,11 +136,12 @@ int Run(const Options& o) {
 app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   static Options o;
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
-  cmd->add_option("--screen", o.screen, "The screen (UI panel) to show, e.g. MainMenu, LevelHud, LevelComplete, Settings");
+  cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward), Pause or PrivacyNotice");
   cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
   cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();
   cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
+  cmd->add_option("--wear", o.wear, "A shop item the hero wears (a character or skates), e.g. Skates_Rare_Tiger; again for more. It is unlocked in the data folder the shot plays in (a scratch one unless --data-dir is given)");
   cmd->callback([] { app::ExitCode() = Run(o); });
 });
 

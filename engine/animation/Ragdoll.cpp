@@ -10,13 +10,16 @@ void Ragdoll::Setup(Transform& bodyRoot, int characterLayer, int ragdollLayer) {
   characterLayer_ = characterLayer;
   ragdollLayer_ = ragdollLayer;
   parts_.clear();
+  attached_.clear();
   std::vector<Transform*> stack{&bodyRoot};
   uint32_t n = 0;
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
     t->gameObject().SetLayer(characterLayer);
-    if (t != &bodyRoot && t->gameObject().GetComponent<MeshRenderer>()) {
+    if (t->gameObject().CompareTag(kAttachedTag)) {
+      attached_.emplace_back(t);
+    } else if (t != &bodyRoot && t->gameObject().GetComponent<MeshRenderer>()) {
       // A fixed spread of spins so the fall looks alive yet stays reproducible.
       float k = static_cast<float>(++n);
       parts_.push_back({t, t->localPosition(), t->localRotation(), {},
@@ -29,6 +32,8 @@ void Ragdoll::Setup(Transform& bodyRoot, int characterLayer, int ragdollLayer) {
 void Ragdoll::SetState(State s) {
   if (s == state_) return;
   state_ = s;
+  for (const Ref<Transform>& a : attached_)
+    if (Transform* t = a.Get()) t->gameObject().SetLayer(s == State::Dead ? ragdollLayer_ : characterLayer_);
   for (Part& p : parts_) {
     Transform* t = p.t.Get();
     if (!t) continue;

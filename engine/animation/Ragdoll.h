@@ -14,7 +14,12 @@ class Ragdoll : public Component {
   enum class State { Alive, Dead };
   enum class Mode { Kinematic, Active };
 
-  // Collects the parts (every transform below `bodyRoot` that draws something) and the layers.
+  // Objects with this tag (a hat, the eyes) are no parts of their own: they ride on the
+  // part they hang from instead of tumbling away from it.
+  static constexpr const char* kAttachedTag = "RagdollAttached";
+
+  // Collects the parts (every transform below `bodyRoot` that draws something and is not
+  // tagged kAttachedTag) and the layers.
   void Setup(Transform& bodyRoot, int characterLayer, int ragdollLayer);
   void SetState(State s);
   State state() const { return state_; }
@@ -37,6 +42,7 @@ class Ragdoll : public Component {
     Vector3 spin;  // degrees per second about each axis
   };
   std::vector<Part> parts_;
+  std::vector<Ref<Transform>> attached_;  // they change layer with the parts
   State state_ = State::Alive;
   Mode mode_ = Mode::Kinematic;
   int characterLayer_ = 0, ragdollLayer_ = 0;

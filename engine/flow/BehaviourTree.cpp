@@ -142,7 +142,11 @@ TaskStatus BTAction::OnTick() {
   return task->Execute();
 }
 
-TaskStatus BTCondition::OnTick() { return task->Check() ? TaskStatus::Success : TaskStatus::Failure; }
+TaskStatus BTCondition::OnTick() {
+  if (!task->Check()) return TaskStatus::Failure;
+  task->Passed();
+  return TaskStatus::Success;
+}
 
 void BehaviourTree::SetRoot(std::unique_ptr<BTNode> root) {
   root_ = std::move(root);

@@ -7,7 +7,8 @@ namespace engine::flow {
 
 bool ConditionTask::Check() {
   bool result = trueFrame_ == Time::frameCount() || OnCheck();
-  return inverted_ ? !result : result;
+  lastAnswer_ = inverted_ ? !result : result;
+  return lastAnswer_;
 }
 
 void ConditionTask::Enable() {

@@ -20,17 +20,27 @@ class ConditionTask : public Task {
   // another transition (an any-state one, say) later in the frame.
   void ConsumeReport() { trueFrame_ = -1; }
   bool inverted() const { return inverted_; }
+  // What the last Check answered (inversion applied).
+  bool LastAnswer() const { return lastAnswer_; }
+  // The graph acted on a true answer of this condition: its transition was taken, or
+  // its tree node succeeded. Conditions that use something up when they pass (a
+  // once-a-day allowance) do it here, not when merely asked.
+  void Passed() {
+    if (lastAnswer_ && !inverted_) OnPassed();
+  }
 
  protected:
   virtual bool OnCheck() = 0;
   virtual void OnEnable() {}
   virtual void OnDisable() {}
+  virtual void OnPassed() {}
   void ReportTrueThisFrame();
 
  private:
   int64_t trueFrame_ = -1;
   bool enabled_ = false;
   bool inverted_ = false;
+  bool lastAnswer_ = false;
 };
 
 }  // namespace engine::flow

@@ -17,6 +17,15 @@ void ConditionList::ConsumeReports() const {
   for (auto& c : conditions) c->ConsumeReport();
 }
 
+void ConditionList::NotifyPassed() const {
+  // An "any" list stopped asking at its first true condition; those after it were not asked.
+  for (auto& c : conditions)
+    if (c->LastAnswer()) {
+      c->Passed();
+      if (any) return;
+    }
+}
+
 void ConditionList::Enable() const {
   for (auto& c : conditions) c->Enable();
 }
@@ -92,6 +101,8 @@ void StateMachine::Enter(int index, const std::string& from) {
   for (auto& t : s.transitions) t.conditions.Enable();
   NotifyStateChanged(from, s.name);
   if (s.enterInSequence) {
+    // Each entry runs the sequence afresh; from here a task's end is this entry's.
+    for (auto& a : s.enter) a->Reset();
     RunSequence(s);
   } else {
     for (auto& a : s.enter) {
@@ -112,8 +123,8 @@ void StateMachine::RunSequence(State& s) {
   uint64_t entry = entries_;
   while (s.sequenceIndex < s.enter.size()) {
     ActionTask& a = *s.enter[s.sequenceIndex];
-    if (!a.IsRunning()) a.Reset();
-    a.Execute();
+    // A task that ended between frames (a load's callback, a button) is done, not started again.
+    if (a.Status() == TaskStatus::Resting || a.IsRunning()) a.Execute();
     if (entry != entries_ || !IsRunning() || a.IsRunning()) return;
     ++s.sequenceIndex;
   }
@@ -192,6 +203,7 @@ void StateMachine::CheckTransitions() {
     const Transition* t = FindTransition();
     if (!t) break;
     const int target = t->target;
+    t->conditions.NotifyPassed();
     t->conditions.ConsumeReports();
     Switch(target);
   }

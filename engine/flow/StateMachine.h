@@ -29,6 +29,8 @@ struct ConditionList {
   bool empty() const { return conditions.empty(); }
   bool Check() const;
   void ConsumeReports() const;
+  // The transition was taken: tells each condition whose true answer took it.
+  void NotifyPassed() const;
   void Enable() const;
   void Disable() const;
   std::string Label() const;

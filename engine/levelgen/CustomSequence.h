@@ -18,6 +18,10 @@ class CustomSequence {
   // The template of the next segment; none ends the sequence (and is reported by the kit).
   virtual const Prefab* Next() = 0;
 
+  // Segments this entry of the sequence will give, once Initialize knows it; 0 when it
+  // cannot tell. The kit's generation progress counts through it.
+  virtual int ExpectedSegmentCount() const { return 0; }
+
   bool isDone() const { return done_; }
   void SetDone(bool done = true) { done_ = done; }
 

@@ -48,8 +48,8 @@ float LevelGenerator::generationProgress() const {
     const KitLevel& level = levels[Wrap(levelCursor_, static_cast<int>(levels.size()))];
     if (sequenceCursor_ < level.sequences.size()) {
       const SegmentSequence& s = level.sequences[sequenceCursor_];
-      int count = s.TemplateSegmentCount();
-      if (!s.IsCustom() && count > 0) partial = static_cast<float>(spawnedInSequence_) / count;
+      const int count = s.customSequence ? s.customSequence->ExpectedSegmentCount() : s.TemplateSegmentCount();
+      if (count > 0) partial = std::min(1.0f, static_cast<float>(spawnedInSequence_) / static_cast<float>(count));
     }
   }
   return std::min(1.0f, (static_cast<float>(sequencesDone_) + partial) / static_cast<float>(sequencesTotal_));

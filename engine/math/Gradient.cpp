@@ -12,6 +12,15 @@ Gradient Gradient::TwoColors(const Color& from, const Color& to) {
   return Gradient({{from, 0.0f}, {to, 1.0f}}, {{from.a, 0.0f}, {to.a, 1.0f}});
 }
 
+bool operator==(const Gradient& a, const Gradient& b) {
+  if (a.mode != b.mode || a.colors_.size() != b.colors_.size() || a.alphas_.size() != b.alphas_.size()) return false;
+  for (size_t i = 0; i < a.colors_.size(); ++i)
+    if (a.colors_[i].color != b.colors_[i].color || a.colors_[i].time != b.colors_[i].time) return false;
+  for (size_t i = 0; i < a.alphas_.size(); ++i)
+    if (a.alphas_[i].alpha != b.alphas_[i].alpha || a.alphas_[i].time != b.alphas_[i].time) return false;
+  return true;
+}
+
 void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
   std::stable_sort(colors.begin(), colors.end(), [](auto& a, auto& b) { return a.time < b.time; });
   std::stable_sort(alphas.begin(), alphas.end(), [](auto& a, auto& b) { return a.time < b.time; });

@@ -31,6 +31,8 @@ class Gradient {
   void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);
   Mode mode = Mode::Blend;
 
+  friend bool operator==(const Gradient& a, const Gradient& b);
+
  private:
   std::vector<GradientColorKey> colors_{{Colors::white, 0.0f}, {Colors::white, 1.0f}};
   std::vector<GradientAlphaKey> alphas_{{1.0f, 0.0f}, {1.0f, 1.0f}};

@@ -210,8 +210,21 @@ void PreferenceStore::DeleteAll() {
   dirty_ = true;
 }
 
+PreferenceStore::FlushHold::FlushHold(PreferenceStore& store) : store_(&store) { ++store.holds_; }
+
+PreferenceStore::FlushHold::~FlushHold() { Release(); }
+
+bool PreferenceStore::FlushHold::Release() {
+  if (!store_) return true;
+  PreferenceStore* store = store_;
+  store_ = nullptr;
+  --store->holds_;
+  return store->Flush();
+}
+
 bool PreferenceStore::Flush() {
   if (inMemory_ || !dirty_) return true;
+  if (holds_ > 0) return true;
   if (keepOffDisk_) {
     Log::Errorf("Preference store: not saving {}: the unreadable file there could not be moved aside", file_.string());
     return false;

@@ -46,6 +46,22 @@ class PreferenceStore {
   // written any more, not even by the destructor. What was flushed already stays on disk.
   void Abandon();
 
+  // While one is alive, Flush only notes that a write is wanted; the last one to go
+  // writes once. Writes made under it reach the disk together or not at all (one
+  // atomic file write), which is what paying and recording a payment needs.
+  class FlushHold {
+   public:
+    explicit FlushHold(PreferenceStore& store);
+    ~FlushHold();
+    FlushHold(const FlushHold&) = delete;
+    FlushHold& operator=(const FlushHold&) = delete;
+    // Ends the hold now, writing; false when the write failed.
+    bool Release();
+
+   private:
+    PreferenceStore* store_;
+  };
+
   const std::filesystem::path& FilePath() const { return file_; }
   size_t Count() const { return entries_.size(); }
 
@@ -61,6 +77,7 @@ class PreferenceStore {
   bool inMemory_ = false;
   // An unreadable file that could not be moved aside: never written over.
   bool keepOffDisk_ = false;
+  int holds_ = 0;
 };
 
 // The user's data folder: SKATELINE_DATA_DIR when set, else $XDG_DATA_HOME/skateline,

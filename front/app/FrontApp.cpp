@@ -9,7 +9,9 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
+#include <optional>
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
@@ -21,6 +23,17 @@
 
 namespace front {
 namespace {
+
+// The desk keys the game answers to: arrows and A/D steer, Space and Enter confirm, Escape backs.
+std::optional<engine::Key> GameKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT: case SDLK_a: return engine::Key::Left;
+    case SDLK_RIGHT: case SDLK_d: return engine::Key::Right;
+    case SDLK_SPACE: case SDLK_RETURN: case SDLK_KP_ENTER: return engine::Key::Confirm;
+    case SDLK_ESCAPE: return engine::Key::Back;
+    default: return std::nullopt;
+  }
+}
 
 engine::Vector2 BottomLeft(int x, int y, const Window& w) {
   // SDL reports window points; the drawable may be larger on high-density screens.
@@ -85,7 +98,12 @@ bool FrontApp::PumpEvents() {
       case SDL_QUIT: return false;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_BACKQUOTE) consoleOpen = !consoleOpen;
-        if (e.key.keysym.sym == SDLK_ESCAPE && !consoleOpen && ui) ui->Back();
+        // Typing into the console is not playing.
+        if (consoleOpen) break;
+        if (auto key = GameKey(e.key.keysym.sym)) engine::Keyboard::Current().Press(*key);
+        break;
+      case SDL_KEYUP:
+        if (auto key = GameKey(e.key.keysym.sym)) engine::Keyboard::Current().Release(*key);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT || consoleWantsMouse) break;
@@ -107,6 +125,7 @@ bool FrontApp::PumpEvents() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           touch.CancelAll();
+          engine::Keyboard::Current().ReleaseAll();
           mouseDown_ = false;
           runtime_.SetFocus(false);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

@@ -2,6 +2,7 @@
 
 #include "game/core/NormalizedFloatValue.h"
 #include "game/core/SharedVariables.h"
+#include "game/core/SoundGroupAsset.h"
 
 namespace Orvn {
 
@@ -15,8 +16,10 @@ void RegisterSharedStateKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<UDateTimeVariable>("UDateTimeVariable");
   registry.RegisterKind<UTimeSpanVariable>("UTimeSpanVariable");
   registry.RegisterKind<AnimationCurveVariable>("AnimationCurveVariable");
+  registry.RegisterKind<GradientVariable>("GradientVariable");
   registry.RegisterKind<NormalizedFloatValue>("NormalizedFloatValue");
   registry.RegisterKind<GameEventBase>("GameEvent");
+  registry.RegisterKind<SoundGroupAsset>("SoundGroup");
 }
 
 }  // namespace Orvn

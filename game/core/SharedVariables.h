@@ -5,6 +5,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
+#include "game/core/GradientField.h"
 #include "game/core/UTimeSpan.h"
 #include "game/core/Variable.h"
 
@@ -19,5 +20,6 @@ using Vector3Variable = Variable<engine::Vector3>;
 using UDateTimeVariable = Variable<UDateTime, UDateTimePersistence>;
 using UTimeSpanVariable = Variable<UTimeSpan>;
 using AnimationCurveVariable = Variable<engine::AnimationCurve>;
+using GradientVariable = Variable<engine::Gradient>;
 
 }  // namespace Orvn

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the economy's asset kinds with a registry, by the names content uses:
-// "Currency", "CurrencyAccount", "CurrencyAccountCollection", "CurrencyAccountViewCollection".
+// "Currency", "CurrencyAccount", "CurrencyAccountCollection", "CurrencyAccountViewCollection", and the reward kinds.
 #include "engine/assets/AssetRegistry.h"
 
 namespace Orvn {

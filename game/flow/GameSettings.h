@@ -6,6 +6,7 @@
 #include "game/core/SingletonDataAsset.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
+#include "game/meta/DelayShowController.h"
 #include "game/services/ads/AdManager.h"
 
 namespace Orvn {
@@ -25,8 +26,8 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
     }
   };
   struct UISettings {
-    float delayShowSettings = 0.0f;
-    float DelayShowSettings() const { return delayShowSettings; }
+    DelayShowController::Settings delayShowSettings;
+    const DelayShowController::Settings& DelayShowSettings() const { return delayShowSettings; }
     void Read(engine::FieldReader& r) { r.Optional("delayShowSettings", delayShowSettings); }
   };
   struct RewardedAdSettings {
@@ -35,6 +36,12 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
     void KeysRewardedPerAd(int v) { keysRewardedPerAd = v; }
     void Read(engine::FieldReader& r) { r.Optional("keysRewardedPerAd", keysRewardedPerAd); }
   };
+
+  // The settings of one registry (tools that load content without making it the current one).
+  static GameSettings* In(const engine::AssetRegistry& registry) {
+    std::vector<GameSettings*> found = registry.FindAll<GameSettings>(kFolder);
+    return found.empty() ? nullptr : found.front();
+  }
 
   AdManager::Settings adManagerSettings;  // stores nothing: its one value is fixed
   HeroSettings heroSettings;

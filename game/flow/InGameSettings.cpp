@@ -13,16 +13,21 @@ bool Stored(const ObservablePrefBool& pref) {
 }
 }  // namespace
 
+void InGameSettings::ApplyStoredChoices() {
+  const ObservablePrefBool haptic(kHapticKey, true), sound(kSoundKey, true);
+  engine::Haptics::Instance().SetHapticsActive(Stored(haptic));
+  if (Stored(sound))
+    engine::AudioManager::Instance().UnmuteEverything();
+  else
+    engine::AudioManager::Instance().MuteEverything();
+}
+
 void InGameSettings::Awake() {
   hapticEnabled.Initialize(kHapticKey, true);
   soundEnabled.Initialize(kSoundKey, true);
   // The stored switches rule from the first frame: a player who turned sound off
   // does not hear the menu after a restart.
-  engine::Haptics::Instance().SetHapticsActive(HapticEnabled());
-  if (SoundEnabled())
-    engine::AudioManager::Instance().UnmuteEverything();
-  else
-    engine::AudioManager::Instance().MuteEverything();
+  ApplyStoredChoices();
   if (auto* t = hapticToggle.Get()) hapticToken_ = t->onValueChanged.Add([this](bool on) { SetHapticEnabled(on); });
   if (auto* t = soundToggle.Get()) soundToken_ = t->onValueChanged.Add([this](bool on) { SetSoundEnabled(on); });
 }

@@ -27,6 +27,9 @@ class InGameSettings final : public engine::Component {
   void SetSoundEnabled(bool enable);
   void RefreshHapticToggle();
   void RefreshSoundToggle();
+  // Puts the stored switches (missing reads as on) into the audio manager and the
+  // haptics: what a screen that silenced the game gives back.
+  static void ApplyStoredChoices();
 
   void Awake() override;
   void OnEnable() override;

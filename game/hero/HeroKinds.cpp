@@ -1,8 +1,9 @@
 #include "game/hero/HeroKinds.h"
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/flow/Blackboard.h"
 #include "engine/flow/TaskRegistry.h"
+#include "game/hero/look/CharacterLookAsset.h"
+#include "game/flow/FlowAssetBridge.h"
 #include "game/hero/look/SkateLookAsset.h"
 #include "game/hero/motor/SpeedIncrement.h"
 #include "game/hero/tasks/ApplySpeedIncrement.h"
@@ -13,8 +14,10 @@ namespace Orvn {
 
 void RegisterHeroKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<SpeedIncrement>("SpeedIncrement");
-  engine::flow::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
+  // Flow graphs name the speed step by its asset name.
+  FlowAssetBridge::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
   registry.RegisterKind<SkateLookAsset>("SkateLook");
+  registry.RegisterKind<CharacterLookAsset>("CharacterLook");
 }
 
 void RegisterHeroTasks(engine::flow::TaskRegistry& registry) {

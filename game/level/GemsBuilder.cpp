@@ -12,7 +12,7 @@ void GemsBuilder::Build() {
   const bool testMode = generator && generator->testMode;
   if (currentLevel.Value() <= 2 && !testMode) return;
   const float chance = own && own->index() >= noSpawnBeforeSegmentIndex ? chanceToSpawn : 0.0f;
-  if (!testMode) {
+  if (DrawsAt(currentLevel.Value(), testMode)) {
     static GlobalRandomizer fallback;
     const float d = (randomizer ? *randomizer : static_cast<Randomizer&>(fallback)).Next();
     if (chance < d) return;

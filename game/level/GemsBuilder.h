@@ -22,6 +22,11 @@ class GemsBuilder : public engine::SegmentBuilder {
 
   int32_t GemsSpawned() const { return gemsSpawned_; }
 
+  // Whether building takes a draw from the randomizer at this level: it does on every
+  // segment from the third level on (whatever its index), never in a test build. Whoever
+  // replays a level's draws without building it must take the same ones.
+  static bool DrawsAt(int32_t level, bool testMode) { return !testMode && level > 2; }
+
   void Build() override;
 
  private:

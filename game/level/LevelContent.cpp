@@ -53,12 +53,15 @@ struct KitLevelRecord {
 
 struct GeneratorRecord {
   std::string name, variable;
+  int segmentsPerFrame = 0;
   std::vector<KitLevelRecord> levels;
   void Read(engine::FieldReader& r) {
     r.Required("name", name);
     r.Required("variable", variable);
+    r.Optional("segmentsPerFrame", segmentsPerFrame);
     r.Required("levels", levels);
     if (levels.empty()) r.Fail("levels", "at least one kit level");
+    if (segmentsPerFrame < 0) r.Fail("segmentsPerFrame", "0 (all at once) or more segments a frame");
   }
 };
 
@@ -115,7 +118,7 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
     const std::string at = fmt::format("generators[{}]", g);
     if (!registry.Find<LevelGeneratorVariable>(generators[g].variable))
       r.Fail(at + ".variable", fmt::format("the name of a LevelGeneratorVariable asset, found \"{}\"", generators[g].variable));
-    GeneratorEntry entry{generators[g].name, generators[g].variable, {}};
+    GeneratorEntry entry{generators[g].name, generators[g].variable, generators[g].segmentsPerFrame, {}};
     for (size_t l = 0; l < generators[g].levels.size(); ++l) {
       std::vector<SequenceRef> refs;
       for (size_t s = 0; s < generators[g].levels[l].sequences.size(); ++s) {
@@ -173,17 +176,32 @@ CollectableTemplate LevelContent::Pickup(engine::Scene& scene, const engine::Pre
   return t;
 }
 
+MasterSequence::Settings LevelContent::LengthSettingsOf(std::string_view sequenceName) const {
+  MasterSequence::Settings settings = catalogue_.LevelLength();
+  for (const SequenceEntry& e : sequenceEntries_)
+    if (e.name == sequenceName && !e.levelLength.empty()) {
+      settings.defaultLevelLengthSettings.levelLengthWeightedChance = e.levelLength;
+      settings.levelLengthOverrides.clear();
+    }
+  return settings;
+}
+
+std::string LevelContent::BodySequenceOf(const LevelSettings& slot) const {
+  for (const GeneratorEntry& g : generators_) {
+    if (!slot.levelGenerator || g.variable != slot.levelGenerator->name() || g.levels.empty()) continue;
+    const std::vector<SequenceRef>& last = g.levels.back().second;
+    if (last.size() >= 2) return last[last.size() - 2].custom;
+  }
+  return "";
+}
+
 void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
   for (const SequenceEntry& e : sequenceEntries_) {
     MasterSequence& s = sequences_.emplace_back();
     s.randomizer = &randomizer_;
     s.runtimeSpawnedSegmentsList = &spawned_;
     s.segments = &catalogue_.Segments();
-    s.settings = catalogue_.LevelLength();
-    if (!e.levelLength.empty()) {
-      s.settings.defaultLevelLengthSettings.levelLengthWeightedChance = e.levelLength;
-      s.settings.levelLengthOverrides.clear();
-    }
+    s.settings = LengthSettingsOf(e.name);
     s.currentLevel = Orvn::BaseReference<int32_t>(currentLevel_);
     s.templates = &templates_;
   }
@@ -203,6 +221,7 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
     engine::GameObject& object = scene.CreateObject(g.name);
     object.SetActive(false);
     engine::LevelGenerator& generator = object.AddComponent<engine::LevelGenerator>();
+    generator.segmentsPerFrame = g.segmentsPerFrame;
     for (const auto& [levelName, refs] : g.levels) {
       engine::KitLevel level{levelName, {}};
       for (const SequenceRef& ref : refs) level.sequences.push_back(kitSequence(ref));

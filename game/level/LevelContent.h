@@ -7,7 +7,8 @@
 //   sequences      normal-level sequences by name; "levelLength" ([{weight, segments}])
 //                  replaces the catalogue's level length (short levels)
 //   generators     name, variable (a LevelGeneratorVariable asset), levels: kit levels of
-//                  sequences, each listing "templates" or naming a "custom" sequence
+//                  sequences, each listing "templates" or naming a "custom" sequence;
+//                  segmentsPerFrame (0: the whole level in one frame)
 //   eolmSequence   the end-of-level area's sequence
 //   gem, heart, key  pickup templates
 // Loading is strict: an unknown field, a template or sequence that does not exist, or a
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
@@ -49,6 +51,7 @@ class LevelContent {
   struct GeneratorEntry {
     std::string name;
     std::string variable;
+    int segmentsPerFrame = 0;  // 0: the whole level at once
     std::vector<std::pair<std::string, std::vector<SequenceRef>>> levels;
   };
 
@@ -58,6 +61,13 @@ class LevelContent {
                const SegmentCatalogue& catalogue, const ISegmentTemplateProvider& templates);
   LevelContent(const LevelContent&) = delete;
   LevelContent& operator=(const LevelContent&) = delete;
+
+  // The level-length settings of the named sequence (the catalogue's unless the sequence
+  // gives its own); the catalogue's for an unknown name.
+  MasterSequence::Settings LengthSettingsOf(std::string_view sequenceName) const;
+  // The custom sequence that draws the body of a slot's levels: the one the short sequence
+  // replaces (the second to last of the generator's last kit level); "" when there is none.
+  std::string BodySequenceOf(const LevelSettings& slot) const;
 
   // Builds the generators, the loader and the level system into `scene`. Call once.
   void Build(engine::Scene& scene, LevelLoader::RemoteFlags flags);

@@ -171,6 +171,12 @@ engine::Routine LevelLoader::LoadLevelIE(engine::Ref<LevelSettings> settingsRef,
   if (callback) callback();
 }
 
+bool LevelLoader::UsesShortSequence(const RemoteFlags& flags, const LevelSettings& settings) {
+  const bool typeAllowed = settings.levelType == ::LevelType::GemRush || !flags.eolmOnlyGemRush;
+  const bool hasShort = settings.shortLevelSequence || !settings.shortLevelSequenceName.empty();
+  return flags.eolmShorterLength && hasShort && typeAllowed;
+}
+
 void LevelLoader::PrepareSequences(engine::LevelGenerator& generator, const LevelSettings& settings) {
   // Always start from the authored sequences, so earlier replacements do not stick.
   auto [it, fresh] = authored_.try_emplace(KeyOf(generator), generator.levels);
@@ -181,7 +187,7 @@ void LevelLoader::PrepareSequences(engine::LevelGenerator& generator, const Leve
     for (engine::KitLevel& level : generator.levels)
       if (!level.sequences.empty()) level.sequences.back() = eolmSequence;
   }
-  if (shortLevelsEnabled() && settings.shortLevelSequence && typeAllowed && !generator.levels.empty()) {
+  if (UsesShortSequence(Flags(), settings) && settings.shortLevelSequence && !generator.levels.empty()) {
     engine::KitLevel& last = generator.levels.back();
     if (last.sequences.size() >= 2)
       last.sequences[last.sequences.size() - 2].customSequence = settings.shortLevelSequence;

@@ -46,6 +46,9 @@ class LevelLoader : public engine::Component {
 
   explicit LevelLoader(std::optional<RemoteFlags> flags = std::nullopt) : flags_(flags) {}
 
+  // Whether a level of these settings is built with the slot's short sequence.
+  static bool UsesShortSequence(const RemoteFlags& flags, const LevelSettings& settings);
+
   engine::Ref<CollectableCollection> runtimeCollectables;
   CollectableTemplate gemCollectable;
   CollectableTemplate heartCollectable;

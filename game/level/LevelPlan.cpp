@@ -8,7 +8,8 @@ int32_t LevelPlan::SeedFor(int32_t level, int32_t baseSeed) {
   return static_cast<int32_t>(static_cast<uint32_t>(level) + static_cast<uint32_t>(baseSeed));
 }
 
-LevelPlan LevelPlan::Build(MasterSequence& sequence, SeedBasedRandomizer& randomizer, int32_t level, int32_t baseSeed) {
+LevelPlan LevelPlan::Build(MasterSequence& sequence, SeedBasedRandomizer& randomizer, int32_t level, int32_t baseSeed,
+                           const BuildDraws& buildDraws) {
   randomizer.SetSeed(SeedFor(level, baseSeed));
   sequence.randomizer = &randomizer;
   sequence.currentLevel = level;
@@ -23,6 +24,7 @@ LevelPlan LevelPlan::Build(MasterSequence& sequence, SeedBasedRandomizer& random
     if (segment == nullptr) break;
     plan.kinds.push_back(sequence.lastSpawnedSegment->name);
     plan.templates.push_back(segment->segmentRepresentation);
+    for (int d = buildDraws ? buildDraws(segment->segmentRepresentation, level) : 0; d > 0; --d) randomizer.Next();
     if (sequence.IsDone()) break;
   }
   return plan;

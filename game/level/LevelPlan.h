@@ -4,6 +4,7 @@
 // tester sets one), then the sequence runs as the kit runs it (Initialize, then Next
 // until done). So every player meets the same level L for the same base seed.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,14 @@ struct LevelPlan {
   // level + baseSeed, wrapping around the 32-bit range instead of overflowing.
   static int32_t SeedFor(int32_t level, int32_t baseSeed);
 
-  // Seeds `randomizer`, points `sequence` at it and at `level`, and runs the sequence.
-  // A Next() that can return nothing ends the plan early (the error is already logged).
-  static LevelPlan Build(MasterSequence& sequence, SeedBasedRandomizer& randomizer, int32_t level, int32_t baseSeed);
+  // How many draws building a segment from the named template takes from the level's
+  // randomizer at `level` (its builders share it with the sequence).
+  using BuildDraws = std::function<int(const std::string& templateName, int32_t level)>;
+
+  // Seeds `randomizer`, points `sequence` at it and at `level`, and runs the sequence,
+  // taking after each segment the draws its building takes, as the kit builds each
+  // segment before asking for the next. A Next() that can return nothing ends the plan
+  // early (the error is already logged).
+  static LevelPlan Build(MasterSequence& sequence, SeedBasedRandomizer& randomizer, int32_t level, int32_t baseSeed,
+                         const BuildDraws& buildDraws = {});
 };

@@ -13,6 +13,7 @@
 #include "game/core/Variable.h"
 #include "game/level/LevelType.h"
 #include "game/level/RampExtrusionMode.h"
+#include "game/shop/RarityAsset.h"
 
 #include "game/flow/LevelPorts.h"
 
@@ -38,7 +39,7 @@ class LevelSettings : public engine::DataAsset, public Orvn::ILevelSettings {
   ::LevelType levelType = ::LevelType::Obstacles;
   Orvn::BaseReference<bool> spawnKey{false};
   bool supportsEolm = false;
-  engine::Ref<engine::DataAsset> relatedShopCategory;
+  engine::Ref<Orvn::RarityAsset> relatedShopCategory;
 
   engine::CustomSequence* ShortLevelSequence() const { return shortLevelSequence; }
   engine::LevelGenerator* LevelGenerator() const;
@@ -53,7 +54,7 @@ class LevelSettings : public engine::DataAsset, public Orvn::ILevelSettings {
   int LevelTypeIndex() const override { return static_cast<int>(levelType); }
   bool SpawnKey() const { return spawnKey.Value(); }
   bool SupportsEolm() const { return supportsEolm; }
-  engine::DataAsset* RelatedShopCategory() const { return relatedShopCategory.Get(); }
+  Orvn::RarityAsset* RelatedShopCategory() const { return relatedShopCategory.Get(); }
 
   void Read(engine::FieldReader& r) override;
 };

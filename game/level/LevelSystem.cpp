@@ -22,8 +22,9 @@ int32_t LevelSystem::WorldIndexOf(int32_t level, int32_t slotCount) {
   return static_cast<int32_t>(std::floor(static_cast<double>(level - 1) / slotCount));
 }
 
-int32_t LevelSystem::SlotOf(int32_t zeroBasedLevel) const {
-  const int32_t n = SegmentsPerLevel();
+int32_t LevelSystem::SlotOf(int32_t zeroBasedLevel) const { return SlotIndexOf(zeroBasedLevel, SegmentsPerLevel()); }
+
+int32_t LevelSystem::SlotIndexOf(int32_t zeroBasedLevel, int32_t n) {
   if (n <= 0) return 0;
   const int32_t slot = engine::Mathf::RoundToInt(engine::Mathf::Repeat(static_cast<float>(zeroBasedLevel), static_cast<float>(n)));
   return slot >= n ? 0 : slot;  // a repeat can land on n itself through rounding

@@ -31,6 +31,8 @@ class LevelSystem : public engine::Component {
 
   // The world index of a level.
   static int32_t WorldIndexOf(int32_t level, int32_t slotCount);
+  // The slot a level counted from 0 uses among `slotCount` slots.
+  static int32_t SlotIndexOf(int32_t zeroBasedLevel, int32_t slotCount);
 
   void Awake() override;
 

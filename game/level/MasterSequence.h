@@ -54,6 +54,8 @@ class MasterSequence : public engine::CustomSequence {
   // last one. Null (with an error line) when the catalogue leaves no candidate or the
   // chosen template is unknown to `templates`.
   const engine::Prefab* Next() override;
+  // The drawn level length.
+  int ExpectedSegmentCount() const override { return targetSpawnCount; }
   // The same choice, as the catalogue's record of the template.
   const LevelSegmentAsset* NextSegment();
   bool IsDone() const { return isDone(); }

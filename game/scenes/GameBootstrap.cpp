@@ -5,9 +5,14 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
+#include "engine/core/Log.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
+#include "game/core/SoundGroupAsset.h"
 #include "game/economy/EconomyKinds.h"
+#include "game/economy/rewards/RewardKinds.h"
+#include "game/economy/rewards/RewardLedger.h"
+#include "game/meta/MetaTasks.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
@@ -29,7 +34,10 @@
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/analytics/JsonLinesAnalyticsClient.h"
 #include "game/services/analytics/ResourceFlowReporter.h"
+#include "game/services/PrivacyRegion.h"
 #include "game/services/RemoteConfigSource.h"
+#include "game/shop/GameDataManager.h"
+#include "game/shop/ShopKinds.h"
 
 namespace Orvn {
 
@@ -51,6 +59,8 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterAdTasks(tasks);
     RegisterAnalyticsTasks(tasks);
     RegisterLevelTasks(tasks);
+    RegisterRewardTasks(tasks);
+    RegisterMetaTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -59,10 +69,11 @@ engine::flow::TaskRegistry& Tasks() {
 
 GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(options_.dataDir) {
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
+  PrivacyConsent::Instance().SetProtectedRegion(PrivacyRegion::DeviceIsProtected());
   GameSegmentTemplates::RegisterFactory();
   engine::PreferenceStore::SetCurrent(&store_);
-  tables_.Init(options_.contentDir / "gde_data.json", options_.dataDir);
   engine::ItemDataTables::SetCurrent(&tables_);
+  GameDataManager::Initialize(tables_, options_.contentDir / "gde_data.json", options_.dataDir);
   itemFields_ = std::make_unique<TableItemDataFields>(tables_);
   ItemDataFields::SetCurrent(itemFields_.get());
   engine::flow::TaskRegistry& tasks = Tasks();
@@ -73,17 +84,20 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterLevelKinds(registry_);
   RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
+  RegisterShopKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
+  // Rewards claimed before a crash and not yet paid are paid now, before anything shows a balance.
+  ledger_ = std::make_unique<RewardLedger>(store_, tables_, registry_);
+  RewardLedger::SetCurrent(ledger_.get());
+  if (int paid = ledger_->SettleAll()) engine::Log::Debugf("Paid {} reward(s) claimed before the game last stopped", paid);
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);
   mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
   mainGraph_->SetSource(kMainGraphFile);
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);
-  // The two loops the skates keep playing; every other sound is a one-shot by its name.
-  for (const char* loop : {"SkatingLoop", "SkateScrape"})
-    if (!audio.HasGroup(loop)) audio.DefineGroup({.name = loop, .volume = 1.0f, .loop = true});
+  for (const SoundGroupAsset* group : registry_.FindAll<SoundGroupAsset>()) audio.DefineGroup(group->Definition());
   AnalyticsSession::Instance().BeginSession();
   IAnalyticsClient* analytics = options_.analytics;
   if (!analytics) {
@@ -103,6 +117,7 @@ GameBootstrap::~GameBootstrap() {
   ForgetProcessState();
   resourceReporter_.reset();
   GameAnalytics::SetClient(previousAnalytics_);
+  if (RewardLedger::Current() == ledger_.get()) RewardLedger::SetCurrent(nullptr);
   engine::AudioManager::Instance().Detach();
   if (engine::AssetRegistry::Current() == &registry_) engine::AssetRegistry::SetCurrent(nullptr);
   ItemDataFields::SetCurrent(nullptr);

@@ -31,6 +31,7 @@ namespace Orvn {
 class IAnalyticsClient;
 class JsonLinesAnalyticsClient;
 class ResourceFlowReporter;
+class RewardLedger;
 
 struct BootOptions {
   std::filesystem::path contentDir;  // empty: the shipped content
@@ -61,6 +62,8 @@ class GameBootstrap {
   const std::filesystem::path& contentDir() const { return options_.contentDir; }
   // The randomizer every level is built with; seeded by the main graph before each level.
   SeedBasedRandomizer& levelRandomizer() { return levelRandomizer_; }
+  // Where every reward is paid (hook payment reports there).
+  RewardLedger& ledger() { return *ledger_; }
   // Hands out the main scene's graph once (the main scene takes it).
   std::unique_ptr<engine::flow::FlowGraph> TakeMainGraph() { return std::move(mainGraph_); }
 
@@ -72,6 +75,7 @@ class GameBootstrap {
   engine::ItemDataTables tables_;
   std::unique_ptr<ItemDataFields> itemFields_;
   engine::AssetRegistry registry_;
+  std::unique_ptr<RewardLedger> ledger_;
   std::unique_ptr<FlowAssetBridge> bridge_;
   std::unique_ptr<engine::flow::FlowGraph> mainGraph_;
   SeedBasedRandomizer levelRandomizer_;

@@ -7,7 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/economy/Currency.h"
 #include "game/hero/eol/LandingCell.h"
+#include "game/flow/GameSettings.h"
 #include "game/hero/motor/SpeedBoostRepresentation.h"
+#include "game/hero/motor/SpeedIncrement.h"
 #include "game/hero/obstacles/ObstacleCore.h"
 #include "game/hero/propulsion/PropulsionPad.h"
 #include "game/hero/propulsion/PropulsionTarget.h"
@@ -24,6 +26,9 @@ namespace Orvn {
 using namespace engine;
 
 namespace {
+constexpr const char* kLevelSpeedIncrement = "LevelSpeedIncrement";
+constexpr const char* kRampDistanceOverSpeed = "RampDistanceOverSpeed";
+
 const char* CurrencyOf(PickupKind kind) {
   switch (kind) {
     case PickupKind::Heart: return "Hearts";
@@ -123,6 +128,13 @@ void GameSegmentTemplates::Dress() {
     r.spline = &path;
     r.exitPoint = &exit;
     if (content_) r.currentLevelSettings = LevelSettingsReference(content_->Loader().loadedLevelSettings.Value());
+    // Stretched for the speed the hero will have: its default speed, or the level's speed step.
+    if (const GameSettings* settings = GameSettings::In(registry_))
+      r.heroDefaultSpeed = BaseReference<float>(settings->Hero().CharacterMotor().baseMoveSpeed);
+    if (auto* steps = registry_.Find<SpeedIncrement>(kLevelSpeedIncrement))
+      r.currentSpeedIncrement = [steps](int32_t level) { return steps->GetSpeedAtIncrement(level); };
+    if (auto* curve = registry_.Find<AnimationCurveVariable>(kRampDistanceOverSpeed))
+      r.distanceOverSpeed = BaseReference<AnimationCurve>(*curve);
   };
 }
 

@@ -6,11 +6,15 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "game/core/GlobalRandomSource.h"
 #include "engine/flow/FlowGraphOwner.h"
+#include "engine/input/TouchScreen.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
+#include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
@@ -23,6 +27,20 @@
 #include "game/services/ads/Corvelkit.h"
 
 namespace Orvn {
+
+namespace {
+
+// A finger of its own, so a tap never ends the bot's drag.
+constexpr int kTapFinger = 7;
+
+// A player presses only what is on screen and takes a tap; true when pressed.
+bool PressIfShown(engine::UIRoot& ui, std::string_view name) {
+  engine::GameObject* object = ui.FindObject(name);
+  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  return button && button->CanClick() && ui.Press(name);
+}
+
+}  // namespace
 
 HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
     : boot_(boot), options_(std::move(options)), level_(options_.from) {
@@ -38,6 +56,9 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   }
   currentLevel_->Value(options_.from);
   baseSeed->Value(options_.seed);
+  // The draws the game makes from the global source (the prizes of rewards) follow the seed
+  // too, so a headless run comes out the same every time.
+  GlobalRandomSource::InitState(options_.seed);
   Corvel::Corvelkit::Instance().viewer =
       options_.watchRevives ? Corvel::AdViewer::WatchToEnd : Corvel::AdViewer::CloseAtOnce;
   previous_ = engine::flow::FlowGraph::SetGlobalStateListener(
@@ -60,7 +81,10 @@ std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
 }
 
 void HeadlessRun::OnMainState(const std::string& to) {
+  mainState_ = to;
   riding_ = to == "Run";
+  dailyReward_ = to == "Daily Reward";
+  if (dailyReward_) menuFrames_ = -1;
   if (to == "Main Menu") {
     menuFrames_ = 0;
   } else if (to == "Run" && !running_) {
@@ -75,8 +99,9 @@ void HeadlessRun::OnMainState(const std::string& to) {
     ++result_.revives;
   } else if (to == "Run Failed") {
     Finish(LevelOutcome::Failed);
-    // The tester's level jump: the next level is played next.
-    currentLevel_->Value(level_ + 1);
+    // The tester's level jump, made as the player leaves the failed screen: what the
+    // failed level still reports (a death heard after the flow moved on) names it.
+    jumpTo_ = level_ + 1;
   } else if (to == "Level Complete") {
     // Read before the panel counts the gems up with the multiplier and clears it; without a
     // landing (no end-of-level area) the gems are paid as they are, x1.
@@ -136,10 +161,25 @@ void HeadlessRun::PlayerActs() {
   if (over_) return;
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
-    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
+    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && PressIfShown(*ui, ScreenNames::kPlayButton)) menuFrames_ = -1;
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  if (!ui) return;
+  // The daily reward's claim button comes after a short delay; the player takes it then.
+  if (dailyReward_ && PressIfShown(*ui, DailyRewardScreen::kClaimButton)) dailyReward_ = false;
   // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_)
-    if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(ScreenNames::kContinueButton);
+  if (claiming_) PressIfShown(*ui, ScreenNames::kContinueButton);
+  // A revive offer is taken or turned down with its buttons; a failed level goes home (the
+  // next level is played next); a revived hero stands until the player touches the screen.
+  if (mainState_ == "Revive Offer") {
+    PressIfShown(*ui, options_.watchRevives ? ScreenNames::kReviveWatchButton : ScreenNames::kReviveDeclineButton);
+  } else if (mainState_ == "Run Failed" && PressIfShown(*ui, ScreenNames::kHomeButton) && jumpTo_ > 0) {
+    currentLevel_->Value(jumpTo_);
+    jumpTo_ = 0;
+  } else if (mainState_ == "Revived") {
+    engine::TouchScreen& touch = engine::TouchScreen::Current();
+    touch.Press(kTapFinger, {1.0f, 1.0f});
+    touch.Release(kTapFinger);
+  }
 }
 
 bool HeadlessRun::Step() {

@@ -121,7 +121,10 @@ class HeadlessRun {
   bool claiming_ = false;  // the level is complete; the player presses continue to claim its gems
   bool levelOver_ = false;
   bool over_ = false;
+  int jumpTo_ = 0;  // the level a failed one jumps to, once its screen is left
   int menuFrames_ = -1;  // frames the menu has been up; -1 while it is not
+  std::string mainState_;  // the main graph's state now
+  bool dailyReward_ = false;  // the daily reward panel is up; the player claims it
   double gemsAtStart_ = 0.0;
   double sessionAtStart_ = 0.0;
   int64_t framesStepped_ = 0;

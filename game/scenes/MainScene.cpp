@@ -19,6 +19,7 @@
 #include "game/flow/FbInitializer.h"
 #include "game/flow/FrameRate.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/GameTimeTracker.h"
 #include "game/flow/GdprProtectedRegionCheck.h"
 #include "game/flow/InGameSettings.h"
@@ -32,8 +33,13 @@
 #include "game/hero/projectiles/ArchingProjectile.h"
 #include "game/hero/projectiles/ProjectileAnimationController.h"
 #include "game/flow/screens/GraphEventButton.h"
+#include "game/flow/screens/KeyboardShortcuts.h"
 #include "game/flow/screens/LevelProgressHud.h"
+#include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/economy/rewards/DailyRewards.h"
+#include "game/meta/DelayCall.h"
+#include "game/meta/DelayShowController.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/hero/core/CharacterCore.h"
@@ -49,6 +55,9 @@
 #include "game/scenes/MainLevelPorts.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/shop/GDEShopItemVariable.h"
+#include "game/shop/GameDataManager.h"
+#include "game/shop/ShopInventory.h"
 
 namespace Orvn {
 
@@ -56,6 +65,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Scene;
+
+constexpr const char* kTargetBaseSpeed = "TargetBaseSpeed";
+constexpr const char* kIsProtectedRegion = "IsProtectedRegion";
 
 // A counter label that shows an account's balance.
 CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account) {
@@ -85,6 +97,8 @@ void ShowLevelProgress(GameObject& canvas, const Screens& screens, engine::Asset
   auto& progress = canvas.AddComponent<LevelProgressHud>();
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) progress.currentLevel = BaseReference<int>(*level);
   progress.menuLevelLabel = screens.menuLevelLabel;
+  progress.failedLevelLabel = screens.failedLevelLabel;
+  progress.levelMarks = screens.completeLevelMarks;
   progress.currentLevelMark = screens.currentLevelMark;
   progress.nextLevelMark = screens.nextLevelMark;
   progress.levelProgress = screens.levelProgress;
@@ -120,6 +134,24 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   screens.levelComplete->depositCurrency = &deposit;
 }
 
+// The daily reward panel lists the day's prizes and pays them through the reward ledger,
+// marking the day in the same write; its gem balance takes the flying gems.
+void WireDailyReward(const DailyRewardScreen& daily, engine::AssetRegistry& registry) {
+  auto* rewards = registry.Find<DailyRewards>("DailyRewards");
+  if (!rewards || !daily.granter) return;
+  daily.rewards->collection = rewards->rewards;
+  daily.granter->dailyRewards = rewards;
+  daily.granter->currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
+  daily.granter->currencyAccountViewCollection = views;
+  if (CurrencyAccountView* balance = ShowBalance(daily.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"));
+      balance && views) {
+    auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
+    adder.runtimeCollection = views;
+    adder.currencyAccountView = balance;
+  }
+}
+
 void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
   GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
   canvas.AddComponent<engine::UIRect>();
@@ -131,8 +163,15 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
                               std::pair{&screens.pause->onResumed, "OnResumeButtonClicked"}})
       if (auto* channel = registry.Find<GameEventBase>(name)) list->Add([channel] { channel->Raise(); });
   }
+  WireDailyReward(DailyRewardScreen::Build(ui), registry);
+  if (DailyRewardCountdown* countdown = DailyRewardScreen::BuildMenuCountdown(ui))
+    countdown->dailyRewards = registry.Find<DailyRewards>("DailyRewards");
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
+  if (screens.reviveOfferView)
+    if (auto* seconds = registry.Find<FloatVariable>("ReviveOfferSeconds"))
+      screens.reviveOfferView->offerSeconds = BaseReference<float>(*seconds);
+  canvas.AddComponent<KeyboardShortcuts>().pause = screens.pause;
   if (!screens.settings) return;
   // On the canvas, awake from the start: on the hidden settings panel the stored switches
   // would only apply once the player opened it, and a game started with sound off played sound.
@@ -155,6 +194,32 @@ std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_
   } catch (const engine::ContentError& e) {
     engine::Log::Error(fmt::format("MainScene: the levels cannot be built: {}", e.what()));
     return nullptr;
+  }
+}
+
+// The world's level slots as the level-complete screen's marks read them.
+class SlotsOf final : public ILevelSlots {
+ public:
+  explicit SlotsOf(LevelSettingsCollection& slots) : slots_(&slots) {}
+  int32_t SlotCount() const override { return static_cast<int32_t>(slots_->Count()); }
+  LevelSlot Slot(int32_t index) const override {
+    const LevelSettings* level = (*slots_)[static_cast<size_t>(index)].Get();
+    return {.index = index, .spawnKey = level && level->SpawnKey()};
+  }
+
+ private:
+  LevelSettingsCollection* slots_;
+};
+
+// One mark per level of a world on the level-complete screen.
+void FillLevelMarks(Scene& scene, LevelContent& content) {
+  auto* row = scene.FindObjectOfType<EndOfLevelSegmentedLevelView>(true);
+  if (!row) return;
+  row->data = std::make_shared<SlotsOf>(content.Slots());
+  const engine::Prefab mark = ScreenLayouts::LevelMark();
+  for (int32_t i = 0; i < row->data->SlotCount(); ++i) {
+    GameObject& o = scene.Instantiate(mark, &row->transform());
+    row->elements.emplace_back(o.GetComponent<SegmentedLevelViewElement>());
   }
 }
 
@@ -212,7 +277,14 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<SetTargetFPS>();
   game.AddComponent<FbInitializer>();
   game.AddComponent<IsAndroidCheck>();
-  game.AddComponent<GdprProtectedRegionCheck>();
+  // The kit's region answer decides whether the consent screens show at start-up.
+  auto& region = game.AddComponent<GdprProtectedRegionCheck>();
+  if (auto* isProtected = registry.Find<BoolVariable>(kIsProtectedRegion)) {
+    region.isProtectedRegion.Add([isProtected] { isProtected->Value(true); });
+    region.isNotProtectedRegion.Add([isProtected] { isProtected->Value(false); });
+  }
+  game.AddComponent<GameDataManager>();  // the item data tables are saved on every focus change
+  game.AddComponent<DelayShowController>();
   BuildAds(game, registry);
 
   std::unique_ptr<SegmentCatalogue> catalogue;
@@ -223,6 +295,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   if (content) {
     content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
     content->Loader().themeController = &LevelLook::Build(scene, registry);
+    FillLevelMarks(scene, *content);
   }
   LevelContent* built = content.get();
   ports.Own(std::move(catalogue), std::move(templates), std::move(content), registry.Find<IntVariable>("CurrentLevel"));
@@ -235,6 +308,15 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     options.path = &built->LevelPath();
     options.currencyAccounts = registry.Find<CurrencyAccountCollection>("HeroCurrencyAccounts");
     options.eolmMultiplier = &ports.eolmMultiplier;
+    // The hero wears what the shop has equipped, and changes when it changes.
+    options.selectedCharacter = registry.Find<GDEShopItemVariable>(ShopInventory::kEquippedCharacter);
+    options.selectedSkates = registry.Find<GDEShopItemVariable>(ShopInventory::kEquippedSkates);
+    // The level's speed step drives the hero's base speed; the settings asset tunes the rest.
+    options.targetBaseSpeed = registry.Find<FloatVariable>(kTargetBaseSpeed);
+    if (const GameSettings* settings = GameSettings::Instance()) {
+      options.motorSettings = &settings->Hero().CharacterMotor();
+      options.coreSettings = &settings->Hero().CharacterCore();
+    }
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
@@ -243,6 +325,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
       look->background->SetAnchor(&hero.root->transform());
     BuildAnalytics(game, registry, hero.core);
+    // The pause screen holds this hero: its motor and skates controller stop while paused.
+    if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
@@ -260,14 +344,31 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     multiplier->sessionGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
   }
   // The player's buttons speak to the main flow.
-  const std::pair<const char*, const char*> buttons[] = {{ScreenNames::kPlayButton, "Play"},
-                                                         {ScreenNames::kContinueButton, "Continue"}};
+  const std::pair<const char*, const char*> buttons[] = {
+      {ScreenNames::kPlayButton, "Play"},           {ScreenNames::kContinueButton, "Continue"},
+      {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
+      {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();
       sender.graph = &owner;
       sender.eventName = event;
     }
+  // Restart and Home on the pause screen leave the run through the same flow.
+  if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) {
+    engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
+    pause->onLeave = [flow](const std::string& event) {
+      if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent(event);
+    };
+  }
+  // A claimed daily reward, paid in full and shown a moment, lets the menu go on.
+  GameObject* timer = scene.Find(DailyRewardScreen::kCloseTimer, true);
+  if (auto* closing = timer ? timer->GetComponent<DelayCall>() : nullptr) {
+    engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
+    closing->onExecute.Add(*closing, [flow] {
+      if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent("DailyReward.Claimed");
+    });
+  }
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }

@@ -123,9 +123,16 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
                            fmt::join(w.begin(), w.begin() + static_cast<long>(n), " "));
       return "";
     }
-    case ScriptOp::Let:
-      if (w.size() < 3 || w[1] != "=" || SubjectLength(w, 2) != w.size() - 2) return "expected: let NAME = SUBJECT";
+    case ScriptOp::Let: {
+      // let NAME = SUBJECT, or SUBJECT + VALUE / SUBJECT - VALUE (a number or $NAME)
+      const bool sum = w.size() >= 5 && (w[w.size() - 2] == "+" || w[w.size() - 2] == "-");
+      const size_t subjectEnd = sum ? w.size() - 2 : w.size();
+      if (w.size() < 3 || w[1] != "=" || SubjectLength(w, 2) != subjectEnd - 2)
+        return "expected: let NAME = SUBJECT [+|- VALUE]";
+      if (sum && w.back()[0] != '$' && !IsNumber(w.back(), number))
+        return fmt::format("\"{}\" is neither a number nor a kept $NAME", w.back());
       return "";
+    }
   }
   return "";
 }

@@ -1,5 +1,7 @@
 #include "game/script/ScriptRunner.h"
 
+#include <cstdlib>
+
 #include <cmath>
 #include <string_view>
 
@@ -164,8 +166,23 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     }
     case ScriptOp::Expect: return Expect(line);
     case ScriptOp::Let: {
+      const bool sum = w.size() >= 5 && (w[w.size() - 2] == "+" || w[w.size() - 2] == "-");
       std::string value;
-      if (std::string why = Read({w.begin() + 2, w.end()}, value); !why.empty()) return why;
+      if (std::string why = Read({w.begin() + 2, sum ? w.end() - 2 : w.end()}, value); !why.empty()) return why;
+      if (sum) {
+        std::string operand = w.back();
+        if (operand[0] == '$') {
+          auto kept = values_.find(std::string_view(operand).substr(1));
+          if (kept == values_.end()) return fmt::format("nothing was kept as \"{}\"", operand);
+          operand = kept->second;
+        }
+        char* end = nullptr;
+        const double a = std::strtod(value.c_str(), &end);
+        if (end == value.c_str()) return fmt::format("\"{}\" is not a number to add to", value);
+        const double b = std::strtod(operand.c_str(), &end);
+        if (end == operand.c_str()) return fmt::format("\"{}\" is not a number to add", operand);
+        value = fmt::format("{}", w[w.size() - 2] == "+" ? a + b : a - b);
+      }
       values_[w[0]] = value;
       return "";
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
@@ -45,26 +46,52 @@ void PrivacyConsent::ShowPrivacySettings(engine::UIRoot* root) {
   root->Show(*p->GetComponent<engine::UIElement>(), {.immediate = false});
 }
 
+namespace {
+
+engine::GameObject& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                          engine::Vector2 pos, engine::Vector2 size) {
+  engine::GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
+  return o;
+}
+
+engine::Label& Words(engine::GameObject& o, const std::string& text, float size, engine::Color color) {
+  auto& l = o.AddComponent<engine::Label>();
+  l.SetText(text);
+  l.fontSize = size;
+  l.color = color;
+  return l;
+}
+
+}  // namespace
+
+// A dark panel over a dimmed screen, light text and a filled Accept button: readable over
+// whatever is behind it (at first start, nothing but the sky).
 engine::GameObject& PrivacyConsent::BuildPanel(engine::UIRoot& root) {
+  const engine::Color panelColor{0.13f, 0.16f, 0.30f, 0.97f};
+  const engine::Color text{1.0f, 1.0f, 1.0f, 1.0f};
   engine::GameObject& panel = root.scene().CreateObject(kPanelName, &root.transform());
-  auto& rect = panel.AddComponent<engine::UIRect>();
-  rect.anchorMin = {0.0f, 0.0f};
-  rect.anchorMax = {1.0f, 1.0f};
-  rect.sizeDelta = {0.0f, 0.0f};
+  panel.AddComponent<engine::UIRect>().Stretch();
   auto& element = panel.AddComponent<engine::UIElement>();
   element.category = kCategory;
+  panel.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.08f, 0.75f};
 
-  engine::GameObject& message = root.scene().CreateObject("Message", &panel.transform());
-  message.AddComponent<engine::UIRect>().Place({0.5f, 0.6f}, {0.0f, 0.0f}, {900.0f, 400.0f});
-  message.AddComponent<engine::Label>().SetText(
-      "We use your data to show ads and measure how the game is played. Accept to continue.");
+  engine::GameObject& box = Place(panel, "Box", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1000.0f});
+  auto& boxImage = box.AddComponent<engine::Image>();
+  boxImage.sprite = "panel";
+  boxImage.color = panelColor;
+  Words(Place(box, "Title", {0.5f, 1.0f}, {0.0f, -140.0f}, {800.0f, 120.0f}), "YOUR PRIVACY", 76.0f, text);
+  Words(Place(box, "Message", {0.5f, 1.0f}, {0.0f, -420.0f}, {760.0f, 380.0f}),
+        "We use your data to show ads\nand to measure how the game\nis played.\n\nAccept to continue.", 48.0f,
+        {0.88f, 0.91f, 1.0f, 1.0f});
 
-  engine::GameObject& accept = root.scene().CreateObject("Accept", &panel.transform());
-  accept.AddComponent<engine::UIRect>().Place({0.5f, 0.3f}, {0.0f, 0.0f}, {500.0f, 160.0f});
+  engine::GameObject& accept = Place(box, "Accept", {0.5f, 0.0f}, {0.0f, 170.0f}, {520.0f, 170.0f});
+  auto& buttonImage = accept.AddComponent<engine::Image>();
+  buttonImage.sprite = "button";
+  buttonImage.color = {0.27f, 0.80f, 0.45f, 1.0f};
   accept.AddComponent<engine::Button>().onClick.Add([this] { Accept(); });
-  engine::GameObject& text = root.scene().CreateObject("Text", &accept.transform());
-  text.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 160.0f});
-  text.AddComponent<engine::Label>().SetText("Accept");
+  engine::GameObject& caption = Place(accept, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 160.0f});
+  Words(caption, "ACCEPT", 60.0f, text);
 
   panel.SetActive(false);
   panel_ = engine::Ref<engine::GameObject>(&panel);

@@ -49,22 +49,25 @@ std::pair<int, int> PngSize(const fs::path& file) {
 
 }  // namespace
 
-TEST_F(IconsCommand, WritesOnePictureForEverySkateItem) {
+// Every item gets a picture of its own: no two icons are the same bytes.
+TEST_F(IconsCommand, WritesOneDistinctPictureForEveryShopItem) {
   engine::ItemDataTables shipped;
   shipped.Init(engine::AssetRegistry::DefaultContentDir() / "gde_data.json", {});
   std::set<std::string> expected;
-  for (const std::string& key : shipped.KeysOfSchema("ShopItem"))
-    if (shipped.GetInt(key, "Category") == 1) expected.insert(key + ".png");
-  ASSERT_FALSE(expected.empty());
+  for (const std::string& key : shipped.KeysOfSchema("ShopItem")) expected.insert(key + ".png");
+  ASSERT_EQ(expected.size(), 89u);
 
   const auto [out, code] = Run("icons --size 96x64 --out '" + (root / "icons").string() + "'");
   ASSERT_EQ(code, 0) << out;
-  std::set<std::string> written;
+  std::set<std::string> written, pictures;
   for (const auto& e : fs::directory_iterator(root / "icons")) {
     written.insert(e.path().filename().string());
     EXPECT_EQ(PngSize(e.path()), std::make_pair(96, 64)) << e.path();
+    std::ifstream in(e.path(), std::ios::binary);
+    pictures.insert(std::string(std::istreambuf_iterator<char>(in), {}));
   }
   EXPECT_EQ(written, expected);
+  EXPECT_EQ(pictures.size(), expected.size()) << "some items look the same";
 }
 
 TEST_F(IconsCommand, RefusesAFolderItCannotWriteInto) {
@@ -81,4 +84,8 @@ TEST_F(IconsCommand, RefusesAFolderItCannotWriteInto) {
   std::tie(out, code) = Run("icons --size 10x10 --out '" + (root / "icons").string() + "'");
   EXPECT_EQ(code, 2);
   EXPECT_NE(out.find("--size"), std::string::npos) << out;
+
+  std::tie(out, code) = Run("icons --only hats --out '" + (root / "icons").string() + "'");
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(out.find("--only"), std::string::npos) << out;
 }

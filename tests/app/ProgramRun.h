@@ -22,7 +22,10 @@ inline ProgramRun RunSkateline(const std::string& args, bool mergeErrors = false
   const int errFd = mergeErrors ? -1 : ::mkstemp(errPattern.data());
   if (errFd >= 0) ::close(errFd);
   const std::string redirect = mergeErrors ? " 2>&1" : errFd >= 0 ? " 2>'" + errPattern + "'" : " 2>/dev/null";
-  const std::string command = env + (env.empty() ? "" : " ") + "'" + SKATELINE_BIN + "' " + args + redirect;
+  // The consent screens depend on the device's region: the program runs in one that asks,
+  // whatever the locale of the machine running the tests (the test's own env may override it).
+  const std::string command =
+      "SKATELINE_REGION=DE " + env + (env.empty() ? "" : " ") + "'" + SKATELINE_BIN + "' " + args + redirect;
   ProgramRun r;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];

@@ -82,3 +82,21 @@ TEST(ShotCommand, RefusesBadLevelValuesNamingThem) {
     EXPECT_FALSE(std::filesystem::exists(out)) << c.args;
   }
 }
+
+// The daily reward panel: its prizes in their tiles and the green claim button, taken as
+// a picture of the screen a player sees.
+TEST(ShotCommand, ShowsTheDailyRewardPanelWithItsClaimButton) {
+  const std::filesystem::path out = OutFile("-daily.png");
+  std::filesystem::remove(out);
+  const ShotRun r = Shot("--screen DailyReward --size 270x480 --out '" + out.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(out.c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(pixels, nullptr);
+  int green = 0;  // the claim button's colour, 69 204 115
+  for (int i = 0; i < w * h; ++i)
+    green += std::abs(pixels[3 * i] - 69) < 12 && std::abs(pixels[3 * i + 1] - 204) < 12 && std::abs(pixels[3 * i + 2] - 115) < 12;
+  stbi_image_free(pixels);
+  std::filesystem::remove(out);
+  EXPECT_GT(green, w * h / 100) << "no claim button to be seen";
+}

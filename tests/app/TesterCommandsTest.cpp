@@ -96,7 +96,7 @@ TEST(SimCommand, RunsFromTheSplashToTheMainMenu) {
   EXPECT_EQ(r.code, 0) << r.out;
   for (const char* line : {"frame 1: scene SplashScreen loaded", "Main: (start) -> Start Services",
                            "privacy consent accepted", "Main: Start Services -> Prepare Next Level Seed",
-                           "Main: Load Level -> Main Menu", "scene SplashScreen unloaded", "120 frames run"})
+                           "Main: Level Ready -> Main Menu", "scene SplashScreen unloaded", "120 frames run"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   EXPECT_EQ(RunWithErrors(f.Args() + "sim --frames 0").code, 2);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 #include "engine/runtime/Runtime.h"
@@ -8,6 +9,7 @@
 #include "front/app/FrontApp.h"
 #include "front/gl/Gl.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/services/PrivacyConsent.h"
 
 using namespace engine;
 
@@ -40,7 +42,8 @@ TEST(ScreensRender, EachScreenDrawsItsMainButton) {
     const char* file;
   };
   for (Shot s : {Shot{"MainMenu", "PlayButton", "main-menu"}, Shot{"LevelHud", "PauseButton", "level-hud"},
-                 Shot{"LevelComplete", "ContinueButton", "level-complete"}, Shot{"Settings", "CloseSettingsButton", "settings"}}) {
+                 Shot{"LevelComplete", "ContinueButton", "level-complete"}, Shot{"Settings", "CloseSettingsButton", "settings"},
+                 Shot{"ReviveOffer", "ReviveWatchButton", "revive-offer"}, Shot{"LevelFailed", "RetryButton", "level-failed"}}) {
     root.HideAll(true);
     root.ShowElement(s.panel, Orvn::ScreenNames::kCategory, {.immediate = true});
     if (std::string(s.panel) == "LevelComplete") {
@@ -48,7 +51,6 @@ TEST(ScreensRender, EachScreenDrawsItsMainButton) {
       screens.multiplier->Show(true);
       // What the panel's task reveals once the gems are counted.
       screens.levelComplete->ContinueButton->gameObject().SetActive(true);
-      screens.levelComplete->MultiplyCurrencyOfferView->gameObject().SetActive(true);
     }
     runtime.Run(3, 0.02f);
     app->DrawFrame();
@@ -74,4 +76,26 @@ TEST(ScreensRender, EachScreenDrawsItsMainButton) {
   EXPECT_TRUE(root.Press(Orvn::ScreenNames::kResumeButton));
   runtime.Run(2, 0.02f);
   EXPECT_EQ(root.OpenNotification(), nullptr);
+
+  // The privacy notice of a first start: light text on a dark panel, a filled Accept button.
+  root.HideAll(true);
+  Orvn::PrivacyConsent::Instance().ShowPrivacySettings(&root);
+  runtime.Run(20, 0.02f);
+  app->DrawFrame();
+  auto pixelAt = [&](const char* path, float fx, float fy) {
+    GameObject* o = root.FindObject(path);
+    EXPECT_NE(o, nullptr) << path;
+    std::array<unsigned char, 4> p{};
+    if (!o) return p;
+    Rect r = root.CanvasToScreen(o->GetComponent<UIRect>()->WorldRect());
+    glReadPixels(static_cast<int>(r.x + r.width * fx), static_cast<int>(r.y + r.height * fy), 1, 1, GL_RGBA,
+                 GL_UNSIGNED_BYTE, p.data());
+    return p;
+  };
+  const auto accept = pixelAt("PrivacyConsent/Box/Accept", 0.9f, 0.5f);
+  EXPECT_GT(accept[1], 150) << "the Accept button's fill shows";
+  const auto behindText = pixelAt("PrivacyConsent/Box/Message", 0.98f, 0.02f);
+  EXPECT_LT(behindText[0] + behindText[1] + behindText[2], 3 * 110) << "the message sits on a dark panel";
+  if (const char* dir = std::getenv("SKATELINE_SHOT_DIR")) app->SaveShot(std::string(dir) + "/privacy.png");
+  Orvn::PrivacyConsent::Instance().Reset();
 }

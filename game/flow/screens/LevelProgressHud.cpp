@@ -9,6 +9,10 @@ void LevelProgressHud::LateUpdate() {
   if (level != shownLevel_) {
     shownLevel_ = level;
     if (engine::Label* l = menuLevelLabel.Get()) l->SetText("LEVEL " + std::to_string(level));
+    if (engine::Label* l = failedLevelLabel.Get()) l->SetText("LEVEL " + std::to_string(level));
+    // Read when the row shows (the panel's show refreshes it): a level-up behind a closing
+    // panel does not replay the marks.
+    if (LevelMarksRow* row = levelMarks.Get()) row->currentSegmentIndex = level;
     if (engine::Label* l = currentLevelMark.Get()) l->SetText(std::to_string(level));
     if (engine::Label* l = nextLevelMark.Get()) l->SetText(std::to_string(level + 1));
   }

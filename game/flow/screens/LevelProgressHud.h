@@ -2,7 +2,8 @@
 // Keeps the menu's and the HUD's level displays in step with the game: the level
 // badge ("LEVEL 3"), the HUD's marks of this level and the next, the bar of the
 // hero's way along the level's path, and one progress cell per segment lit up to
-// the segment the hero rides. Texts are rewritten only when their number changes.
+// the segment the hero rides; the failed screen's level and the level-complete
+// screen's row of level marks follow the level too. Texts are rewritten only when their number changes.
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/scene/Component.h"
 #include "engine/spline/SplineTracker.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/core/BaseReference.h"
 #include "game/flow/screens/SegmentedProgressView.h"
+#include "game/hero/eol/LevelMarksRow.h"
 
 namespace Orvn {
 
@@ -17,6 +19,9 @@ class LevelProgressHud final : public engine::Component {
  public:
   BaseReference<int> currentLevel{1};  // the level number the player sees
   engine::Ref<engine::Label> menuLevelLabel;
+  engine::Ref<engine::Label> failedLevelLabel;
+  // The level-complete screen's row of the world's levels; it shows the level on its next show.
+  engine::Ref<LevelMarksRow> levelMarks;
   engine::Ref<engine::Label> currentLevelMark;
   engine::Ref<engine::Label> nextLevelMark;
   engine::Ref<engine::ProgressBar> levelProgress;

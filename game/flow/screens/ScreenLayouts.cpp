@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/screens/DragHint.h"
+#include "engine/tween/Tweens.h"
 #include "game/flow/screens/RowLayout.h"
 
 namespace Orvn {
@@ -169,9 +170,15 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
   s.dragHint->hand = hand.GetComponent<engine::UIRect>();
   s.pause = &o.AddComponent<ShowPauseMenu>();
   s.pause->notificationPrefab = ScreenLayouts::PauseNotification();
+  s.pause->pauseButton = &pauseButton;
+  // Above the hero, who stands mid-screen.
+  GameObject& count = Node(o, "ResumeCountdown", {0.5f, 0.5f}, {0, 420}, {300, 300});
+  Picture(count, "circle", {0, 0, 0, 0.45f}).raycastTarget = false;
+  s.pause->countdownLabel = &Text(count, "3", 180);
+  count.SetActive(false);
   engine::Ref<ShowPauseMenu> pause(s.pause);
   pauseButton.onClick.Add([pause] {
-    if (ShowPauseMenu* p = pause.Get()) p->DoShow();
+    if (ShowPauseMenu* p = pause.Get()) p->TryPause();
   });
   o.SetActive(false);
 }
@@ -185,33 +192,88 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 80}, {900, 1100});
   Picture(box, "panel", kPanel);
   Picture(Node(box, "Star", {0.5f, 1}, {0, 0}, {240, 240}), "star", kAccent);
-  s.completeTitle = &Text(Node(box, "Title", {0.5f, 1}, {0, -200}, {820, 120}), "LEVEL COMPLETE", 80);
+  // Top to bottom, each in a band of its own: title, level type, the world's level marks,
+  // the multiplier, the run's gems.
+  s.completeTitle = &Text(Node(box, "Title", {0.5f, 1}, {0, -190}, {820, 110}), "LEVEL COMPLETE", 80);
   auto variant = [&](const std::string& name, const std::string& caption) {
-    GameObject& v = Node(box, name, {0.5f, 1}, {0, -300}, {820, 80});
-    Text(v, caption, 46, {1, 1, 1, 0.75f});
-    GameObject& offer = Node(v, LevelCompletedView::kOfferViewName, {0.5f, 1}, {0, -720}, {600, 120});
-    Picture(offer, "button", {0.55f, 0.35f, 0.95f, 1});
-    Picture(Node(offer, "Icon", {0, 0.5f}, {80, 0}, {70, 70}), "ad", kText);
-    Text(Node(offer, "Caption", {0.5f, 0.5f}, {40, 0}, {460, 120}), "x3 GEMS", 50);
+    GameObject& v = Node(box, name, {0.5f, 1}, {0, -290}, {820, 70});
+    Text(v, caption, 44, {1, 1, 1, 0.75f});
+    // The multiply offer's view goes here once the offer is real; without one the panel
+    // shows no control that does nothing. Hidden until the level's type picks one of the two.
+    v.SetActive(false);
     return &v.transform();
   };
   s.levelComplete->gemRushLevelCompleteView = variant("GemRush", "GEM RUSH");
   s.levelComplete->obstacleLevelCompleteView = variant("Obstacles", "OBSTACLE RUN");
-  GameObject& gems = Node(box, "RunGems", {0.5f, 0.5f}, {0, 110}, {420, 140});
-  Picture(gems, "rounded", {0, 0, 0, 0.3f});
-  Picture(Node(gems, "Icon", {0, 0.5f}, {80, 0}, {100, 100}), "gem", kGem);
-  s.completeGemLabel = &Text(Node(gems, "Amount", {0.5f, 0.5f}, {50, 0}, {260, 140}), "0", 80);
-  GameObject& display = Node(box, "Multiplier", {0.5f, 0.5f}, {0, -70}, {300, 130});
+  GameObject& marks = Node(box, "LevelMarks", {0.5f, 1}, {0, -400}, {800, 44});
+  marks.AddComponent<RowLayout>().spacing = 8.0f;
+  s.completeLevelMarks = &marks.AddComponent<EndOfLevelSegmentedLevelView>();
+  GameObject& display = Node(box, "Multiplier", {0.5f, 0.5f}, {0, 0}, {300, 130});
   s.multiplier->background = &Picture(display, "rounded", kAccent);
   s.multiplier->multiplierLabel = &Text(display, "x 1", 74);
   s.multiplier->contentRoot = &display.transform();
   s.multiplier->multiplierGradient =
       engine::Gradient::TwoColors({0.95f, 0.65f, 0.20f, 1}, {0.95f, 0.25f, 0.45f, 1});
   display.SetActive(false);
+  GameObject& gems = Node(box, "RunGems", {0.5f, 0.5f}, {0, -200}, {420, 140});
+  Picture(gems, "rounded", {0, 0, 0, 0.3f});
+  Picture(Node(gems, "Icon", {0, 0.5f}, {80, 0}, {100, 100}), "gem", kGem);
+  s.completeGemLabel = &Text(Node(gems, "Amount", {0.5f, 0.5f}, {50, 0}, {260, 140}), "0", 80);
   engine::Button& next =
       IconButton(o, ScreenNames::kContinueButton, {0.5f, 0}, {0, 260}, {560, 170}, "arrow-right", kGo, "CONTINUE");
   s.levelComplete->ContinueButton = &next.transform();
   s.completeBalanceLabel = &Counter(o, "GemBalance", {1, 1}, {-190, -110}, "gem", kGem);
+  o.SetActive(false);
+}
+
+// Offered after a death: watch an ad to ride on, or let the level fail. The bar empties
+// as the offer runs out.
+void BuildReviveOffer(engine::UIRoot& root, Screens& s) {
+  engine::UIElement& panel = Panel(root, ScreenNames::kReviveOffer);
+  GameObject& o = panel.gameObject();
+  s.reviveOffer = &panel;
+  s.reviveOfferView = &o.AddComponent<ReviveOfferView>();
+  Picture(Fill(o, "Shade"), {}, kShade);
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 900});
+  Picture(box, "panel", kPanel);
+  Picture(Node(box, "Heart", {0.5f, 1}, {0, 0}, {220, 220}), "heart", {1.0f, 0.36f, 0.45f, 1});
+  Text(Node(box, "Title", {0.5f, 1}, {0, -190}, {800, 120}), "KEEP GOING?", 84);
+  Text(Node(box, "Message", {0.5f, 1}, {0, -290}, {800, 70}), "Ride on from this stretch", 44, {1, 1, 1, 0.75f});
+  GameObject& timer = Node(box, "Countdown", {0.5f, 1}, {0, -430}, {180, 180});
+  Picture(timer, "circle", kSoft);
+  s.reviveOfferView->secondsLeftLabel = &Text(timer, "5", 100);
+  GameObject& bar = Node(box, "TimeLeft", {0.5f, 1}, {0, -550}, {640, 30});
+  s.reviveOfferView->timeLeftBar = &bar.AddComponent<engine::ProgressBar>();
+  IconButton(box, ScreenNames::kReviveWatchButton, {0.5f, 0}, {0, 215}, {600, 170}, "ad", kGo, "REVIVE");
+  GameObject& decline = Node(box, ScreenNames::kReviveDeclineButton, {0.5f, 0}, {0, 85}, {420, 90});
+  Text(decline, "NO, THANKS", 46, {1, 1, 1, 0.8f});
+  decline.AddComponent<engine::Button>();
+  o.SetActive(false);
+}
+
+// What a revived hero waits on: it stands until the player touches the screen.
+void BuildReviveReady(engine::UIRoot& root) {
+  engine::UIElement& panel = Panel(root, ScreenNames::kReviveReady);
+  GameObject& o = panel.gameObject();
+  GameObject& hint = Node(o, "Hint", {0.5f, 0.5f}, {0, -200}, {700, 150});
+  Picture(hint, "rounded", {0, 0, 0, 0.45f}).raycastTarget = false;
+  Text(hint, "TOUCH TO RIDE ON", 64);
+  o.SetActive(false);
+}
+
+// The level is lost (a revive declined or run out, an ad closed early): ride it again or go home.
+void BuildLevelFailed(engine::UIRoot& root, Screens& s) {
+  engine::UIElement& panel = Panel(root, ScreenNames::kLevelFailed);
+  GameObject& o = panel.gameObject();
+  s.levelFailed = &panel;
+  Picture(Fill(o, "Shade"), {}, kShade);
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 820});
+  Picture(box, "panel", kPanel);
+  Text(Node(box, "Title", {0.5f, 1}, {0, -140}, {800, 130}), "LEVEL FAILED", 90);
+  s.failedLevelLabel = &Text(Node(box, "Level", {0.5f, 1}, {0, -250}, {800, 80}), "LEVEL 1", 52, {1, 1, 1, 0.75f});
+  IconButton(box, ScreenNames::kRetryButton, {0.5f, 0}, {0, 300}, {600, 170}, "play", kGo, "RETRY");
+  IconButton(box, ScreenNames::kHomeButton, {0.5f, 0}, {0, 110}, {600, 150}, "arrow-left", {0.30f, 0.38f, 0.62f, 1},
+             "HOME");
   o.SetActive(false);
 }
 
@@ -228,20 +290,43 @@ engine::Prefab ScreenLayouts::ProgressCell() {
           }};
 }
 
+engine::Prefab ScreenLayouts::LevelMark() {
+  return {"LevelMark", [](GameObject& o) {
+            o.AddComponent<engine::UIRect>();
+            auto& image = Picture(o, "circle", kSoft);
+            auto& mark = o.AddComponent<SegmentedLevelViewElement>();
+            engine::Ref<engine::Image> img(&image);
+            engine::Ref<engine::Transform> self(&o.transform());
+            mark.onCompleted.Add(image, [img] { img->color = kAccent; });
+            mark.onCurrent.Add(image, [img] { img->color = kGo; });
+            mark.onNotCompleted.Add(image, [img] { img->color = kSoft; });
+            // The level just won lights up with a pop.
+            mark.onComplete.Add(image, [img, self] {
+              img->color = kGo;
+              if (engine::Transform* t = self.Get()) {
+                engine::Tweens::Kill(*t, true);
+                engine::Tweens::PunchScale(*t, engine::Vector3(0.6f), 0.5f, 6, 1.0f);
+              }
+            });
+            // A level that holds a chest key shows the key.
+            mark.setKeyEnabled.Add(image, [img](bool key) { img->sprite = key ? "key" : "circle"; });
+          }};
+}
+
 engine::Prefab ScreenLayouts::PauseNotification() {
   return {"PauseNotification", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            auto& n = o.AddComponent<engine::UINotification>();
+            o.AddComponent<engine::UINotification>();
             Picture(Fill(o, "Shade"), {}, kShade);
-            GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 640});
+            GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 900});
             Picture(box, "panel", kPanel);
             Text(Node(box, "Title", {0.5f, 1}, {0, -130}, {700, 140}), "PAUSED", 96);
-            engine::Button& resume =
-                IconButton(box, ScreenNames::kResumeButton, {0.5f, 0}, {0, 170}, {480, 170}, "play", kGo, "RESUME");
-            engine::Ref<engine::UINotification> self(&n);
-            resume.onClick.Add([self] {
-              if (engine::UINotification* p = self.Get()) p->Close();
-            });
+            // The pause screen's owner binds the buttons (ShowPauseMenu).
+            IconButton(box, ScreenNames::kResumeButton, {0.5f, 0}, {0, 470}, {520, 170}, "play", kGo, "RESUME");
+            IconButton(box, ScreenNames::kRestartButton, {0.5f, 0}, {0, 290}, {520, 140}, "arrow-left",
+                       {0.30f, 0.38f, 0.62f, 1}, "RESTART");
+            IconButton(box, ScreenNames::kHomeButton, {0.5f, 0}, {0, 130}, {520, 140}, "close",
+                       {0.30f, 0.38f, 0.62f, 1}, "HOME");
           }};
 }
 
@@ -250,6 +335,9 @@ Screens ScreenLayouts::Build(engine::UIRoot& root) {
   BuildMainMenu(root, s);
   BuildHud(root, s);
   BuildLevelComplete(root, s);
+  BuildReviveReady(root);
+  BuildReviveOffer(root, s);
+  BuildLevelFailed(root, s);
   BuildSettings(root, s);
   return s;
 }

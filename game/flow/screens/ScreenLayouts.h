@@ -1,7 +1,7 @@
 #pragma once
 // The game's screens as UI trees in the 1080x1920 reference: the main menu, the
-// settings pop-up, the level HUD, the pause notification and the level-complete
-// panel, with their views attached. Panels are found by these names in the
+// settings pop-up, the level HUD, the pause notification, the revive offer, the
+// level-failed screen and the level-complete panel, with their views attached. Panels are found by these names in the
 // category "Screens"; buttons by the names below (bots and tests press them).
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Label.h"
@@ -11,6 +11,8 @@
 #include "game/flow/screens/MainMenuView.h"
 #include "game/flow/screens/SegmentedProgressView.h"
 #include "game/flow/screens/ShowPauseMenu.h"
+#include "game/flow/screens/ReviveOfferView.h"
+#include "game/hero/eol/EndOfLevelSegmentedLevelView.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 
@@ -22,6 +24,9 @@ struct ScreenNames {
   static constexpr const char* kSettings = "Settings";
   static constexpr const char* kLevelHud = "LevelHud";
   static constexpr const char* kLevelComplete = "LevelComplete";
+  static constexpr const char* kReviveOffer = "ReviveOffer";
+  static constexpr const char* kReviveReady = "ReviveReady";
+  static constexpr const char* kLevelFailed = "LevelFailed";
   // Buttons and toggles.
   static constexpr const char* kPlayButton = "PlayButton";
   static constexpr const char* kSettingsButton = "SettingsButton";
@@ -30,6 +35,11 @@ struct ScreenNames {
   static constexpr const char* kCloseSettings = "CloseSettingsButton";
   static constexpr const char* kPauseButton = "PauseButton";
   static constexpr const char* kResumeButton = "ResumeButton";
+  static constexpr const char* kRestartButton = "RestartButton";
+  static constexpr const char* kHomeButton = "HomeButton";
+  static constexpr const char* kReviveWatchButton = "ReviveWatchButton";
+  static constexpr const char* kReviveDeclineButton = "ReviveDeclineButton";
+  static constexpr const char* kRetryButton = "RetryButton";
   static constexpr const char* kContinueButton = "ContinueButton";
 };
 
@@ -56,6 +66,11 @@ struct Screens {
   engine::Label* completeTitle = nullptr;
   engine::Label* completeGemLabel = nullptr;
   engine::Label* completeBalanceLabel = nullptr;  // the gem account, where claimed gems fly
+  EndOfLevelSegmentedLevelView* completeLevelMarks = nullptr;
+  engine::UIElement* reviveOffer = nullptr;
+  ReviveOfferView* reviveOfferView = nullptr;
+  engine::UIElement* levelFailed = nullptr;
+  engine::Label* failedLevelLabel = nullptr;
 };
 
 class ScreenLayouts {
@@ -64,6 +79,8 @@ class ScreenLayouts {
   static Screens Build(engine::UIRoot& root);
   static engine::Prefab PauseNotification();
   static engine::Prefab ProgressCell();
+  // One mark of the level-complete screen's row of the world's levels.
+  static engine::Prefab LevelMark();
 };
 
 }  // namespace Orvn

@@ -3,6 +3,7 @@
 #include "engine/flow/AssetKinds.h"
 #include "engine/flow/TaskRegistry.h"
 #include "game/flow/screens/ShowDevelopmentBuildPanel.h"
+#include "game/flow/tasks/RunScreenTasks.h"
 #include "game/hero/eol/HeroIsOnEOLMSegment.h"
 #include "game/hero/eol/PlayLevelCompleteClaimGemsAnimation.h"
 #include "game/hero/eol/ShowLevelCompletePanel.h"
@@ -16,6 +17,7 @@ void RegisterScreenTasks(engine::flow::TaskRegistry& r) {
   r.Register<::PlayLevelCompleteClaimGemsAnimation>("PlayLevelCompleteClaimGemsAnimation");
   r.Register<::HeroIsOnEOLMSegment>("HeroIsOnEOLMSegment");
   r.Register<::SpawnGemsAnimation>("SpawnGemsAnimation");
+  RegisterRunScreenTasks(r);
   // The gem flight's parameters name these assets.
   engine::flow::AssetKinds::RegisterObject<Currency>("Currency");
   engine::flow::AssetKinds::RegisterObject<CurrencyAccountViewCollection>("CurrencyAccountViewCollection");

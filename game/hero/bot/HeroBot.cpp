@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/levelgen/LevelSegment.h"
 #include "engine/render/Screen.h"
 #include "engine/spline/SplinePath.h"
 #include "engine/time/Time.h"
+#include "game/hero/control/CharacterPlayerInput.h"
 #include "game/hero/motor/CharacterMotor.h"
 #include "game/level/templates/SegmentTemplateLibrary.h"
 #include "game/services/OldRemoteValues.h"
@@ -102,15 +105,38 @@ float HeroBot::WorldPerPixel() const {
   return std::fabs(w) > 1e-6f ? w : 0.01f;
 }
 
+void HeroBot::LetGo() {
+  if (down_) TouchScreen::Current().Release(0);
+  down_ = false;
+  if (keyHeld_ != 0) Keyboard::Current().Release(keyHeld_ > 0 ? Key::Right : Key::Left);
+  keyHeld_ = 0;
+}
+
+void HeroBot::SteerByKeys(float want, float now) {
+  // A held key moves the split a fixed step a frame; within half a step of the goal, let go.
+  const auto* input = gameObject().GetComponent<CharacterPlayerInput>();
+  const float rate = input ? input->keySplitPerSecond : 3.0f;
+  const float halfStep = 0.5f * Time::deltaTime() * rate;
+  const int wanted = want > now + halfStep ? 1 : (want < now - halfStep ? -1 : 0);
+  if (wanted == keyHeld_) return;
+  Keyboard& keys = Keyboard::Current();
+  if (keyHeld_ != 0) keys.Release(keyHeld_ > 0 ? Key::Right : Key::Left);
+  if (wanted != 0) keys.Press(wanted > 0 ? Key::Right : Key::Left);
+  keyHeld_ = wanted;
+}
+
 void HeroBot::LateUpdate() {
   auto& touch = TouchScreen::Current();
   SkatesController* c = controller.Get();
   if (style == BotStyle::Idle || !c || !c->IsEnabled()) {
-    if (down_) touch.Release(0);
-    down_ = false;
+    LetGo();
     return;
   }
   float want = Mathf::Clamp01(DesiredSplit());
+  if (useKeys) {
+    SteerByKeys(want, c->t);
+    return;
+  }
   // A drag reaches the split a frame later, so steer from the split already asked for,
   // not from the one the controller shows now (that would ask twice and swing).
   const float step = style == BotStyle::Novice ? noviceSplitPerFrame : maxSplitPerFrame;
@@ -140,8 +166,7 @@ void HeroBot::LateUpdate() {
 }
 
 void HeroBot::OnDisable() {
-  if (down_) TouchScreen::Current().Release(0);
-  down_ = false;
+  LetGo();
   seen_.clear();
   hasReacted_ = false;
 }

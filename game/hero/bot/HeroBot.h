@@ -10,11 +10,13 @@
 //   Idle:    never touches.
 //   Random:  drags to a new random spread now and then.
 // The finger lifts and touches again near the middle when it nears a screen edge.
+// With useKeys the same choices go out as the desk's steering keys instead of a drag:
+// Right held while the skates should spread, Left while they should close.
 #include <deque>
 #include <map>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/render/Camera.h"
@@ -46,6 +48,7 @@ class HeroBot : public engine::Component {
   float noviceLookSeconds = 0.45f;
   float reactionSeconds = 0.3f;
   float noviceSplitPerFrame = 0.05f;
+  bool useKeys = false;
 
   // The split the bot wants now (0 closed .. 1 spread).
   float DesiredSplit();
@@ -60,12 +63,15 @@ class HeroBot : public engine::Component {
   float SkilledSplit(float leadSeconds);
   // What the novice saw reactionSeconds ago.
   float NoviceSplit(float now);
+  void SteerByKeys(float want, float now);
+  void LetGo();
 
   using Lines = std::map<std::string, std::unique_ptr<PassLine>, std::less<>>;
   Lines lines_;
   Lines::const_iterator last_ = lines_.end();  // map nodes stay put: safe to keep
   size_t warmedSegments_ = 0;  // segments of the level whose lines are ready
   bool down_ = false;
+  int keyHeld_ = 0;  // -1 Left, 1 Right
   float commanded_ = 0.0f;  // the split the drags so far ask for
   engine::Vector2 finger_{0.0f};
   float randomTarget_ = 0.0f;

@@ -1,6 +1,8 @@
 #include "game/hero/control/CharacterPlayerInput.h"
 
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
+#include "engine/time/Time.h"
 #include "game/services/OldRemoteValues.h"
 
 using namespace engine;
@@ -26,6 +28,9 @@ void CharacterPlayerInput::Update() {
     float xBefore = cam->ScreenToWorldPoint(Vector3(before.x, before.y, 0.0f)).x;
     input = controllerInputSensitivity() * (xNow - xBefore);
   }
+  Keyboard& keys = Keyboard::Current();
+  const float steer = (keys.IsDown(Key::Right) ? 1.0f : 0.0f) - (keys.IsDown(Key::Left) ? 1.0f : 0.0f);
+  input += steer * keySplitPerSecond * Time::deltaTime();
   if (SkatesController* c = controller.Get()) c->SetInputs(input);
 }
 

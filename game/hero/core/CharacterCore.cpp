@@ -258,6 +258,9 @@ void CharacterCore::SetMotorEnabled(bool isEnabled) {
   if (motor) motor->SetMotorEnabled(isEnabled);
 }
 
+bool CharacterCore::IsMotorEnabled() const { return motor && motor->IsEnabled(); }
+bool CharacterCore::IsControllerEnabled() const { return controller && controller->IsEnabled(); }
+
 void CharacterCore::EnableController() {
   if (controller) controller->SetEnabled(true);
 }

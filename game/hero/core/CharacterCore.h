@@ -23,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/BaseReference.h"
 #include "game/economy/CurrencyAccountCollection.h"
+#include "game/flow/screens/IHeroRunControls.h"
 #include "game/hero/HeroLayers.h"
 #include "game/hero/camera/HeroCameraController.h"
 #include "game/hero/control/SkatesController.h"
@@ -36,7 +37,7 @@ class Collectable;
 
 namespace Orvn {
 
-class CharacterCore : public engine::Component, public engine::ITriggerListener {
+class CharacterCore : public engine::Component, public engine::ITriggerListener, public IHeroRunControls {
  public:
   struct Settings {
     SpeedBoost::Settings boostSettings;
@@ -120,9 +121,11 @@ class CharacterCore : public engine::Component, public engine::ITriggerListener 
   void AttachToSpline();
   void DetachFromSpline();
   void HandleSpeedBoosts();
-  void SetMotorEnabled(bool isEnabled);
-  void EnableController();
-  void DisableController();
+  void SetMotorEnabled(bool isEnabled) override;
+  void EnableController() override;
+  void DisableController() override;
+  bool IsMotorEnabled() const override;
+  bool IsControllerEnabled() const override;
   void SetTrialEmissionEnabled(bool emit);
   void AttachSkatesToCharacter();
   void DetachSkatesFromCharacter();

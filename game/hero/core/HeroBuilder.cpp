@@ -166,6 +166,8 @@ Hero HeroBuilder::Build(Scene& scene, const HeroOptions& options, std::unique_pt
   h.looks->core = &core;
   h.looks->defaultCharacter = core.representationPrefab;
   h.looks->defaultSkates = options.skates ? options.skates : HeroBodyBuilder::SkatePrefab({});
+  h.looks->selectedCharacter = options.selectedCharacter;
+  h.looks->selectedSkates = options.selectedSkates;
 
   if (graph) h.graph = &root.AddComponent<flow::FlowGraphOwner>(std::move(graph));
 

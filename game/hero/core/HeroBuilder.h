@@ -62,6 +62,10 @@ struct HeroOptions {
   // The default looks (the shop's selection replaces them once it is set).
   engine::Prefab body;
   engine::Prefab skates;
+  // The shop's equipped character and skates (objects that implement IShopItemSelection,
+  // the equipped-item variables); the hero wears them and follows their changes.
+  engine::Object* selectedCharacter = nullptr;
+  engine::Object* selectedSkates = nullptr;
   bool cameraRig = true;
   // The camera the drag is measured with; an orthographic one is made when none.
   engine::Camera* touchCamera = nullptr;

@@ -28,10 +28,11 @@ void RollerSkateIconUpdater::Initialize() {
   }
   for (const std::string& key : tables_->KeysOfSchema(GDEShopItemData::kSchema)) {
     GDEShopItemData item(key, *tables_);
-    if (GDEShopItemExtensions::Category(item) == ShopItemCategory::RollerSkates) skates.push_back(std::move(item));
+    if (GDEShopItemExtensions::Category(item) == category) skates.push_back(std::move(item));
   }
   if (skates.empty()) {
-    engine::Log::Warning(engine::Log::Line(TypeName(), gdeFile.string() + " has no shop items of category RollerSkates"));
+    engine::Log::Warning(engine::Log::Line(
+        TypeName(), fmt::format("{} has no shop items of category {}", gdeFile.string(), static_cast<int>(category))));
     return;
   }
   currentSkateIndex = 0;

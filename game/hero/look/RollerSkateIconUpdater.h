@@ -3,7 +3,8 @@
 // stage (this object) and captures the screen to "<folderPath>/<key>.png".
 //
 // On its first frame it loads the item data tables from gdeFile and lists every shop
-// item of category RollerSkates, in table order, showing the first. Next() steps to
+// item of `category` (RollerSkates unless set; the icons command shoots the characters
+// with it too), in table order, showing the first. Next() steps to
 // the following one (wrapping); ScreenshotAll() runs through all of them, 0.1 s after
 // showing each to let it settle and 0.5 s before the next.
 //
@@ -40,6 +41,7 @@ class RollerSkateIconUpdater : public engine::Component {
   engine::Ref<engine::Label> skateNameLabel;
   std::string folderPath;
   int currentSkateIndex = 0;
+  ShopItemCategory category = ShopItemCategory::RollerSkates;
   // Where the looks' templates are found; the current asset registry when unset.
   const engine::AssetLookup* looks = nullptr;
 

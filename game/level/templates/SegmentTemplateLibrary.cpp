@@ -70,6 +70,14 @@ const SegmentLayout* SegmentTemplateLibrary::Layout(std::string_view name) const
   return it == entries_.end() ? nullptr : it->second->layout.get();
 }
 
+bool SegmentTemplateLibrary::HasGemSpots(std::string_view name) const {
+  const SegmentLayout* layout = Layout(name);
+  if (!layout) return false;
+  for (const LayoutPart& part : layout->parts())
+    if (part.role == PartRole::GemSpot) return true;
+  return false;
+}
+
 const SegmentTemplate* SegmentTemplateLibrary::Template(std::string_view name) const {
   auto it = entries_.find(name);
   return it == entries_.end() ? nullptr : &it->second->source;

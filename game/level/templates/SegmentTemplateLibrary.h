@@ -36,6 +36,8 @@ class SegmentTemplateLibrary {
   const SegmentLayout* Layout(std::string_view name) const;
   const SegmentTemplate* Template(std::string_view name) const;
   std::vector<std::string> Names() const;
+  // The template has spots where the level's gem builder may place gems (one builder each).
+  bool HasGemSpots(std::string_view name) const;
 
   // Hooks for the game's components; set them before instantiating.
   SegmentDressing& Dressing() { return dressing_; }

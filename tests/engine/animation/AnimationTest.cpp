@@ -67,13 +67,21 @@ TEST(Ragdoll, PartsFallWhenDeadAndReturnWhenAlive) {
   GameObject& torso = scene.CreateObject("Torso", &body.transform());
   torso.AddComponent<MeshRenderer>();
   torso.transform().SetLocalPosition({0, 1, 0});
+  // A hat rides on the torso instead of tumbling on its own.
+  GameObject& hat = scene.CreateObject("Hat", &torso.transform());
+  hat.AddComponent<MeshRenderer>();
+  hat.SetTag(Ragdoll::kAttachedTag);
+  hat.transform().SetLocalPosition({0, 0.5f, 0});
   auto& ragdoll = body.AddComponent<Ragdoll>();
   ragdoll.Setup(body.transform(), 18, 19);
   EXPECT_EQ(torso.layer(), 18);
+  EXPECT_EQ(ragdoll.PartCount(), 1u);
   ragdoll.SetState(Ragdoll::State::Dead);
   runtime.Run(25, 0.02f);
   EXPECT_LT(torso.transform().position().y, 0.0f);  // about 1.2 m after half a second
   EXPECT_EQ(torso.layer(), 19);
+  EXPECT_EQ(hat.layer(), 19);
+  EXPECT_EQ(hat.transform().localPosition(), Vector3(0, 0.5f, 0));
   ragdoll.SetState(Ragdoll::State::Alive);
   EXPECT_EQ(torso.transform().localPosition(), Vector3(0, 1, 0));
 }

@@ -46,6 +46,25 @@ class Note final : public engine::flow::ActionTask {
   int updates_ = 0;
 };
 
+// Logs "tag.Execute" and runs until someone outside the graph ends it (a callback would).
+class Awaits final : public engine::flow::ActionTask {
+ public:
+  static std::vector<Awaits*>& Running() {
+    static std::vector<Awaits*> running;
+    return running;
+  }
+  void Bind(engine::flow::ParameterBinder& b) override { b("tag", tag); }
+  engine::flow::GraphParameter<std::string> tag = std::string("awaits");
+  void Finish() { EndAction(true); }
+
+ protected:
+  void OnExecute() override {
+    Journal().push_back(tag.Get() + ".Execute");
+    Running().push_back(this);
+  }
+  void OnStop() override { std::erase(Running(), this); }
+};
+
 // True while the bool variable it reads is true.
 class IsSet final : public engine::flow::ConditionTask {
  public:
@@ -58,6 +77,7 @@ class IsSet final : public engine::flow::ConditionTask {
 
 inline void RegisterTestTasks(engine::flow::TaskRegistry& r) {
   r.Register<Note>("Test.Note");
+  r.Register<Awaits>("Test.Awaits");
   r.Register<IsSet>("IsSet");
 }
 

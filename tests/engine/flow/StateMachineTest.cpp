@@ -108,6 +108,22 @@ TEST_F(StateMachineTest, ActionsInSequenceRunOneAfterAnother) {
   EXPECT_TRUE(fsm.CurrentState()->finished);
 }
 
+// A task of the sequence that ends between frames (a load's callback) is done: the
+// sequence goes on to the next one instead of starting it again.
+TEST_F(StateMachineTest, ATaskEndedBetweenFramesIsNotStartedAgain) {
+  StateMachine& fsm = Load(R"({
+    "type": "fsm",
+    "states": [{"name": "S", "enterInSequence": true, "enter": [
+      {"task": "Test.Awaits", "params": {"tag": "load"}},
+      {"task": "Test.Note", "params": {"tag": "next"}}]}]})");
+  runtime.Run(2, 0.02f);
+  ASSERT_EQ(flowtest::Awaits::Running().size(), 1u);
+  flowtest::Awaits::Running().front()->Finish();
+  runtime.Run(2, 0.02f);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"load.Execute", "next.Execute", "next.Stop"}));
+  EXPECT_TRUE(fsm.CurrentState()->finished);
+}
+
 TEST_F(StateMachineTest, UpdateActionsRunEveryFrame) {
   Load(R"({"type": "fsm", "states": [{"name": "S", "update": [{"task": "Test.Note", "params": {"tag": "u"}}]}]})");
   runtime.Run(3, 0.02f);

@@ -307,7 +307,7 @@ TEST(ServiceStartup, PrivacyConsentEndsWhenItsScreensAreDismissedAndIsNotAskedAg
   runtime.Run(20, 0.02f);
   EXPECT_TRUE(task.IsRunning());
   EXPECT_TRUE(root.IsVisible(Orvn::PrivacyConsent::kPanelName, Orvn::PrivacyConsent::kCategory));
-  EXPECT_TRUE(root.Press("PrivacyConsent/Accept"));
+  EXPECT_TRUE(root.Press("PrivacyConsent/Box/Accept"));
   EXPECT_EQ(task.Status(), TaskStatus::Success);
 
   auto again = FlowGraphLoader(registry).LoadText(graph, "flow.json");

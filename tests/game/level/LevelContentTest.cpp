@@ -8,6 +8,7 @@
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
+#include "game/shop/ShopKinds.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/CollectableCollectionAdder.h"
@@ -83,6 +84,7 @@ struct ShippedLevels : testing::Test {
     Orvn::RegisterEconomyKinds(registry);
     Orvn::RegisterHeroKinds(registry);
     Orvn::RegisterSettingsKinds(registry);
+    Orvn::RegisterShopKinds(registry);
     registry.Load(Content());
   }
 };

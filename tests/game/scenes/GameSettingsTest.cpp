@@ -15,6 +15,8 @@ TEST(GameSettings, StartUpReadsTheShippedRecords) {
     EXPECT_FLOAT_EQ(settings->Hero().CharacterMotor().slopeBonusMultiplier, 0.65f);
     EXPECT_EQ(settings->RewardedAdsSettings().KeysRewardedPerAd(), 3);
     EXPECT_TRUE(settings->AdManagerSettings().AdCanPlayOnFirstLevel());
+    EXPECT_FLOAT_EQ(settings->UiSettings().DelayShowSettings().showDelay, 1.0f);
+    EXPECT_FLOAT_EQ(settings->UiSettings().DelayShowSettings().minTimeBetweenDelayedShows, 5.0f);
   }
   std::filesystem::remove_all(data);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Keyboard.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "game/level/BackgroundManager.h"
 #include "game/hero/core/CharacterCore.h"
@@ -12,6 +13,8 @@
 #include "game/level/UnlockableSegmentAsset.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
+#include "game/hero/core/CharacterCore.h"
+#include "game/shop/ShopInventory.h"
 
 namespace {
 
@@ -129,4 +132,67 @@ TEST_F(HeadlessRunTest, ANoviceCompletesTheFirstLevelsWithMostOfTheirGems) {
     EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Complete) << "level " << r.level;
     EXPECT_GT(r.gems, 20) << "level " << r.level;
   }
+}
+
+// `--revive watch` presses the offer's watch button: the idle hero is revived once, stands
+// until the simulated player's tap, rides into the same hazard and, with no second offer,
+// fails the level.
+TEST_F(HeadlessRunTest, WatchingRevivesOncePerRunThroughTheOffer) {
+  const auto results = Play({.from = 1, .to = 1, .bot = Orvn::BotStyle::Idle, .watchRevives = true});
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, Orvn::LevelOutcome::Failed);
+  EXPECT_EQ(results[0].revives, 1);
+  ASSERT_EQ(results[0].deaths.size(), 2u);
+  EXPECT_EQ(results[0].deaths[0], results[0].deaths[1]) << "revived at the start of the segment it died on";
+}
+
+// The skilled bot's choices sent as the desk's steering keys ride the first levels to
+// their end, as its drags do.
+TEST_F(HeadlessRunTest, TheSteeringKeysRideLevelsToTheirEnd) {
+  boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+  run = std::make_unique<Orvn::HeadlessRun>(*boot, Orvn::HeadlessRunOptions{.from = 1, .to = 3});
+  std::vector<Orvn::LevelRunResult> results;
+  run->onLevel = [&](const Orvn::LevelRunResult& r) { results.push_back(r); };
+  while (!run->Hero() && run->Step()) {
+  }
+  auto* bot = run->Hero() ? run->Hero()->gameObject().GetComponent<Orvn::HeroBot>() : nullptr;
+  ASSERT_NE(bot, nullptr);
+  bot->useKeys = true;
+  run->Run();
+  engine::Keyboard::Current().Reset();
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(results.size(), 3u);
+  for (const auto& r : results) {
+    EXPECT_EQ(r.outcome, Orvn::LevelOutcome::Complete) << "level " << r.level;
+    EXPECT_TRUE(r.deaths.empty()) << "level " << r.level;
+  }
+}
+
+// The hero the game builds wears the equipped items, changes as soon as another is equipped,
+// and the change is on disk at once: a game killed right after it starts with it.
+TEST_F(HeadlessRunTest, TheHeroWearsTheEquippedItemsAndAnEquipOutlivesACrash) {
+  Play({.from = 1, .to = 1, .stopAtPercent = 2.0});
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  Orvn::CharacterCore* hero = run->Hero();
+  ASSERT_NE(hero, nullptr);
+  using Worn = std::vector<std::string>;
+  auto worn = [&] {
+    return Worn{hero->Representation()->gameObject().name(), hero->LeftRollerSkate()->representation->gameObject().name()};
+  };
+  EXPECT_EQ(worn(), (Worn{"Character_Kira_Look(Clone)", "Skates_Common_SingleWheel_01_Look(Clone)"}));
+
+  Orvn::ShopInventory shop;
+  ASSERT_TRUE(shop.Unlock("Skates_Legendary_Rocket", true));
+  ASSERT_TRUE(shop.Unlock("Character_Zombie", true));
+  boot->runtime().Step(0.02f);
+  EXPECT_EQ(worn(), (Worn{"Character_Zombie_Look(Clone)", "Skates_Legendary_Rocket_Look(Clone)"}));
+
+  // What another run would read from the data folder now, before this one saves anything more.
+  engine::ItemDataTables onDisk;
+  onDisk.Init(boot->contentDir() / "gde_data.json", data);
+  Orvn::ShopInventory after(onDisk, nullptr);
+  EXPECT_TRUE(after.IsOwned("Character_Zombie"));
+  EXPECT_EQ(after.Equipped(Orvn::ShopItemCategory::Character).key(), "Character_Zombie");
+  EXPECT_EQ(after.Equipped(Orvn::ShopItemCategory::RollerSkates).key(), "Skates_Legendary_Rocket");
 }

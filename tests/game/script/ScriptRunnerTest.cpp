@@ -75,7 +75,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineNamingIt) {
       {"frames 10\npress Accept\nframes 5\nexpect balance Gems != 0\n",
        "test.skl:4: expect balance Gems != 0: balance Gems is 0, not != 0\n"},
       {"frames 1\nprint balance Rubies\n", "test.skl:2: print balance Rubies: there is no currency \"Rubies\""},
-      {"frames 10\nexpect state > 3\n", "expect state > 3: state is \"Start Services\", and > compares numbers only"},
+      {"frames 10\nexpect state > 3\n", "expect state > 3: state is \"Load Level\", and > compares numbers only"},
       {"expect var CurrentLevel = $level\n", "nothing was kept as \"$level\""},
   };
   for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(ScriptRunnerTest, PrintsAndKeepsValuesOfTheRunningGame) {
             0)
       << err;
   EXPECT_EQ(out,
-            "screen = MainMenu\n"
+            "screen = MainMenu, DailyReward\n"
             "balances = Gems 0, Emeralds 0, Keys 0, Hearts 0, Tickets 0\n"
             "CurrentLevel = 1\n"
             "pref privacy.consentAccepted = 1\n"

@@ -18,7 +18,6 @@
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/SegmentedLevelView.h"
 #include "game/flow/screens/SegmentedProgressView.h"
-#include "game/flow/screens/ShowPauseMenu.h"
 
 using namespace engine;
 using namespace Orvn;
@@ -45,13 +44,6 @@ struct ScreenViews : testing::Test {
     o.SetActive(false);
     return v;
   }
-};
-
-struct FakeHero : Component, IHeroRunControls {
-  bool motor = true, controller = true;
-  void SetMotorEnabled(bool on) override { motor = on; }
-  void EnableController() override { controller = true; }
-  void DisableController() override { controller = false; }
 };
 
 }  // namespace
@@ -89,41 +81,6 @@ TEST_F(ScreenViews, TheEventPanelPopsInAfterTheMenuShowsWhileTheEventRuns) {
   menu.Show(nullptr);
   Seconds(0.4f);
   EXPECT_FALSE(event.activeSelf());
-}
-
-TEST_F(ScreenViews, PauseHoldsTheRunUntilItsScreenCloses) {
-  for (bool pauses : {true, false}) {
-    GameObject& hud = scene.CreateObject("Hud", &canvas.transform());
-    auto& hero = scene.CreateObject("Hero").AddComponent<FakeHero>();
-    auto& pause = hud.AddComponent<ShowPauseMenu>();
-    pause.notificationPrefab = ScreenLayouts::PauseNotification();
-    pause.pauseWhileNotificationIsOpen = pauses;
-    pause.hero = &hero;
-    pause.DoShow();
-    pause.DoShow();  // a second press while open changes nothing
-    EXPECT_EQ(AudioManager::Instance().IsMuted(), pauses);
-    EXPECT_EQ(hero.motor, !pauses);
-    EXPECT_EQ(hero.controller, !pauses);
-    EXPECT_EQ(Time::timeScale(), pauses ? 0.0f : 1.0f);
-    Seconds(0.2f);
-    ASSERT_TRUE(root.Press(ScreenNames::kResumeButton));
-    EXPECT_FALSE(AudioManager::Instance().IsMuted());
-    EXPECT_TRUE(hero.motor);
-    EXPECT_TRUE(hero.controller);
-    EXPECT_EQ(Time::timeScale(), 1.0f);
-    Seconds(0.1f);
-    EXPECT_EQ(root.OpenNotification(), nullptr);
-    // Closing without a pause still gives the hero back.
-    hero.motor = hero.controller = false;
-    AudioManager::Instance().MuteEverything();
-    pause.DoShow();
-    ASSERT_TRUE(root.Press(ScreenNames::kResumeButton));
-    EXPECT_TRUE(hero.motor && hero.controller);
-    EXPECT_FALSE(AudioManager::Instance().IsMuted());
-    scene.Destroy(hud);
-    scene.Destroy(hero.gameObject());
-    Seconds(0.1f);
-  }
 }
 
 TEST_F(ScreenViews, ProgressCellsFollowValueAndLength) {

@@ -95,6 +95,14 @@ TEST_F(RollerSkateIconUpdaterTest, ListsTheSkatesInTableOrderAndShowsTheFirst) {
   EXPECT_EQ(updater->currentSkateIndex, 0);
 }
 
+TEST_F(RollerSkateIconUpdaterTest, ShowsTheCharactersWhenAskedFor) {
+  updater->category = Orvn::ShopItemCategory::Character;
+  updater->Initialize();
+  runtime.Step(0.02f);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"Character_X"}));
+  EXPECT_EQ(StageChildren(), 1) << "the skate shown first is gone";
+}
+
 TEST_F(RollerSkateIconUpdaterTest, NextReplacesTheShownLookAndWrapsAround) {
   updater->Next();
   runtime.Step(0.02f);

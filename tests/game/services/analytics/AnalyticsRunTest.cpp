@@ -75,6 +75,8 @@ TEST_F(AnalyticsRunTest, PlayedLevelsReportTheirProgressionAndEveryPayment) {
   for (const AnalyticsEvent& e : events.events) {
     if (e.kind != AnalyticsEventKind::Resource || e.currency != "Gems") continue;
     reported += e.flow == GAResourceFlowType::Source ? e.amount : -e.amount;
+    // The first start's daily gift is a reward; everything else here is a level's payout.
+    if (e.itemType == "Reward") continue;
     ++payments;
     EXPECT_EQ(e.itemType, "LevelComplete");
   }
@@ -119,6 +121,11 @@ TEST_F(AnalyticsRunTest, TheGameWritesItsEventsAsJsonLinesInTheDataFolder) {
   std::string line;
   while (std::getline(in, line)) {
     nlohmann::json j = nlohmann::json::parse(line);
+    // The first start's daily gift pays its rewards too; counted apart from the level's payout.
+    if (j.value("itemType", "") == "Reward") {
+      ++kinds["reward"];
+      continue;
+    }
     kinds[j.at("kind").get<std::string>()]++;
     EXPECT_TRUE(j.contains("time") && j.contains("session")) << line;
     if (j["kind"] == "resource") {
@@ -129,6 +136,7 @@ TEST_F(AnalyticsRunTest, TheGameWritesItsEventsAsJsonLinesInTheDataFolder) {
   }
   EXPECT_EQ(kinds["progression"], 2);
   EXPECT_EQ(kinds["resource"], 1);
+  EXPECT_GT(kinds["reward"], 0);
   EXPECT_GT(kinds["design"], 0);
 }
 

@@ -1,0 +1,15 @@
+#include "game/meta/DelayCall.h"
+
+#include "engine/time/Time.h"
+
+namespace Orvn {
+
+void DelayCall::Update() {
+  if (executed) return;
+  elapsedTime += engine::Time::deltaTime();
+  if (elapsedTime < delay.Value()) return;
+  executed = true;
+  if (onExecute) onExecute.Invoke();
+}
+
+}  // namespace Orvn

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the pacing tasks: "Orvane.OnceADay", "Orvane.SucceedOncePerDay".
+#include "engine/flow/TaskRegistry.h"
+
+namespace Orvn {
+
+void RegisterMetaTasks(engine::flow::TaskRegistry& tasks);
+
+}  // namespace Orvn
