@@ -96,6 +96,23 @@ class HeadlessLevels {
     return content_->LengthSettingsOf(content_->BodySequenceOf(*settings));
   }
 
+  // The plan of a tutorial level, drawn with a copy of the content's tutorial sequence; none
+  // for a level its slot builds with the normal generator.
+  std::optional<LevelPlan> TutorialPlan(int32_t level, int32_t baseSeed) {
+    const LevelSettingsCollection& slots = content_->Slots();
+    const int32_t n = static_cast<int32_t>(slots.Count());
+    const LevelSettings* settings = n > 0 ? slots[static_cast<size_t>(LevelSystem::SlotIndexOf(level - 1, n))].Get() : nullptr;
+    if (!settings || !settings->IsTutorialLevel(level)) return std::nullopt;
+    TutorialSequence* built = content_->TutorialSequenceNamed(content_->BodySequenceOf(*settings, level));
+    if (!built) return std::nullopt;
+    TutorialSequence copy;
+    copy.hazardSegments = built->hazardSegments;
+    copy.railSegments = built->railSegments;
+    copy.spawnCount = built->spawnCount;
+    copy.kinds = built->kinds;
+    return LevelPlan::BuildTutorial(copy, level, baseSeed);
+  }
+
   Loaded Load(int32_t level, int32_t baseSeed) {
     content_->System().SetLevel(level);
     content_->Randomizer().SetSeed(LevelPlan::SeedFor(level, baseSeed));
@@ -219,7 +236,9 @@ int Run(const Options& o) {
   for (int64_t level = o.from; level <= o.to; ++level) {
     spawned.Clear();  // as the loader does at every level load
     sequence.settings = headless->LengthSettingsFor(static_cast<int32_t>(level));
-    const LevelPlan plan = LevelPlan::Build(sequence, randomizer, static_cast<int32_t>(level), o.seed, buildDraws);
+    const std::optional<LevelPlan> tutorial = headless->TutorialPlan(static_cast<int32_t>(level), o.seed);
+    const LevelPlan plan =
+        tutorial ? *tutorial : LevelPlan::Build(sequence, randomizer, static_cast<int32_t>(level), o.seed, buildDraws);
     std::optional<Loaded> loaded;
     if (o.load) {
       try {

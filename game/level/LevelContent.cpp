@@ -7,6 +7,7 @@
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/scene/GameObject.h"
 #include "game/level/LevelGeneratorVariableAdder.h"
+#include "game/level/UnlockableSegmentAsset.h"
 
 namespace {
 
@@ -27,6 +28,19 @@ struct SequenceRecord {
   void Read(engine::FieldReader& r) {
     r.Required("name", name);
     r.Optional("levelLength", levelLength);
+  }
+};
+
+struct TutorialRecord {
+  LevelContent::TutorialEntry entry;
+  void Read(engine::FieldReader& r) {
+    r.Required("name", entry.name);
+    r.Required("hazardSegments", entry.hazardSegments);
+    r.Required("railSegments", entry.railSegments);
+    r.Required("spawnCount", entry.spawnCount);
+    if (entry.hazardSegments.empty()) r.Fail("hazardSegments", "at least one template");
+    if (entry.railSegments.empty()) r.Fail("railSegments", "at least one template");
+    if (entry.spawnCount < 1 || entry.spawnCount > 50) r.Fail("spawnCount", "a segment count from 1 to 50");
   }
 };
 
@@ -89,7 +103,9 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
   std::vector<SequenceRecord> sequences;
   std::vector<GeneratorRecord> generators;
   SequenceRefRecord eolm;
+  std::vector<TutorialRecord> tutorials;
   r.Required("sequences", sequences);
+  r.Optional("tutorialSequences", tutorials);
   r.Required("generators", generators);
   r.Required("eolmSequence", eolm);
   r.Required("gem", gem_);
@@ -104,8 +120,21 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
       if (seen.name == e.name) r.Fail(fmt::format("sequences[{}].name", i), "a name no other sequence has");
     sequenceEntries_.push_back(std::move(e));
   }
+  for (size_t i = 0; i < tutorials.size(); ++i) {
+    const TutorialEntry& t = tutorials[i].entry;
+    const std::string at = fmt::format("tutorialSequences[{}]", i);
+    for (const SequenceEntry& seen : sequenceEntries_)
+      if (seen.name == t.name) r.Fail(at + ".name", "a name no other sequence has");
+    for (const TutorialEntry& seen : tutorialEntries_)
+      if (seen.name == t.name) r.Fail(at + ".name", "a name no other sequence has");
+    for (size_t k = 0; k < t.hazardSegments.size(); ++k) Template(t.hazardSegments[k], fmt::format("{}.hazardSegments[{}]", at, k));
+    for (size_t k = 0; k < t.railSegments.size(); ++k) Template(t.railSegments[k], fmt::format("{}.railSegments[{}]", at, k));
+    tutorialEntries_.push_back(t);
+  }
   auto knownSequence = [&](const std::string& name) {
     for (const SequenceEntry& e : sequenceEntries_)
+      if (e.name == name) return true;
+    for (const TutorialEntry& e : tutorialEntries_)
       if (e.name == name) return true;
     return false;
   };
@@ -151,6 +180,13 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
       throw engine::ContentError::At(s->sourceFile(), s->name(), "shortLevelSequence",
                                      fmt::format("the name of a sequence in {}, found \"{}\"", file_, s->shortLevelSequenceName));
     }
+    if (s->tutorialGenerator) {
+      bool tutorialBuilt = false;
+      for (const GeneratorEntry& g : generators_) tutorialBuilt = tutorialBuilt || g.variable == s->tutorialGenerator->name();
+      if (!tutorialBuilt)
+        throw engine::ContentError::At(s->sourceFile(), s->name(), "tutorialGenerator",
+                                       fmt::format("a generator variable that {} builds a generator for", file_));
+    }
     bool built = false;
     for (const GeneratorEntry& g : generators_) built = built || g.variable == s->levelGenerator->name();
     if (!built)
@@ -186,9 +222,12 @@ MasterSequence::Settings LevelContent::LengthSettingsOf(std::string_view sequenc
   return settings;
 }
 
-std::string LevelContent::BodySequenceOf(const LevelSettings& slot) const {
+std::string LevelContent::BodySequenceOf(const LevelSettings& slot) const { return BodySequenceOf(slot, 0); }
+
+std::string LevelContent::BodySequenceOf(const LevelSettings& slot, int32_t level) const {
+  const LevelGeneratorVariable* variable = slot.GeneratorVariableFor(level);
   for (const GeneratorEntry& g : generators_) {
-    if (!slot.levelGenerator || g.variable != slot.levelGenerator->name() || g.levels.empty()) continue;
+    if (!variable || g.variable != variable->name() || g.levels.empty()) continue;
     const std::vector<SequenceRef>& last = g.levels.back().second;
     if (last.size() >= 2) return last[last.size() - 2].custom;
   }
@@ -205,9 +244,28 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
     s.currentLevel = Orvn::BaseReference<int32_t>(currentLevel_);
     s.templates = &templates_;
   }
-  auto sequenceNamed = [&](const std::string& name) -> MasterSequence* {
+  for (const TutorialEntry& e : tutorialEntries_) {
+    TutorialSequence& t = tutorials_.emplace_back();
+    t.spawnCount = e.spawnCount;
+    t.currentLevel = Orvn::BaseReference<int32_t>(currentLevel_);
+    auto add = [&](const std::vector<std::string>& names, std::vector<const engine::Prefab*>& into) {
+      for (const std::string& name : names) {
+        const engine::Prefab* prefab = templates_.Find(name);
+        into.push_back(prefab);
+        // The catalogue kind that lists the template names the segment in reports.
+        for (const UnlockableSegmentAsset* kind : catalogue_.Segments().Items())
+          for (const LevelSegmentAsset& rep : kind->SegmentRepresentations())
+            if (rep.segmentRepresentation == name && !t.kinds.count(prefab)) t.kinds[prefab] = kind;
+      }
+    };
+    add(e.hazardSegments, t.hazardSegments);
+    add(e.railSegments, t.railSegments);
+  }
+  auto sequenceNamed = [&](const std::string& name) -> engine::CustomSequence* {
     for (size_t i = 0; i < sequenceEntries_.size(); ++i)
       if (sequenceEntries_[i].name == name) return &sequences_[i];
+    for (size_t i = 0; i < tutorialEntries_.size(); ++i)
+      if (tutorialEntries_[i].name == name) return &tutorials_[i];
     return nullptr;
   };
   auto kitSequence = [&](const SequenceRef& ref) {
@@ -263,4 +321,10 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
   system.currentWorldIndex = Orvn::BaseReference<int32_t>(worldIndex_);
   systemObject.SetActive(true);
   system_ = &system;
+}
+
+TutorialSequence* LevelContent::TutorialSequenceNamed(std::string_view name) {
+  for (size_t i = 0; i < tutorialEntries_.size() && i < tutorials_.size(); ++i)
+    if (tutorialEntries_[i].name == name) return &tutorials_[i];
+  return nullptr;
 }

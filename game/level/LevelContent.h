@@ -9,6 +9,9 @@
 //   generators     name, variable (a LevelGeneratorVariable asset), levels: kit levels of
 //                  sequences, each listing "templates" or naming a "custom" sequence;
 //                  segmentsPerFrame (0: the whole level in one frame)
+//   tutorialSequences  the first levels' sequences by name: hazardSegments and
+//                  railSegments (template names) and spawnCount; a generator's kit level
+//                  names one as "custom" like a normal sequence
 //   eolmSequence   the end-of-level area's sequence
 //   gem, heart, key  pickup templates
 // Loading is strict: an unknown field, a template or sequence that does not exist, or a
@@ -29,6 +32,7 @@
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelSystem.h"
 #include "game/level/MasterSequence.h"
+#include "game/level/TutorialSequence.h"
 #include "game/level/SegmentCatalogue.h"
 
 class LevelContent {
@@ -42,6 +46,12 @@ class LevelContent {
   struct SequenceEntry {
     std::string name;
     std::vector<ProportionValueInt> levelLength;  // empty: the catalogue's
+  };
+  // The first levels' sequence: hazard and rail templates by the player's level.
+  struct TutorialEntry {
+    std::string name;
+    std::vector<std::string> hazardSegments, railSegments;
+    int32_t spawnCount = 1;
   };
   struct SequenceRef {
     std::string name;
@@ -68,6 +78,10 @@ class LevelContent {
   // The custom sequence that draws the body of a slot's levels: the one the short sequence
   // replaces (the second to last of the generator's last kit level); "" when there is none.
   std::string BodySequenceOf(const LevelSettings& slot) const;
+  // The same for the generator that builds level `level` of the slot (a tutorial level's own).
+  std::string BodySequenceOf(const LevelSettings& slot, int32_t level) const;
+  // A tutorial sequence as built (after Build), by name; none for another name.
+  TutorialSequence* TutorialSequenceNamed(std::string_view name);
 
   // Builds the generators, the loader and the level system into `scene`. Call once.
   void Build(engine::Scene& scene, LevelLoader::RemoteFlags flags);
@@ -92,11 +106,13 @@ class LevelContent {
   const SegmentCatalogue& catalogue_;
   const ISegmentTemplateProvider& templates_;
   std::vector<SequenceEntry> sequenceEntries_;
+  std::vector<TutorialEntry> tutorialEntries_;
   std::vector<GeneratorEntry> generators_;
   SequenceRef eolm_;
   std::string gem_, heart_, key_;
 
   std::deque<MasterSequence> sequences_;
+  std::deque<TutorialSequence> tutorials_;
   SeedBasedRandomizer randomizer_;
   Orvn::IntVariable currentLevel_;
   Orvn::IntVariable worldIndex_;

@@ -125,7 +125,8 @@ engine::Routine LevelLoader::LoadLevelIE(engine::Ref<LevelSettings> settingsRef,
   currentLevelType_ = settings.levelType;
 
   engine::LevelGenerator* previous = activeGenerator.Get();
-  engine::LevelGenerator* generator = settings.LevelGenerator();
+  const bool tutorial = settings.IsTutorialLevel(levelIndex + 1);
+  engine::LevelGenerator* generator = settings.LevelGeneratorFor(levelIndex + 1);
   activeGenerator = generator;
   engine::LevelGenerator::SetCurrent(generator);
   ListenTo(generator);
@@ -138,7 +139,7 @@ engine::Routine LevelLoader::LoadLevelIE(engine::Ref<LevelSettings> settingsRef,
 
   if (generator) {
     generator->startLevel = settings.levelType == ::LevelType::Endless ? 0 : levelIndex;
-    PrepareSequences(*generator, settings);
+    PrepareSequences(*generator, settings, tutorial);
     generator->StartGeneration();
     engine::Ref<engine::LevelGenerator> g(generator);
     co_await engine::WaitUntil([g] { return !g || g->isReady(); });
@@ -177,7 +178,7 @@ bool LevelLoader::UsesShortSequence(const RemoteFlags& flags, const LevelSetting
   return flags.eolmShorterLength && hasShort && typeAllowed;
 }
 
-void LevelLoader::PrepareSequences(engine::LevelGenerator& generator, const LevelSettings& settings) {
+void LevelLoader::PrepareSequences(engine::LevelGenerator& generator, const LevelSettings& settings, bool tutorial) {
   // Always start from the authored sequences, so earlier replacements do not stick.
   auto [it, fresh] = authored_.try_emplace(KeyOf(generator), generator.levels);
   if (!fresh) generator.levels = it->second;
@@ -187,7 +188,8 @@ void LevelLoader::PrepareSequences(engine::LevelGenerator& generator, const Leve
     for (engine::KitLevel& level : generator.levels)
       if (!level.sequences.empty()) level.sequences.back() = eolmSequence;
   }
-  if (UsesShortSequence(Flags(), settings) && settings.shortLevelSequence && !generator.levels.empty()) {
+  // A tutorial level is short already: its own sequence stays.
+  if (!tutorial && UsesShortSequence(Flags(), settings) && settings.shortLevelSequence && !generator.levels.empty()) {
     engine::KitLevel& last = generator.levels.back();
     if (last.sequences.size() >= 2)
       last.sequences[last.sequences.size() - 2].customSequence = settings.shortLevelSequence;

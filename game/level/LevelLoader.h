@@ -118,7 +118,7 @@ class LevelLoader : public engine::Component {
   engine::Routine LoadLevelIE(engine::Ref<LevelSettings> settings, int32_t levelIndex, std::function<void()> callback);
   const RemoteFlags& Flags() const;
   void RunProgressionCallbacks();
-  void PrepareSequences(engine::LevelGenerator& generator, const LevelSettings& settings);
+  void PrepareSequences(engine::LevelGenerator& generator, const LevelSettings& settings, bool tutorial = false);
   void ListenTo(engine::LevelGenerator* generator);
   void OnBeforeSpawnCheck();
   void OnLevelEntered(int index);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class MasterSequence;
+class TutorialSequence;
 class SeedBasedRandomizer;
 
 struct LevelPlan {
@@ -28,6 +29,10 @@ struct LevelPlan {
   // taking after each segment the draws its building takes, as the kit builds each
   // segment before asking for the next. A Next() that can return nothing ends the plan
   // early (the error is already logged).
+  // A tutorial level: the process-wide random source seeded as the main flow seeds it for
+  // the level (its seed, as above), then the tutorial sequence run as the kit runs it.
+  static LevelPlan BuildTutorial(TutorialSequence& sequence, int32_t level, int32_t baseSeed);
+
   static LevelPlan Build(MasterSequence& sequence, SeedBasedRandomizer& randomizer, int32_t level, int32_t baseSeed,
                          const BuildDraws& buildDraws = {});
 };

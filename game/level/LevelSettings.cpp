@@ -5,9 +5,22 @@ engine::LevelGenerator* LevelSettings::LevelGenerator() const {
   return v ? v->Value().Get() : nullptr;
 }
 
+const LevelGeneratorVariable* LevelSettings::GeneratorVariableFor(int32_t level) const {
+  return IsTutorialLevel(level) ? tutorialGenerator.Get() : levelGenerator.Get();
+}
+
+engine::LevelGenerator* LevelSettings::LevelGeneratorFor(int32_t level) const {
+  const LevelGeneratorVariable* v = GeneratorVariableFor(level);
+  return v ? v->Value().Get() : nullptr;
+}
+
 void LevelSettings::Read(engine::FieldReader& r) {
   r.Optional("shortLevelSequence", shortLevelSequenceName);
   r.Required("levelGenerator", levelGenerator);
+  const bool tutorial = r.Optional("tutorialGenerator", tutorialGenerator);
+  r.Optional("tutorialUntilLevel", tutorialUntilLevel);
+  if (tutorial && tutorialUntilLevel < 1) r.Fail("tutorialUntilLevel", "the last tutorial level, 1 or more");
+  if (!tutorial && tutorialUntilLevel != 0) r.Fail("tutorialGenerator", "the generator of the tutorial levels");
   r.Optional("themes", themes);
   r.Optional("rampExtrusionMode", rampExtrusionMode);
   r.Optional("hud", hud);

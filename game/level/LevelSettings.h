@@ -28,6 +28,10 @@ class LevelSettings : public engine::DataAsset, public Orvn::ILevelSettings {
   std::string shortLevelSequenceName;
   engine::CustomSequence* shortLevelSequence = nullptr;
   engine::Ref<LevelGeneratorVariable> levelGenerator;
+  // The first levels a new player meets are built by their own generator (the tutorial's):
+  // levels 1 to tutorialUntilLevel of this slot; later passes over the slot use levelGenerator.
+  engine::Ref<LevelGeneratorVariable> tutorialGenerator;
+  int32_t tutorialUntilLevel = 0;
   // The slot's colour themes (a theme collection asset); none leaves the theme alone.
   engine::Ref<engine::DataAsset> themes;
   ::RampExtrusionMode rampExtrusionMode = ::RampExtrusionMode::UseBaseSpeed;
@@ -43,6 +47,11 @@ class LevelSettings : public engine::DataAsset, public Orvn::ILevelSettings {
 
   engine::CustomSequence* ShortLevelSequence() const { return shortLevelSequence; }
   engine::LevelGenerator* LevelGenerator() const;
+  // Whether level `level` (counted from 1) of this slot is a tutorial level.
+  bool IsTutorialLevel(int32_t level) const { return tutorialGenerator && level >= 1 && level <= tutorialUntilLevel; }
+  // The generator variable and generator that build level `level` of this slot.
+  const LevelGeneratorVariable* GeneratorVariableFor(int32_t level) const;
+  engine::LevelGenerator* LevelGeneratorFor(int32_t level) const;
   engine::DataAsset* Themes() const { return themes.Get(); }
   ::RampExtrusionMode RampExtrusionMode() const { return rampExtrusionMode; }
   const ScreenReference& Hud() const override { return hud; }

@@ -3,6 +3,7 @@
 #include "engine/levelgen/LevelGenerator.h"
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/MasterSequence.h"
+#include "game/level/TutorialSequence.h"
 
 void SegmentKindRecorder::Build() {
   auto* core = dynamic_cast<LevelSegmentCore*>(segment());
@@ -10,6 +11,11 @@ void SegmentKindRecorder::Build() {
   if (!generator || generator->levels.empty() || core->sequenceIndex() < 0) return;
   const engine::KitLevel& level = generator->LevelAt(core->levelIndex());
   if (static_cast<size_t>(core->sequenceIndex()) >= level.sequences.size()) return;
-  auto* sequence = dynamic_cast<const MasterSequence*>(level.sequences[core->sequenceIndex()].customSequence);
-  core->SetKind(sequence ? sequence->lastSpawnedSegment : nullptr);
+  const engine::CustomSequence* custom = level.sequences[core->sequenceIndex()].customSequence;
+  if (auto* sequence = dynamic_cast<const MasterSequence*>(custom))
+    core->SetKind(sequence->lastSpawnedSegment);
+  else if (auto* tutorial = dynamic_cast<const TutorialSequence*>(custom))
+    core->SetKind(tutorial->lastSpawnedSegment);
+  else
+    core->SetKind(nullptr);
 }

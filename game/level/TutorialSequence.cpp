@@ -32,6 +32,8 @@ const engine::Prefab* TutorialSequence::Next() {
   } else {
     chosen = AnyOf(GetAllSegments());
   }
+  auto kind = kinds.find(chosen);
+  lastSpawnedSegment = kind != kinds.end() ? kind->second : nullptr;
   if (!chosen)
     engine::Log::Error(engine::Log::Line("TutorialSequence", fmt::format("level {}: no template to choose from", level)));
   return chosen;

@@ -8,10 +8,13 @@
 // Random picks come from the process-wide random source (seeded per level by the main
 // flow graph, so a level still plays the same every time).
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/levelgen/CustomSequence.h"
 #include "game/core/BaseReference.h"
+
+class UnlockableSegmentAsset;
 
 class TutorialSequence : public engine::CustomSequence {
  public:
@@ -20,6 +23,9 @@ class TutorialSequence : public engine::CustomSequence {
   int32_t spawnCount = 1;
   int32_t segmentsSpawned = 0;
   Orvn::BaseReference<int32_t> currentLevel{1};
+  // The catalogue kind each template belongs to, so a built segment knows its kind.
+  std::map<const engine::Prefab*, const UnlockableSegmentAsset*> kinds;
+  const UnlockableSegmentAsset* lastSpawnedSegment = nullptr;
 
   void Initialize() override;
   // Null (with an error line) only when the list it must pick from is empty.

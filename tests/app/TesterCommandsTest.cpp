@@ -52,8 +52,8 @@ TEST(LevelsCommand, LoadsEachLevelThroughTheLoaderTheSameEveryRun) {
   EXPECT_EQ(a.out, b.out);
   for (const char* field : {"\"pathLength\": ", "\"gems\": ", "\"hearts\": ", "\"keySegment\": ", "\"theme\": ", "\"waterLevel\": "})
     EXPECT_NE(a.out.find(field), std::string::npos) << field;
-  // Level 2 carries a key, on its last segment (after the run-up and five drawn ones).
-  EXPECT_NE(a.out.find("\"keySegment\": 6"), std::string::npos) << a.out;
+  // Level 2 carries a key, on its last segment (after the run-up and three tutorial ones).
+  EXPECT_NE(a.out.find("\"keySegment\": 4"), std::string::npos) << a.out;
 }
 
 TEST(TesterCommands, WrongValuesFailWithoutOutput) {

@@ -86,7 +86,7 @@ TEST_F(GameStart, SplashBarFollowsTheFirstLevelWithoutAWarning) {
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    const std::string at = "\"variable\": \"NormalLevelGenerator\",";
+    const std::string at = "\"variable\": \"TutorialLevelGenerator\",";  // the first level's
     ASSERT_NE(text.find(at), std::string::npos);
     text.insert(text.find(at) + at.size(), " \"segmentsPerFrame\": 1,");
     std::ofstream(file) << text;
