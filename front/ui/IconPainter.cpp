@@ -57,6 +57,15 @@ void Gear(ImDrawList& dl, ImVec2 c, float r, unsigned col) {
 }  // namespace
 
 void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned col) {
+  // "<icon>-off": the icon, struck through.
+  if (s.size() > 4 && s.substr(s.size() - 4) == "-off") {
+    PaintIcon(dl, s.substr(0, s.size() - 4), r, col);
+    const float side = std::min(r.w, r.h);
+    dl.AddLine({r.x + r.w / 2 - side * 0.45f, r.y + r.h / 2 - side * 0.45f},
+               {r.x + r.w / 2 + side * 0.45f, r.y + r.h / 2 + side * 0.45f}, IM_COL32(230, 60, 60, 255),
+               std::max(3.0f, side * 0.09f));
+    return;
+  }
   ImVec2 a{r.x, r.y}, b{r.x + r.w, r.y + r.h};
   ImVec2 c{r.x + r.w / 2, r.y + r.h / 2};
   float rad = std::min(r.w, r.h) * 0.45f;
@@ -121,7 +130,8 @@ void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned
     for (float x : {-0.35f, 0.1f, 0.55f}) dl.AddCircleFilled({c.x + rad * x, c.y + rad * 0.6f}, rad * 0.18f, Shade(col, 0.7f), 16);
   } else if (s == "ad") {
     dl.AddRectFilled({c.x - rad, c.y - rad * 0.6f}, {c.x + rad, c.y + rad * 0.6f}, col, rad * 0.2f);
-    dl.AddTriangleFilled({c.x - rad * 0.25f, c.y - rad * 0.35f}, {c.x + rad * 0.4f, c.y}, {c.x - rad * 0.25f, c.y + rad * 0.35f}, IM_COL32(255, 255, 255, 230));
+    // A screen with a play mark: the mark in the dark so it shows on a white icon too.
+    dl.AddTriangleFilled({c.x - rad * 0.25f, c.y - rad * 0.35f}, {c.x + rad * 0.4f, c.y}, {c.x - rad * 0.25f, c.y + rad * 0.35f}, IM_COL32(30, 40, 70, 230));
   } else if (s == "hand") {
     // A pointing hand: the finger up, the palm and the thumb below it.
     dl.AddRectFilled({c.x - rad * 0.16f, c.y - rad}, {c.x + rad * 0.16f, c.y}, col, rad * 0.16f);

@@ -113,6 +113,10 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   auto* runGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
   ShowBalance(screens.menuGemLabel, gems);
   ShowBalance(screens.hudGemLabel, runGems);
+  // Keys count where they are kept: a key picked up in a run shows at once, on the HUD and the menu.
+  auto* keys = registry.Find<CurrencyAccount>("KeysAccount");
+  ShowBalance(screens.menuKeyLabel, keys);
+  ShowBalance(screens.hudKeyLabel, keys);
   ShowBalance(screens.completeGemLabel, runGems);
   auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
   if (CurrencyAccountView* balance = ShowBalance(screens.completeBalanceLabel, gems); balance && views) {

@@ -86,10 +86,12 @@ void BuildMainMenu(engine::UIRoot& root, Screens& s) {
   s.mainMenu = &o.AddComponent<MainMenuView>();
   Text(Node(o, "Title", {0.5f, 1}, {0, -360}, {1000, 160}), "SKATELINE", 130, kText);
   Picture(Node(o, "TitleBar", {0.5f, 1}, {0, -450}, {420, 12}), "rounded", kAccent);
-  GameObject& level = Node(o, "LevelBadge", {0.5f, 1}, {0, -560}, {420, 110});
-  Picture(level, "rounded", kSoft);
-  s.menuLevelLabel = &Text(level, "LEVEL 1", 60);
+  // The level badge reads at a glance over any scenery: a solid pill, large type.
+  GameObject& level = Node(o, "LevelBadge", {0.5f, 1}, {0, -570}, {460, 130});
+  Picture(level, "rounded", kPanel);
+  s.menuLevelLabel = &Text(level, "LEVEL 1", 72, kAccent);
   s.menuGemLabel = &Counter(o, "GemBalance", {1, 1}, {-190, -110}, "gem", kGem);
+  s.menuKeyLabel = &Counter(o, "KeyBalance", {1, 1}, {-190, -225}, "key", kAccent);
   engine::Button& gear =
       IconButton(o, ScreenNames::kSettingsButton, {0, 1}, {110, -110}, {130, 130}, "settings", {0, 0, 0, 0.35f});
   // The gear opens the settings over the menu.
@@ -116,10 +118,24 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   Picture(box, "panel", kPanel);
   Text(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
   auto row = [&](const std::string& name, const std::string& icon, const std::string& caption, float y) {
-    Picture(Node(box, name + "Icon", {0, 1}, {140, y}, {100, 100}), icon, kText);
+    engine::Image& picture = Picture(Node(box, name + "Icon", {0, 1}, {140, y}, {100, 100}), icon, kText);
     Text(Node(box, name + "Caption", {0, 1}, {360, y}, {300, 100}), caption, 56, kText, engine::TextAlignment::Left);
     GameObject& t = Node(box, name, {1, 1}, {-170, y}, {200, 100});
     auto& toggle = t.AddComponent<engine::Toggle>();
+    // The icon says the state too: struck through and dimmed while off.
+    engine::Ref<engine::Image> shown(&picture);
+    toggle.onShowOn.Add([shown, icon] {
+      if (engine::Image* i = shown.Get()) {
+        i->sprite = icon;
+        i->color = kText;
+      }
+    });
+    toggle.onShowOff.Add([shown, icon] {
+      if (engine::Image* i = shown.Get()) {
+        i->sprite = icon + "-off";
+        i->color = {1, 1, 1, 0.55f};
+      }
+    });
     toggle.SetIsOn(true, false);
     return &toggle;
   };
@@ -153,6 +169,7 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
   s.progressCells = &cells.AddComponent<SegmentedProgressView>();
   s.progressCells->cellPrefab = ScreenLayouts::ProgressCell();
   s.hudGemLabel = &Counter(o, "GemCounter", {1, 1}, {-190, -300}, "gem", kGem);
+  s.hudKeyLabel = &Counter(o, "KeyCounter", {1, 1}, {-190, -415}, "key", kAccent);
   engine::Button& pauseButton =
       IconButton(o, ScreenNames::kPauseButton, {0, 1}, {110, -300}, {120, 120}, "pause", {0, 0, 0, 0.35f});
   // The first lesson, low over the road where the thumb goes.

@@ -50,6 +50,8 @@ struct Screens {
   MainMenuView* mainMenu = nullptr;
   engine::Label* menuLevelLabel = nullptr;
   engine::Label* menuGemLabel = nullptr;
+  engine::Label* menuKeyLabel = nullptr;
+  engine::Label* hudKeyLabel = nullptr;
   engine::UIElement* settings = nullptr;
   engine::Toggle* soundToggle = nullptr;
   engine::Toggle* hapticsToggle = nullptr;
