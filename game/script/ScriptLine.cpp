@@ -8,6 +8,7 @@
 
 #include "game/core/ClockText.h"
 #include "game/script/ScriptSubject.h"
+#include "game/services/ads/Corvelkit.h"
 
 namespace Orvn {
 
@@ -49,7 +50,7 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"drag", ScriptOp::Drag},     {"release", ScriptOp::Release}, {"play", ScriptOp::Play},
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
-      {"crash", ScriptOp::Crash}};
+      {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads}};
   return ops;
 }
 
@@ -85,13 +86,21 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     case ScriptOp::Release:
     case ScriptOp::Restart:
     case ScriptOp::Crash: return count(0, 0, "the command alone");
-    case ScriptOp::Play:
-      if (auto e = count(0, 2, "play [skilled|idle|random] [SECONDS]"); !e.empty()) return e;
-      if (!w.empty() && w[0] != "skilled" && w[0] != "idle" && w[0] != "random")
-        return fmt::format("the bot plays skilled, idle or random, not \"{}\"", w[0]);
-      if (w.size() == 2 && (!IsNumber(w[1], number) || number <= 0.0))
-        return fmt::format("\"{}\" is not a number of seconds to play", w[1]);
+    case ScriptOp::Ads:
+      if (w.empty()) return "expected: ads OUTCOME [OUTCOME ...] (watch, close, fail, none or late)";
+      for (const std::string& word : w)
+        if (!Corvel::ParseAdOutcome(word)) return fmt::format("\"{}\" is not watch, close, fail, none or late", word);
       return "";
+    case ScriptOp::Play: {
+      if (auto e = count(0, 3, "play [skilled|novice|idle|random] [keys] [SECONDS]"); !e.empty()) return e;
+      if (!w.empty() && w[0] != "skilled" && w[0] != "novice" && w[0] != "idle" && w[0] != "random")
+        return fmt::format("the bot plays skilled, novice, idle or random, not \"{}\"", w[0]);
+      const size_t seconds = w.size() >= 2 && w[1] == "keys" ? 2 : 1;
+      if (w.size() > seconds + 1) return "expected: play [skilled|novice|idle|random] [keys] [SECONDS]";
+      if (w.size() == seconds + 1 && (!IsNumber(w[seconds], number) || number <= 0.0))
+        return fmt::format("\"{}\" is not a number of seconds to play", w[seconds]);
+      return "";
+    }
     case ScriptOp::Clock: {
       if (w.empty() || w.size() > 2) return "expected: clock +1d | -2h | +90s | 2027-02-14T19:59:00";
       const std::string text = w.size() == 2 ? w[0] + " " + w[1] : w[0];

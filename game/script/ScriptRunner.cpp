@@ -1,4 +1,5 @@
 #include "game/script/ScriptRunner.h"
+#include "game/services/ads/Corvelkit.h"
 
 #include <cstdlib>
 
@@ -140,11 +141,15 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
       fingerDown_ = false;
       StepFrames(1);
       return "";
-    case ScriptOp::Play:
+    case ScriptOp::Play: {
+      const bool keys = w.size() >= 2 && w[1] == "keys";
+      const size_t seconds = keys ? 2 : 1;
       return Play(w.empty() || w[0] == "skilled" ? BotStyle::Skilled
+                  : w[0] == "novice"             ? BotStyle::Novice
                   : w[0] == "idle"               ? BotStyle::Idle
                                                  : BotStyle::Random,
-                  w.size() == 2 ? std::lround(std::stod(w[1]) / kFrameSeconds) : 0);
+                  w.size() > seconds ? std::lround(std::stod(w[seconds]) / kFrameSeconds) : 0, keys);
+    }
     case ScriptOp::Clock: {
       const std::string text = Joined(w);
       if (text[0] == '+' || text[0] == '-') engine::WallClock::Advance(*ParseClockShift(text));
@@ -192,6 +197,13 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     case ScriptOp::Crash:
       EndGame(false);
       return StartGame();
+    case ScriptOp::Ads: {
+      // The next rewarded videos do these, in turn; then the player decides again.
+      std::vector<Corvel::AdOutcome> outcomes;
+      for (const std::string& word : w) outcomes.push_back(*Corvel::ParseAdOutcome(word));
+      Corvel::Corvelkit::Instance().QueueOutcomes(outcomes);
+      return "";
+    }
   }
   return "";
 }
@@ -246,7 +258,7 @@ HeroBot* ScriptRunner::Bot(BotStyle style, std::string& error) {
   return bot;
 }
 
-std::string ScriptRunner::Play(BotStyle style, long frames) {
+std::string ScriptRunner::Play(BotStyle style, long frames, bool keys) {
   if (fingerDown_) {
     engine::TouchScreen::Current().Release(0);
     fingerDown_ = false;
@@ -254,6 +266,7 @@ std::string ScriptRunner::Play(BotStyle style, long frames) {
   std::string error;
   HeroBot* bot = Bot(style, error);
   if (!bot) return error;
+  bot->useKeys = keys;  // its choices as the steering keys instead of a drag
   bool ended = false;
   std::string endedIn;
   auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
@@ -274,7 +287,10 @@ std::string ScriptRunner::Play(BotStyle style, long frames) {
     if (!ui) ui = engine::UIRoot::Main();
   }
   engine::flow::FlowGraph::SetGlobalStateListener(previous);
-  if (HeroBot* b = bot_.Get()) b->SetEnabled(false);  // the script's own drags from here on
+  if (HeroBot* b = bot_.Get()) {
+    b->SetEnabled(false);  // the script's own drags from here on
+    b->useKeys = false;
+  }
   if (!ended && frames == 0) return fmt::format("the level did not end in {} seconds of play", kMaxPlayFrames / 60);
   return "";
 }

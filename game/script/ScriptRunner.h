@@ -72,7 +72,7 @@ class ScriptRunner {
   std::string Press(const std::string& name);
   std::string Drag(float dx);
   // Up to `frames` frames of play (0: to the level's end or the hero's death).
-  std::string Play(BotStyle style, long frames);
+  std::string Play(BotStyle style, long frames, bool keys = false);
   std::string Expect(const ScriptLine& line);
   // Whether `words` (SUBJECT OP VALUE) holds now: empty with `held` set, else why it cannot be
   // told (`unread` set when the subject could not be read, as a label not on screen yet).
