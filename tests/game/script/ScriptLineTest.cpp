@@ -49,7 +49,7 @@ TEST(ScriptLine, RejectsBadLinesNamingThem) {
       {"press A B", "expected: press NAME"},
       {"drag left", "not a number of pixels"},
       {"release now", "the command alone"},
-      {"play expert", "skilled, idle or random"},
+      {"play expert", "skilled, novice, idle or random"},
       {"play skilled 0", "not a number of seconds"},
       {"clock tomorrow", "neither a shift"},
       {"clock +1y", "neither a shift"},
