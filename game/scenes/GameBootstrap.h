@@ -26,6 +26,9 @@ namespace Orvn {
 struct BootOptions {
   std::filesystem::path contentDir;  // empty: the shipped content
   std::filesystem::path dataDir;     // empty: the user's data folder
+  // A scratch run: the player's files live in memory only, nothing is read from or written to
+  // a data folder (dataDir is not used).
+  bool inMemory = false;
   std::string remoteConfig;          // "" shipped values, "none" built-in defaults, else a file
 };
 
@@ -45,6 +48,8 @@ class GameBootstrap {
   engine::Runtime& runtime() { return runtime_; }
   engine::AssetRegistry& registry() { return registry_; }
   const std::filesystem::path& contentDir() const { return options_.contentDir; }
+  // Empty for a run kept in memory.
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
   // The randomizer every level is built with; seeded by the main graph before each level.
   SeedBasedRandomizer& levelRandomizer() { return levelRandomizer_; }
   // Hands out the main scene's graph once (the main scene takes it).

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Presentation.h"
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
@@ -25,21 +26,20 @@ namespace Orvn {
 
 namespace {
 
-// Puts the bot on the hero; the hero's core, or none without a hero.
-CharacterCore* AttachBot(MainLevelPorts& ports, BotStyle style, uint32_t seed) {
+// Puts the bot on the hero; none without a hero.
+HeroBot* AttachBot(MainLevelPorts& ports, BotStyle style) {
   auto* controller = GameController::Instance();
   engine::GameObject* hero = controller ? controller->PlayerCharacter() : nullptr;
-  if (!hero || !ports.Templates()) return nullptr;
+  if (!hero || !ports.Templates() || !hero->GetComponent<CharacterCore>()) return nullptr;
   auto& bot = hero->AddComponent<HeroBot>();
   bot.style = style;
-  bot.seed = seed;
   bot.controller = engine::Ref<SkatesController>(hero->GetComponent<SkatesController>());
   bot.motor = engine::Ref<CharacterMotor>(hero->GetComponent<CharacterMotor>());
   bot.projector = engine::Ref<engine::SegmentProjector>(hero->GetComponent<engine::SegmentProjector>());
   if (engine::GameObject* camera = hero->scene().Find("TouchInputCamera", true))
     bot.inputCamera = engine::Ref<engine::Camera>(camera->GetComponent<engine::Camera>());
   bot.library = &ports.Templates()->Library();
-  return hero->GetComponent<CharacterCore>();
+  return &bot;
 }
 
 }  // namespace
@@ -51,6 +51,11 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   auto* baseSeed = registry.Find<IntVariable>("LevelBaseSeed");
   gemsBalance_ = registry.Find<FloatVariable>("GemsBalance");
   sessionGems_ = registry.Find<FloatVariable>("SessionGemsBalance");
+  if (options_.step < 1) {
+    error_ = fmt::format("the step between levels must be 1 or more, not {}", options_.step);
+    over_ = true;
+    return;
+  }
   if (!currentLevel_ || !baseSeed) {
     error_ = "the content has no CurrentLevel or LevelBaseSeed variable";
     over_ = true;
@@ -60,6 +65,8 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   baseSeed->Value(options_.seed);
   Corvel::Corvelkit::Instance().viewer =
       options_.watchRevives ? Corvel::AdViewer::WatchToEnd : Corvel::AdViewer::CloseAtOnce;
+  presentationBefore_ = engine::Presentation::IsOn();
+  engine::Presentation::SetOn(options_.presentation);
   previous_ = engine::flow::FlowGraph::SetGlobalStateListener(
       [this](const engine::flow::FlowGraph& graph, const std::string&, const std::string& to) {
         if (graph.Name() == "Main") OnMainState(to);
@@ -69,7 +76,13 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
 }
 
 HeadlessRun::~HeadlessRun() {
-  if (listening_) engine::flow::FlowGraph::SetGlobalStateListener(previous_);
+  if (!listening_) return;
+  engine::flow::FlowGraph::SetGlobalStateListener(previous_);
+  engine::Presentation::SetOn(presentationBefore_);
+}
+
+uint32_t HeadlessRun::BotSeed(int32_t seed, int level) {
+  return static_cast<uint32_t>(seed) * 7919u + static_cast<uint32_t>(level) * 104729u + 1u;
 }
 
 std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
@@ -85,6 +98,7 @@ void HeadlessRun::OnMainState(const std::string& to) {
     menuFrames_ = 0;
   } else if (to == "Run" && !running_) {
     running_ = true;
+    if (bot_) bot_->Reseed(BotSeed(options_.seed, level_));
     gemsAtStart_ = gemsBalance_ ? gemsBalance_->Value() : 0.0;
     sessionAtStart_ = sessionGems_ ? sessionGems_->Value() : 0.0;
   } else if (to == "Died") {
@@ -95,8 +109,6 @@ void HeadlessRun::OnMainState(const std::string& to) {
     ++result_.revives;
   } else if (to == "Run Failed") {
     Finish(LevelOutcome::Failed);
-    // The tester's level jump: the next level is played next.
-    currentLevel_->Value(level_ + 1);
   } else if (to == "Level Complete") {
     // Read before the panel counts the gems up with the multiplier and clears it; without a
     // landing (no end-of-level area) the gems are paid as they are, x1.
@@ -107,8 +119,12 @@ void HeadlessRun::OnMainState(const std::string& to) {
     claiming_ = true;
     // A picture of the run wants the moment of completion, not the panel after it.
     if (options_.stopAtPercent >= 0.0) Finish(LevelOutcome::Complete);
-  } else if (to == "Prepare Next Level Seed" && claiming_) {
-    Finish(LevelOutcome::Complete);
+  } else if (to == "Prepare Next Level Seed") {
+    if (claiming_) Finish(LevelOutcome::Complete);
+    // The tester's level jump: the next level asked for is played next (read as the state
+    // enters, right after this).
+    if (nextLevel_ > 0) currentLevel_->Value(nextLevel_);
+    nextLevel_ = 0;
   }
 }
 
@@ -126,6 +142,7 @@ void HeadlessRun::Finish(LevelOutcome outcome) {
   result_ = LevelRunResult{};
   running_ = false;
   levelOver_ = true;
+  nextLevel_ = level_ + options_.step;
 }
 
 double HeadlessRun::HeroPercent() const {
@@ -137,7 +154,8 @@ void HeadlessRun::FindMainScene() {
   for (auto& scene : boot_.runtime().scenes())
     if ((ports_ = scene->FindObjectOfType<MainLevelPorts>())) break;
   if (!ports_) return;
-  core_ = AttachBot(*ports_, options_.bot, static_cast<uint32_t>(options_.seed) * 7919u + 1u);
+  bot_ = AttachBot(*ports_, options_.bot);
+  core_ = bot_ ? bot_->gameObject().GetComponent<CharacterCore>() : nullptr;
   if (!core_) {
     error_ = "the main scene has no hero to play with (see the log above)";
     over_ = true;
@@ -180,7 +198,8 @@ bool HeadlessRun::Step() {
   }
   if (levelOver_) {
     levelOver_ = false;
-    if (++level_ > options_.to) over_ = true;
+    level_ += options_.step;
+    if (level_ > options_.to) over_ = true;
   }
   return !over_;
 }

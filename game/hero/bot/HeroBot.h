@@ -39,6 +39,9 @@ class HeroBot : public engine::Component {
   float maxSplitPerFrame = 0.1f;
   uint32_t seed = 1;
 
+  // Starts the random drags afresh from `newSeed`: a level played with the same seed drags the
+  // same whatever was played before it.
+  void Reseed(uint32_t newSeed);
   // The split the bot wants now (0 closed .. 1 spread).
   float DesiredSplit();
   void LateUpdate() override;

@@ -1,6 +1,7 @@
 #include "game/hero/core/HeroCoreTasks.h"
 
 #include "engine/flow/TaskRegistry.h"
+#include "game/hero/core/AlignPhysicsSteps.h"
 #include "game/hero/core/CheckHeroEvent.h"
 #include "game/hero/core/CheckHeroGround.h"
 #include "game/hero/core/ResetHero.h"
@@ -19,6 +20,7 @@ void RegisterHeroCoreTasks(engine::flow::TaskRegistry& registry) {
   registry.Register<SetHeroControls>("Orvn.SetHeroControls");
   registry.Register<ResetHero>("Orvn.ResetHero");
   registry.Register<ReviveAtSegmentStart>("Orvn.ReviveAtSegmentStart");
+  registry.Register<AlignPhysicsSteps>("Orvn.AlignPhysicsSteps");
 }
 
 }  // namespace Orvn

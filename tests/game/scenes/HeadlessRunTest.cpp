@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/levelgen/LevelGenerator.h"
+#include "engine/scene/Presentation.h"
+#include "game/scenes/PresentationOnly.h"
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/SegmentCatalogue.h"
 #include "game/level/UnlockableSegmentAsset.h"
@@ -22,8 +26,11 @@ struct HeadlessRunTest : testing::Test {
   void SetUp() override { std::filesystem::remove_all(data); }
   void TearDown() override { std::filesystem::remove_all(data); }
 
-  std::vector<Orvn::LevelRunResult> Play(Orvn::HeadlessRunOptions options) {
-    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+  std::vector<Orvn::LevelRunResult> Play(Orvn::HeadlessRunOptions options, bool inMemory = false) {
+    run.reset();
+    boot.reset();
+    boot = std::make_unique<Orvn::GameBootstrap>(
+        Orvn::BootOptions{.dataDir = data, .inMemory = inMemory, .remoteConfig = "none"});
     run = std::make_unique<Orvn::HeadlessRun>(*boot, options);
     std::vector<Orvn::LevelRunResult> results;
     run->onLevel = [&](const Orvn::LevelRunResult& r) { results.push_back(r); };
@@ -34,6 +41,21 @@ struct HeadlessRunTest : testing::Test {
   std::unique_ptr<Orvn::GameBootstrap> boot;
   std::unique_ptr<Orvn::HeadlessRun> run;
 };
+
+// Everything a level's row reports.
+std::string Row(const Orvn::LevelRunResult& r) {
+  std::string deaths;
+  for (const std::string& d : r.deaths) deaths += d + ",";
+  return fmt::format("level {} outcome {} deaths [{}] revives {} frames {} gems {} multiplier {} paid {} percent {}",
+                     r.level, static_cast<int>(r.outcome), deaths, r.revives, r.frames, r.gems, r.multiplier,
+                     r.gemsPaid, r.percent);
+}
+
+std::vector<std::string> Rows(const std::vector<Orvn::LevelRunResult>& results) {
+  std::vector<std::string> rows;
+  for (const auto& r : results) rows.push_back(Row(r));
+  return rows;
+}
 
 }  // namespace
 
@@ -89,4 +111,75 @@ TEST_F(HeadlessRunTest, StopsWhereAskedOnSegmentsThatKnowTheirKind) {
     EXPECT_EQ(Orvn::HeadlessRun::SegmentName(segment), kind->name);
   }
   EXPECT_GE(kinded, 3);
+}
+
+// The presentation-only systems change nothing a run reports: the same levels give the same
+// rows with them on and off. Off, they really rest: the main camera never leaves its place.
+TEST_F(HeadlessRunTest, PresentationOffChangesNoResult) {
+  auto cameraAt = [&] {
+    engine::GameObject* camera = nullptr;
+    for (auto& scene : boot->runtime().scenes())
+      if (!camera) camera = scene->Find("MainCamera", true);
+    return camera ? camera->transform().position() : engine::Vector3(-1.0f);
+  };
+  // The skilled bot, a random one that dies, and one whose deaths are revived.
+  const Orvn::HeadlessRunOptions runs[] = {
+      {.from = 1, .to = 24, .bot = Orvn::BotStyle::Skilled, .watchRevives = true},
+      {.from = 1, .to = 12, .bot = Orvn::BotStyle::Random},
+      {.from = 3, .to = 4, .bot = Orvn::BotStyle::Random, .watchRevives = true},
+  };
+  for (const Orvn::HeadlessRunOptions& options : runs) {
+    Orvn::HeadlessRunOptions off = options;
+    off.presentation = false;
+    const auto shown = Rows(Play(options));
+    ASSERT_TRUE(run->Error().empty()) << run->Error();
+    const engine::Vector3 filmedFrom = cameraAt();
+    const auto unseen = Rows(Play(off));
+    ASSERT_TRUE(run->Error().empty()) << run->Error();
+    EXPECT_EQ(unseen, shown);
+    EXPECT_EQ(cameraAt(), engine::Vector3(0.0f));
+    EXPECT_NE(filmedFrom, engine::Vector3(0.0f));
+    EXPECT_FALSE(engine::Presentation::IsOn());
+    run.reset();
+    EXPECT_TRUE(engine::Presentation::IsOn()) << "the run gives the switch back as it found it";
+  }
+  for (const Orvn::PresentationOnlySystem& s : Orvn::PresentationOnlySystems()) EXPECT_FALSE(s.why.empty()) << s.name;
+}
+
+// A level plays the same alone, or as one of every third level, as in a long run from level 1:
+// its result depends on nothing played before it (the random bot's drags and the physics
+// steps start afresh on every ride, deaths and revives included).
+TEST_F(HeadlessRunTest, ALevelPlaysTheSameWhateverWasPlayedBefore) {
+  const Orvn::HeadlessRunOptions options{.from = 1, .to = 9, .bot = Orvn::BotStyle::Random, .presentation = false};
+  const auto all = Rows(Play(options));
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(all.size(), 9u);
+
+  Orvn::HeadlessRunOptions alone = options;
+  alone.from = alone.to = 7;
+  EXPECT_EQ(Rows(Play(alone)), std::vector<std::string>{all[6]});
+
+  Orvn::HeadlessRunOptions third = options;
+  third.from = 2;
+  third.step = 3;
+  EXPECT_EQ(Rows(Play(third)), (std::vector<std::string>{all[1], all[4], all[7]}));
+
+  // Revived rides too: level 4 after level 3, and alone.
+  Orvn::HeadlessRunOptions revived = options;
+  revived.watchRevives = true;
+  revived.from = 3;
+  revived.to = 4;
+  const auto both = Rows(Play(revived));
+  ASSERT_EQ(both.size(), 2u);
+  revived.from = 4;
+  EXPECT_EQ(Rows(Play(revived)), std::vector<std::string>{both[1]});
+}
+
+// A run kept in memory leaves no file behind: the data folder it was given is never made.
+TEST_F(HeadlessRunTest, InMemoryRunWritesNoFile) {
+  const auto results = Play({.from = 1, .to = 2, .presentation = false}, /*inMemory=*/true);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[1].level, 2);
+  EXPECT_TRUE(engine::PreferenceStore::Current().IsInMemory());
+  EXPECT_FALSE(std::filesystem::exists(data));
 }
