@@ -80,7 +80,7 @@ int Run(const Options& o) {
     return 2;
   }
   app::ScratchDataDir data;  // a picture never changes the saved game
-  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data.Path());
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data);
   if (!boot) return 1;
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
   if (!view) return 1;

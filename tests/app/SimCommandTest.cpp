@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,9 @@ Result Sim(const std::string& args) {
   std::filesystem::remove_all(data);
   return r;
 }
+
+// Runs `skateline sim` on its scratch data folder (in memory), as a tester would.
+Result Scratch(const std::string& args) { return RunSkateline("--remote-config none sim " + args); }
 
 }  // namespace
 
@@ -80,10 +85,70 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
       {"--from 1 --to 1 --bot clever", "--bot must be skilled, idle or random, not \"clever\""},
       {"--from 1 --to 1 --revive maybe", "--revive must be watch or decline, not \"maybe\""},
       {"", "give --frames N, or --from A --to B"},
+      {"--from 1 --to 2 --shard 0/3", "--shard must be K/N with 1 <= K <= N (like 2/8), not \"0/3\""},
+      {"--from 1 --to 2 --shard 4/3", "not \"4/3\""},
+      {"--from 1 --to 2 --shard 2of3", "not \"2of3\""},
+      {"--from 1 --to 2 --jobs 0", "--jobs must be 1 or more, not 0"},
+      {"--from 1 --to 2 --jobs 2", "--jobs 2 needs the scratch data folder"},
+      {"--from 1 --to 2 --progress sometimes", "--progress must be auto, always or never, not \"sometimes\""},
   };
   for (const auto& c : cases) {
     const Result r = Sim(c.args);
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
   }
+}
+
+// Worker processes print what one process prints, byte for byte, and shards of a run
+// together play every level of it once: shard K of N takes every N-th level from A+K-1.
+TEST(SimCommand, WorkersAndShardsPlayTheLevelsOfOneProcess) {
+  const std::string levels = "--from 3 --to 10 --bot random --revive decline --json";
+  const Result one = Scratch(levels + " --jobs 1");
+  ASSERT_EQ(one.code, 0) << one.err;
+  const Result three = Scratch(levels + " --jobs 3");
+  ASSERT_EQ(three.code, 0) << three.err;
+  EXPECT_EQ(three.out, one.out);
+
+  std::map<int, std::string> rows;
+  for (int k = 1; k <= 3; ++k) {
+    const Result shard = Scratch(levels + " --shard " + std::to_string(k) + "/3");
+    ASSERT_EQ(shard.code, 0) << shard.err;
+    int expected = 3 + k - 1;
+    size_t start = 0;
+    for (size_t end; (end = shard.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string row = shard.out.substr(start, end + 1 - start);
+      const int level = nlohmann::json::parse(row).at("level");
+      EXPECT_EQ(level, expected) << "shard " << k;
+      expected += 3;
+      rows[level] = row;
+    }
+  }
+  std::string together;
+  for (const auto& [level, row] : rows) together += row;
+  EXPECT_EQ(together, one.out);
+}
+
+// A level that does not end stops the run right after its row, with workers as in one
+// process: the rows of levels after it are not printed, though other workers played them.
+TEST(SimCommand, WorkersStopWhereOneProcessStops) {
+  // A hero that never steers, revived at every death, never ends a level.
+  const std::string levels = "--from 1 --to 4 --bot idle --revive watch --json";
+  const Result one = Scratch(levels + " --jobs 1");
+  EXPECT_EQ(one.code, 1);
+  EXPECT_NE(one.err.find("level 1 did not end"), std::string::npos) << one.err;
+  const Result three = Scratch(levels + " --jobs 3");
+  EXPECT_EQ(three.code, 1);
+  EXPECT_NE(three.err.find("level 1 did not end"), std::string::npos) << three.err;
+  EXPECT_EQ(three.out, one.out);
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 1);
+}
+
+// The bar goes to stderr only, and never changes a row.
+TEST(SimCommand, ProgressBarGoesToStderrOnly) {
+  const Result quiet = Scratch("--from 1 --to 2 --bot idle --jobs 1 --progress never");
+  const Result shown = Scratch("--from 1 --to 2 --bot idle --jobs 2 --progress always");
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_EQ(shown.out, quiet.out);
+  EXPECT_NE(shown.err.find("2/2 levels"), std::string::npos) << shown.err;
+  EXPECT_EQ(quiet.err.find("/2 levels"), std::string::npos) << quiet.err;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// A bar of levels played, drawn on one line of stderr (redrawn in place), for a person
+// watching a long run at a terminal. Nothing is drawn when it is off; stdout never sees it.
+#include <cstdio>
+#include <string>
+
+namespace app {
+
+class ProgressBar {
+ public:
+  enum class When { Auto, Always, Never };  // Auto: when stderr is a terminal
+
+  ProgressBar(long total, When when);
+  // Clears the bar's line.
+  ~ProgressBar();
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
+
+  bool IsOn() const { return on_; }
+  // One more level played.
+  void Advance();
+
+  // The line drawn for `done` of `total` (without the carriage return).
+  static std::string Line(long done, long total);
+
+ private:
+  long total_;
+  long done_ = 0;
+  bool on_;
+  bool drawn_ = false;
+};
+
+}  // namespace app
