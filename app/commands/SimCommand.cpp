@@ -8,7 +8,8 @@
 // plays levels A to B headless from the main menu through the main flow graph, the hero
 // driven by a bot through the touch input, and prints one line (or JSON object) per level.
 // A failed level is reported and the next level number set, as a tester's level jump would.
-// Nothing is drawn, so the presentation-only systems are off.
+// Nothing is drawn, so the presentation-only systems are off (--presentation runs them, to
+// see that the rows stay the same).
 //
 // Each level plays the same whatever was played before it, so the levels can be shared out:
 // --jobs N plays them in N worker processes (default: the machine's cores) and prints the
@@ -54,6 +55,7 @@ struct Options {
   bool jobsGiven = false;
   std::string shard;  // "K/N"; empty: every level
   std::string progress = "auto";
+  bool presentation = false;
 };
 
 
@@ -65,7 +67,7 @@ int RunFrames(const Options& o) {
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data);
   if (!boot) return 1;
-  engine::Presentation::SetOn(false);  // nothing is drawn
+  engine::Presentation::SetOn(o.presentation);
   int64_t frame = 0;
   auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
       [&frame](const engine::flow::FlowGraph& graph, const std::string& from, const std::string& to) {
@@ -200,10 +202,11 @@ int PlayLevels(const Options& o) {
   if (count == 0) return 0;  // a shard with no level of the range
   if (jobs == 1)
     return PlayHere(o, {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.seed, .bot = style,
-                        .watchRevives = o.revive == "watch", .presentation = false},
+                        .watchRevives = o.revive == "watch", .presentation = o.presentation},
                     bar);
   std::vector<std::string> args{"--seed", std::to_string(o.seed), "--bot", o.bot, "--revive", o.revive};
   if (o.json) args.push_back("--json");
+  if (o.presentation) args.push_back("--presentation");
   app::SimWorkers workers(levels, jobs, std::move(args));
   workers.onRow = [&](std::string_view row) {
     std::fwrite(row.data(), 1, row.size(), stdout);
@@ -236,6 +239,8 @@ app::CommandRegistry::Add reg("sim", [](CLI::App& root) {
   cmd->add_flag("--json", o.json, "One JSON object per level");
   CLI::Option* jobs = cmd->add_option("--jobs", o.jobs, "Worker processes to play the levels in (default: the machine's cores)");
   cmd->add_option("--shard", o.shard, "Play only the levels of shard K of N (K/N): A+K-1, A+K-1+N, ...");
+  cmd->add_flag("--presentation", o.presentation,
+                "Run the presentation-only systems too, as play does (the same rows, only slower)");
   cmd->add_option("--progress", o.progress, "A progress bar on stderr: auto (when it is a terminal), always or never");
   cmd->callback([jobs] {
     o.jobsGiven = jobs->count() > 0;

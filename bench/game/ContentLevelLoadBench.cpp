@@ -1,0 +1,55 @@
+// Loading a level of the shipped content, as the main graph loads one: the game booted to
+// its main menu, then LoadLevel of the current level's slot with level after level (each a
+// new draw of kinds and templates from the real catalogue), from the call to the level
+// being ready (target: under 0.3 ms). The level before is destroyed at the end of the frame
+// after, untimed here; the frame after (the one that destroys it) is reported apart as next_frame_us.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/levelgen/LevelGenerator.h"
+#include "game/scenes/GameBootstrap.h"
+#include "game/scenes/MainLevelPorts.h"
+#include "game/services/PrivacyConsent.h"
+
+namespace {
+
+Orvn::MainLevelPorts* BootToMenu(Orvn::GameBootstrap& boot) {
+  boot.Start();
+  for (int frame = 0; frame < 240; ++frame) {
+    boot.runtime().Step(1.0f / 60.0f);
+    if (Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
+  }
+  for (auto& scene : boot.runtime().scenes())
+    if (auto* ports = scene->FindObjectOfType<Orvn::MainLevelPorts>()) return ports;
+  return nullptr;
+}
+
+void BM_LoadContentLevel(benchmark::State& state) {
+  Orvn::GameBootstrap boot(Orvn::BootOptions{.inMemory = true, .remoteConfig = "none"});
+  Orvn::MainLevelPorts* ports = BootToMenu(boot);
+  if (!ports || !ports->CurrentLevelSettings()) {
+    state.SkipWithError("the main scene has no level ports");
+    return;
+  }
+  int loaded = 0, segments = 0, index = 1;
+  double destroySeconds = 0.0;
+  for (auto _ : state) {
+    ports->LoadLevel(*ports->CurrentLevelSettings(), index++, [&] { ++loaded; });
+    state.PauseTiming();
+    if (engine::LevelGenerator* g = ports->ActiveGenerator()) segments += static_cast<int>(g->segments().size());
+    // Benchmarks time with the steady clock of their own; the game's calendar clock is not read.
+    const auto before = std::chrono::steady_clock::now();
+    boot.runtime().Step(1.0f / 60.0f);
+    destroySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    state.ResumeTiming();
+  }
+  if (loaded != static_cast<int>(state.iterations())) state.SkipWithError("a load did not finish inside its call");
+  const double n = static_cast<double>(state.iterations());
+  state.counters["segments"] = segments / n;
+  state.counters["next_frame_us"] = destroySeconds * 1e6 / n;
+}
+BENCHMARK(BM_LoadContentLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
