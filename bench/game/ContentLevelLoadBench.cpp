@@ -1,6 +1,6 @@
 // Loading a level of the shipped content, as the main graph loads one: the game booted to
-// its main menu, then LoadLevel of the current level's slot with level after level (each a
-// new draw of kinds and templates from the real catalogue), from the call to the level
+// its main menu, then levels 1, 2, 3, ... each selected and loaded with its own slot (its
+// kinds and templates drawn from the real catalogue), from the LoadLevel call to the level
 // being ready (target: under 0.3 ms). The level before is destroyed at the end of the frame
 // after, untimed here; the frame after (the one that destroys it) is reported apart as next_frame_us.
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/levelgen/LevelGenerator.h"
+#include "game/core/SharedVariables.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/services/PrivacyConsent.h"
@@ -33,10 +34,17 @@ void BM_LoadContentLevel(benchmark::State& state) {
     state.SkipWithError("the main scene has no level ports");
     return;
   }
-  int loaded = 0, segments = 0, index = 1;
+  auto* currentLevel = boot.registry().Find<Orvn::IntVariable>("CurrentLevel");
+  int loaded = 0, segments = 0, level = 0;
   double destroySeconds = 0.0;
   for (auto _ : state) {
-    ports->LoadLevel(*ports->CurrentLevelSettings(), index++, [&] { ++loaded; });
+    state.PauseTiming();
+    // The levels of a long run, over and over.
+    level = level % 500 + 1;
+    if (currentLevel) currentLevel->Value(level);
+    ports->SelectCurrentLevel();
+    state.ResumeTiming();
+    ports->LoadLevel(*ports->CurrentLevelSettings(), level, [&] { ++loaded; });
     state.PauseTiming();
     if (engine::LevelGenerator* g = ports->ActiveGenerator()) segments += static_cast<int>(g->segments().size());
     // Benchmarks time with the steady clock of their own; the game's calendar clock is not read.

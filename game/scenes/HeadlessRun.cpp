@@ -10,7 +10,7 @@
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
-#include "engine/ui/UIRoot.h"
+#include "engine/ui/Button.h"
 #include "game/flow/GameController.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/core/CharacterCore.h"
@@ -172,11 +172,20 @@ void HeadlessRun::PlayerActs() {
   if (!ports_) FindMainScene();
   if (over_) return;
   // The player taps the menu's play button (once it takes taps).
-  if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
-    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
+  if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames && Press(ScreenNames::kPlayButton, playButton_))
+    menuFrames_ = -1;
   // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_)
-    if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(ScreenNames::kContinueButton);
+  if (claiming_) Press(ScreenNames::kContinueButton, continueButton_);
+}
+
+// A finger on a button of the main scene's UI: it takes the press once it is shown and
+// interactable. The button is looked up once; until then the press waits, as a finger would
+// (every try costs a compare, not a walk of the UI tree and a log line).
+bool HeadlessRun::Press(std::string_view name, engine::Ref<engine::Button>& button) {
+  if (!button && ports_)
+    if (engine::GameObject* o = ports_->scene().Find(name, true)) button = o->GetComponent<engine::Button>();
+  engine::Button* b = button.Get();
+  return b && !b->IsDestroying() && b->CanClick() && b->Click();
 }
 
 bool HeadlessRun::Step() {

@@ -17,9 +17,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/flow/FlowGraph.h"
+#include "engine/ui/Button.h"
 #include "game/core/SharedVariables.h"
 #include "game/hero/bot/HeroBot.h"
 
@@ -113,6 +115,7 @@ class HeadlessRun {
   void OnMainState(const std::string& to);
   void FindMainScene();
   void PlayerActs();
+  bool Press(std::string_view name, engine::Ref<engine::Button>& button);
   void Finish(LevelOutcome outcome);
 
   GameBootstrap& boot_;
@@ -125,6 +128,7 @@ class HeadlessRun {
   MainLevelPorts* ports_ = nullptr;
   CharacterCore* core_ = nullptr;
   HeroBot* bot_ = nullptr;
+  engine::Ref<engine::Button> playButton_, continueButton_;
   engine::flow::FlowGraph* mainGraph_ = nullptr;
   bool presentationBefore_ = true;
 

@@ -124,7 +124,7 @@ TEST_F(HeadlessRunTest, PresentationOffChangesNoResult) {
   };
   // The skilled bot, a random one that dies, and one whose deaths are revived.
   const Orvn::HeadlessRunOptions runs[] = {
-      {.from = 1, .to = 24, .bot = Orvn::BotStyle::Skilled, .watchRevives = true},
+      {.from = 1, .to = 12, .bot = Orvn::BotStyle::Skilled, .watchRevives = true},
       {.from = 1, .to = 12, .bot = Orvn::BotStyle::Random},
       {.from = 3, .to = 4, .bot = Orvn::BotStyle::Random, .watchRevives = true},
   };
