@@ -25,6 +25,12 @@ std::string ProgressBar::Line(long done, long total) {
                      std::string(static_cast<size_t>(kWidth - filled), '.'), done, total);
 }
 
+void ProgressBar::Print(std::string_view line) {
+  fmt::print(stderr, "{}{}\n", drawn_ ? "\r\033[K" : "", line);
+  if (drawn_) fmt::print(stderr, "{}", Line(done_, total_));
+  std::fflush(stderr);
+}
+
 void ProgressBar::Advance() {
   ++done_;
   if (!on_) return;

@@ -26,31 +26,40 @@ namespace {
 
 struct Worker {
   pid_t pid = -1;
-  int fd = -1;  // read end of its stdout; -1 once it ended
-  std::string partial;
+  int fd = -1;     // read end of its stdout; -1 once it ended
+  int errFd = -1;  // read end of its stderr when it is relayed; -1 otherwise or once closed
+  std::string partial, errPartial;
   std::deque<std::string> rows;
   bool ended = false;  // its output closed and the process reaped
   bool ok = false;     // it exited with 0
   int status = 0;
 };
 
-// Closes the worker's pipe and waits for it to end.
+// Closes the worker's pipes and waits for it to end.
 void End(Worker& w) {
   if (w.fd >= 0) ::close(w.fd);
-  w.fd = -1;
+  if (w.errFd >= 0) ::close(w.errFd);
+  w.fd = w.errFd = -1;
   while (::waitpid(w.pid, &w.status, 0) < 0 && errno == EINTR) {
   }
   w.ended = true;
   w.ok = WIFEXITED(w.status) && WEXITSTATUS(w.status) == 0;
 }
 
-// Starts `args` (args[0] the program) with stdout into a new pipe; false with errno set.
-bool Spawn(const std::vector<std::string>& args, Worker& w) {
-  int fds[2];
+// Starts `args` (args[0] the program) with stdout (and stderr, when relayed) into new pipes;
+// false with errno set.
+bool Spawn(const std::vector<std::string>& args, bool relayErrors, Worker& w) {
+  int fds[2], errFds[2] = {-1, -1};
   if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+  if (relayErrors && ::pipe2(errFds, O_CLOEXEC) != 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return false;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  if (relayErrors) posix_spawn_file_actions_adddup2(&actions, errFds[1], STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -58,12 +67,33 @@ bool Spawn(const std::vector<std::string>& args, Worker& w) {
   const int error = ::posix_spawn(&w.pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(fds[1]);
+  if (relayErrors) ::close(errFds[1]);
   if (error != 0) {
     ::close(fds[0]);
+    if (relayErrors) ::close(errFds[0]);
     errno = error;
     return false;
   }
   w.fd = fds[0];
+  w.errFd = errFds[0];
+  return true;
+}
+
+// Reads what the worker wrote to stderr and hands on each whole line; false once closed.
+bool RelayErrors(Worker& w, const std::function<void(std::string_view)>& onError) {
+  char buffer[1 << 14];
+  const ssize_t n = ::read(w.errFd, buffer, sizeof buffer);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  if (n <= 0) {
+    if (!w.errPartial.empty()) onError(w.errPartial);
+    w.errPartial.clear();
+    return false;
+  }
+  w.errPartial.append(buffer, static_cast<size_t>(n));
+  size_t start = 0;
+  for (size_t end; (end = w.errPartial.find('\n', start)) != std::string::npos; start = end + 1)
+    onError(std::string_view(w.errPartial).substr(start, end - start));
+  w.errPartial.erase(0, start);
   return true;
 }
 
@@ -107,12 +137,17 @@ std::vector<std::string> SimWorkers::WorkerArgs(int worker) const {
   return args;
 }
 
+void SimWorkers::Say(const std::string& line) const {
+  if (onError) onError(line);
+  else fmt::print(stderr, "{}\n", line);
+}
+
 int SimWorkers::Run() {
   std::vector<Worker> workers(static_cast<size_t>(workers_));
   bool failed = false;
   for (int j = 0; j < workers_ && !failed; ++j) {
-    if (!Spawn(WorkerArgs(j), workers[j])) {
-      fmt::print(stderr, "sim: cannot start a worker process: {}\n", std::strerror(errno));
+    if (!Spawn(WorkerArgs(j), static_cast<bool>(onError), workers[j])) {
+      Say(fmt::format("sim: cannot start a worker process: {}", std::strerror(errno)));
       failed = true;
     }
   }
@@ -144,19 +179,38 @@ int SimWorkers::Run() {
   };
   while (!failed && !stopped && next < total) {
     std::vector<pollfd> polls;
-    std::vector<Worker*> polled;
-    for (Worker& w : workers)
-      if (!w.ended) {
+    std::vector<std::pair<Worker*, bool>> polled;  // the worker, and whether it is its stderr
+    for (Worker& w : workers) {
+      if (w.ended) continue;
+      if (w.fd >= 0) {
         polls.push_back({w.fd, POLLIN, 0});
-        polled.push_back(&w);
+        polled.emplace_back(&w, false);
       }
+      if (w.errFd >= 0) {
+        polls.push_back({w.errFd, POLLIN, 0});
+        polled.emplace_back(&w, true);
+      }
+    }
     if (polls.empty()) break;
     if (::poll(polls.data(), polls.size(), -1) < 0) {
       if (errno == EINTR) continue;
       break;
     }
-    for (size_t i = 0; i < polls.size(); ++i)
-      if ((polls[i].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadSome(*polled[i])) End(*polled[i]);
+    for (size_t i = 0; i < polls.size(); ++i) {
+      if (!(polls[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      auto [w, errors] = polled[i];
+      if (errors) {
+        if (!RelayErrors(*w, onError)) {
+          ::close(w->errFd);
+          w->errFd = -1;
+        }
+      } else if (!ReadSome(*w)) {
+        ::close(w->fd);
+        w->fd = -1;
+      }
+      // Reaped once both its pipes are closed, so none of its last lines is lost.
+      if (w->fd < 0 && w->errFd < 0) End(*w);
+    }
     handOn();
   }
 
@@ -165,19 +219,24 @@ int SimWorkers::Run() {
     if (w.pid <= 0 || w.ended) continue;
     // Nothing more is wanted from a worker still playing once the rows have stopped.
     if (!complete) ::kill(w.pid, SIGTERM);
+    // What it still says on stderr (its reason, when it stopped of itself) is passed on.
+    if (w.fd >= 0) ::close(w.fd);
+    w.fd = -1;
+    while (w.errFd >= 0 && RelayErrors(w, onError)) {
+    }
     End(w);
   }
   for (const Worker& w : workers)
     if (w.pid > 0 && WIFSIGNALED(w.status) && !(WTERMSIG(w.status) == SIGTERM && !complete))
-      fmt::print(stderr, "sim: a worker process was killed by signal {} ({})\n", WTERMSIG(w.status),
-                 strsignal(WTERMSIG(w.status)));
+      Say(fmt::format("sim: a worker process was killed by signal {} ({})", WTERMSIG(w.status),
+                      strsignal(WTERMSIG(w.status))));
   if (complete)
     for (const Worker& w : workers) failed |= w.pid > 0 && !w.ok;
   // A worker that ended well but short of its levels said nothing itself.
   if (!complete && !failed) {
     const Worker& owing = workers[static_cast<size_t>(next % workers_)];
     if (owing.ended && owing.ok && owing.rows.empty())
-      fmt::print(stderr, "sim: a worker process ended before its levels were played\n");
+      Say("sim: a worker process ended before its levels were played");
   }
   return failed || !complete ? 1 : 0;
 }

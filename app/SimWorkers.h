@@ -2,7 +2,8 @@
 // Plays a selection of levels in worker processes: each worker is this program's own `sim`
 // over one shard of the selection (worker j of M plays shard j of M), its rows read from a
 // pipe and handed on in level order, so the rows come out byte for byte as one process
-// would print them. Workers inherit stderr (the game's log lines and their errors).
+// would print them. Workers write the game's log lines and their errors to stderr, or hand
+// them over line by line (onError).
 //
 // A worker that stops early (a stuck level, a crash) ends the rows where its first missing
 // row would be, as a single process would stop there; the other workers are then stopped.
@@ -22,6 +23,9 @@ class SimWorkers {
 
   // Called with each row (a whole line, its newline included), in level order.
   std::function<void(std::string_view row)> onRow;
+  // When set, the workers' stderr comes through here, line by line (without the newline);
+  // otherwise they write to this process's stderr themselves.
+  std::function<void(std::string_view line)> onError;
 
   // Runs the workers to the end; 0 when every row came and every worker ended well, else 1
   // (the reason is on stderr).
@@ -29,6 +33,7 @@ class SimWorkers {
 
  private:
   std::vector<std::string> WorkerArgs(int worker) const;
+  void Say(const std::string& line) const;
 
   LevelSelection levels_;
   int workers_;

@@ -34,6 +34,7 @@
 #include "app/ProgressBar.h"
 #include "app/ScratchDataDir.h"
 #include "app/SimWorkers.h"
+#include "engine/core/Log.h"
 #include "engine/flow/FlowGraph.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/scene/Presentation.h"
@@ -139,9 +140,17 @@ int PlayHere(const Options& o, const Orvn::HeadlessRunOptions& options, app::Pro
     std::fflush(stdout);
     bar.Advance();
   };
+  // The game's log lines go above the bar, not through it.
+  engine::Log::Sink previous;
+  if (bar.IsOn())
+    previous = engine::Log::SetSink([&bar](engine::LogLevel level, std::string_view text) {
+      const char* tag = level == engine::LogLevel::Warning ? "warning: " : level == engine::LogLevel::Error ? "error: " : "";
+      bar.Print(fmt::format("{}{}", tag, text));
+    });
   run.Run();
+  if (bar.IsOn()) engine::Log::SetSink(previous);
   if (run.Error().empty()) return 0;
-  fmt::print(stderr, "sim: {}\n", run.Error());
+  bar.Print(fmt::format("sim: {}", run.Error()));
   return 1;
 }
 
@@ -213,6 +222,7 @@ int PlayLevels(const Options& o) {
     std::fflush(stdout);
     bar.Advance();
   };
+  if (bar.IsOn()) workers.onError = [&bar](std::string_view line) { bar.Print(line); };
   return workers.Run();
 }
 

@@ -143,12 +143,16 @@ TEST(SimCommand, WorkersStopWhereOneProcessStops) {
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 1);
 }
 
-// The bar goes to stderr only, and never changes a row.
+// The bar goes to stderr only, and never changes a row; the game's log lines (a worker's
+// too) still reach stderr, above the bar.
 TEST(SimCommand, ProgressBarGoesToStderrOnly) {
   const Result quiet = Scratch("--from 1 --to 2 --bot idle --jobs 1 --progress never");
-  const Result shown = Scratch("--from 1 --to 2 --bot idle --jobs 2 --progress always");
-  ASSERT_EQ(shown.code, 0) << shown.err;
-  EXPECT_EQ(shown.out, quiet.out);
-  EXPECT_NE(shown.err.find("2/2 levels"), std::string::npos) << shown.err;
   EXPECT_EQ(quiet.err.find("/2 levels"), std::string::npos) << quiet.err;
+  for (const char* jobs : {"1", "2"}) {
+    const Result shown = Scratch(std::string("--from 1 --to 2 --bot idle --progress always --jobs ") + jobs);
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_EQ(shown.out, quiet.out) << jobs;
+    EXPECT_NE(shown.err.find("2/2 levels"), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find("Item data tables: read"), std::string::npos) << shown.err;
+  }
 }
