@@ -232,6 +232,10 @@ int Run(const Options& o) {
       fmt::print(stderr, "sim: give --frames N, or --from A --to B to play levels\n");
       return 2;
     }
+    if (o.jobsGiven || !o.shard.empty()) {
+      fmt::print(stderr, "sim: --jobs and --shard share out levels: give them with --from A --to B, not --frames\n");
+      return 2;
+    }
     return RunFrames(o);
   }
   return PlayLevels(o);

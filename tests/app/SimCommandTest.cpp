@@ -90,6 +90,7 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
       {"--from 1 --to 2 --shard 2of3", "not \"2of3\""},
       {"--from 1 --to 2 --jobs 0", "--jobs must be 1 or more, not 0"},
       {"--from 1 --to 2 --jobs 2", "--jobs 2 needs the scratch data folder"},
+      {"--frames 10 --jobs 2", "--jobs and --shard share out levels: give them with --from A --to B"},
       {"--from 1 --to 2 --progress sometimes", "--progress must be auto, always or never, not \"sometimes\""},
   };
   for (const auto& c : cases) {
