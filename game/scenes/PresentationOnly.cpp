@@ -4,6 +4,7 @@
 #include "engine/camerarig/CameraBrain.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Presentation.h"
+#include "game/flow/screens/FloatingText.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/hero/camera/CameraFollowOffsetStates.h"
 #include "game/hero/camera/HeroCameraController.h"
@@ -33,6 +34,8 @@ constexpr PresentationOnlySystem kSystems[] = {
      &Presentation::Mark<engine::LegIK>},
     {"TrailRenderer", "lays the points of the ribbon the front end draws behind a skate",
      &Presentation::Mark<engine::TrailRenderer>},
+    {"FloatingText", "carries a text in the world along with an object; nothing reads where a text is",
+     &Presentation::Mark<FloatingText>},
     {"LevelProgressHud",
      "rewrites the level badge, the progress bar and cells of the HUD from the hero's percent, which it "
      "only reads",

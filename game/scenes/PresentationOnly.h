@@ -4,6 +4,11 @@
 // the reason; gameplay code never reads what they compute, and a test holds a headless
 // run's results identical with them on and off. `play` and `shot` run everything.
 //
+// Not listed, as they have no work of their own per frame: world texts (the front end draws
+// their labels) and particles (the game has none apart from the trails). The screens' show
+// and hide animations stay on: the flow waits for them and the claimed gems fly to their
+// counter before they are paid.
+//
 // Switching presentation off (engine::Presentation::SetOn(false)) skips their per-step and
 // per-frame calls; MarkPresentationOnlySystems must run before the scenes are built (the
 // bootstrap does it).
