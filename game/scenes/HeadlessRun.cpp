@@ -142,7 +142,7 @@ void HeadlessRun::Finish(LevelOutcome outcome) {
   result_ = LevelRunResult{};
   running_ = false;
   levelOver_ = true;
-  nextLevel_ = level_ + options_.step;
+  nextLevel_ = options_.to - level_ < options_.step ? 0 : level_ + options_.step;
 }
 
 double HeadlessRun::HeroPercent() const {
@@ -207,8 +207,9 @@ bool HeadlessRun::Step() {
   }
   if (levelOver_) {
     levelOver_ = false;
-    level_ += options_.step;
-    if (level_ > options_.to) over_ = true;
+    // Counted so that the last levels of the number range end the run instead of wrapping.
+    if (options_.to - level_ < options_.step) over_ = true;
+    else level_ += options_.step;
   }
   return !over_;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,4 +183,23 @@ TEST_F(HeadlessRunTest, InMemoryRunWritesNoFile) {
   EXPECT_EQ(results[1].level, 2);
   EXPECT_TRUE(engine::PreferenceStore::Current().IsInMemory());
   EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+// The run ends after the last level asked for even at the top of the number range, whatever
+// the step (the next level number is never counted past it).
+TEST_F(HeadlessRunTest, EndsAtTheTopOfTheLevelNumbers) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  const struct {
+    int from, step;
+    std::vector<int> levels;
+  } cases[] = {{kTop - 1, 1, {kTop - 1, kTop}}, {kTop - 4, 3, {kTop - 4, kTop - 1}}, {kTop, kTop, {kTop}}};
+  for (const auto& c : cases) {
+    std::vector<int> played;
+    for (const auto& r : Play({.from = c.from, .to = kTop, .step = c.step, .bot = Orvn::BotStyle::Idle,
+                               .presentation = false},
+                              /*inMemory=*/true))
+      played.push_back(r.level);
+    EXPECT_EQ(played, c.levels) << "from " << c.from << " step " << c.step;
+    EXPECT_TRUE(run->IsOver());
+  }
 }
