@@ -10,11 +10,14 @@
 
 namespace app {
 
-std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir) {
+namespace {
+
+std::unique_ptr<Orvn::GameBootstrap> Boot(const char* command, const std::filesystem::path& dataDir, bool inMemory) {
   const auto& g = Globals();
   if (!g.ads.empty()) Corvel::Corvelkit::Instance().standingOutcome = Corvel::ParseAdOutcome(g.ads);
   try {
-    return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, dataDir, g.remoteConfig});
+    return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{
+        .contentDir = g.contentDir, .dataDir = dataDir, .inMemory = inMemory, .remoteConfig = g.remoteConfig});
   } catch (const engine::flow::FlowGraphError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
   } catch (const engine::ContentError& e) {
@@ -23,6 +26,16 @@ std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::fi
     fmt::print(stderr, "{}: {}\n", command, e.what());
   }
   return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir) {
+  return Boot(command, dataDir, false);
+}
+
+std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const ScratchDataDir& data) {
+  return Boot(command, data.Asked(), data.InMemory());
 }
 
 std::unique_ptr<front::FrontApp> OpenOffscreenView(const char* command, engine::Runtime& runtime, int w, int h) {

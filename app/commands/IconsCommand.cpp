@@ -148,7 +148,7 @@ int Run(const Options& o) {
     return 2;
   }
   app::ScratchDataDir data;  // making icons never changes the saved game
-  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("icons", data.Path());
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("icons", data);
   if (!boot) return 1;
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("icons", boot->runtime(), w, h);
   if (!view) return 1;

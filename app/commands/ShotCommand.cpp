@@ -85,7 +85,7 @@ int Run(const Options& o) {
     return 2;
   }
   app::ScratchDataDir data;  // a picture never changes the saved game
-  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data.Path());
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data);
   if (!boot) return 1;
   Orvn::ShopInventory shop;
   for (const std::string& key : o.wear) {

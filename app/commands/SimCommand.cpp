@@ -4,10 +4,19 @@
 // simulated player accepts the privacy notice when it shows.
 //
 // `skateline sim --from A --to B [--seed BASE] [--bot skilled|idle|random]
-// [--revive watch|decline] [--json]`: plays levels A to B headless from the main
-// menu through the main flow graph, the hero driven by a bot through the touch
-// input, and prints one line (or JSON object) per level. A failed level is
-// reported and the next level number set, as a tester's level jump would.
+// [--revive watch|decline] [--json] [--jobs N] [--shard K/N] [--progress auto|always|never]`:
+// plays levels A to B headless from the main menu through the main flow graph, the hero
+// driven by a bot through the touch input, and prints one line (or JSON object) per level.
+// A failed level is reported and the next level number set, as a tester's level jump would.
+// Nothing is drawn, so the presentation-only systems are off (--presentation runs them, to
+// see that the rows stay the same).
+//
+// Each level plays the same whatever was played before it, so the levels can be shared out:
+// --jobs N plays them in N worker processes (default: the machine's cores) and prints the
+// rows in level order, the same bytes as one process; --shard K/N plays only the levels that
+// fall to shard K of N (A+K-1, A+K-1+N, ...), for a cluster's batch scheduler; the JSON lines
+// of the shards concatenate.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <cstdio>
@@ -21,9 +30,14 @@
 
 #include "app/Command.h"
 #include "app/GameBoot.h"
+#include "app/LevelSelection.h"
+#include "app/ProgressBar.h"
 #include "app/ScratchDataDir.h"
+#include "app/SimWorkers.h"
+#include "engine/core/Log.h"
 #include "engine/flow/FlowGraph.h"
 #include "engine/levelgen/LevelGenerator.h"
+#include "engine/scene/Presentation.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/services/PrivacyConsent.h"
@@ -38,6 +52,11 @@ struct Options {
   std::string bot = "skilled";
   std::string revive = "decline";
   bool json = false;
+  int jobs = 0;  // 0: not given (the machine's cores)
+  bool jobsGiven = false;
+  std::string shard;  // "K/N"; empty: every level
+  std::string progress = "auto";
+  bool presentation = false;
 };
 
 
@@ -47,8 +66,9 @@ int RunFrames(const Options& o) {
     return 2;
   }
   app::ScratchDataDir data;
-  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data.Path());
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data);
   if (!boot) return 1;
+  engine::Presentation::SetOn(o.presentation);
   int64_t frame = 0;
   auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
       [&frame](const engine::flow::FlowGraph& graph, const std::string& from, const std::string& to) {
@@ -102,6 +122,38 @@ std::string Print(const Orvn::LevelRunResult& r, bool json) {
                      deaths.empty() ? "" : " (" + deaths + ")", r.revives, seconds, r.gems, r.multiplier, r.gemsPaid);
 }
 
+// Shard "K/N" into k and n; false when it is not of that form with 1 <= K <= N.
+bool ParseShard(const std::string& text, int& k, int& n) {
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%d/%d%n", &k, &n, &used) != 2 || used != static_cast<int>(text.size())) return false;
+  return n >= 1 && k >= 1 && k <= n;
+}
+
+// Plays the selection here, in this process.
+int PlayHere(const Options& o, const Orvn::HeadlessRunOptions& options, app::ProgressBar& bar) {
+  app::ScratchDataDir data;
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data);
+  if (!boot) return 1;
+  Orvn::HeadlessRun run(*boot, options);
+  run.onLevel = [&](const Orvn::LevelRunResult& r) {
+    fmt::print("{}", Print(r, o.json));
+    std::fflush(stdout);
+    bar.Advance();
+  };
+  // The game's log lines go above the bar, not through it.
+  engine::Log::Sink previous;
+  if (bar.IsOn())
+    previous = engine::Log::SetSink([&bar](engine::LogLevel level, std::string_view text) {
+      const char* tag = level == engine::LogLevel::Warning ? "warning: " : level == engine::LogLevel::Error ? "error: " : "";
+      bar.Print(fmt::format("{}{}", tag, text));
+    });
+  run.Run();
+  if (bar.IsOn()) engine::Log::SetSink(previous);
+  if (run.Error().empty()) return 0;
+  bar.Print(fmt::format("sim: {}", run.Error()));
+  return 1;
+}
+
 int PlayLevels(const Options& o) {
   if (o.from < 1) {
     fmt::print(stderr, "sim: --from must be a level of 1 or more, not {}\n", o.from);
@@ -124,25 +176,65 @@ int PlayLevels(const Options& o) {
     fmt::print(stderr, "sim: --revive must be watch or decline, not \"{}\"\n", o.revive);
     return 2;
   }
-  app::ScratchDataDir data;
-  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data.Path());
-  if (!boot) return 1;
-  Orvn::HeadlessRun run(*boot, {.from = o.from, .to = o.to, .seed = o.seed, .bot = style,
-                                .watchRevives = o.revive == "watch"});
-  run.onLevel = [&](const Orvn::LevelRunResult& r) {
-    fmt::print("{}", Print(r, o.json));
+  app::LevelSelection levels{o.from, o.to, 1};
+  if (!o.shard.empty()) {
+    int k = 0, n = 0;
+    if (!ParseShard(o.shard, k, n)) {
+      fmt::print(stderr, "sim: --shard must be K/N with 1 <= K <= N (like 2/8), not \"{}\"\n", o.shard);
+      return 2;
+    }
+    levels = levels.Shard(k, n);
+  }
+  app::ProgressBar::When when;
+  if (o.progress == "auto") when = app::ProgressBar::When::Auto;
+  else if (o.progress == "always") when = app::ProgressBar::When::Always;
+  else if (o.progress == "never") when = app::ProgressBar::When::Never;
+  else {
+    fmt::print(stderr, "sim: --progress must be auto, always or never, not \"{}\"\n", o.progress);
+    return 2;
+  }
+  if (o.jobsGiven && o.jobs < 1) {
+    fmt::print(stderr, "sim: --jobs must be 1 or more, not {}\n", o.jobs);
+    return 2;
+  }
+  // A saved game asked for with --data-dir is one player's: its levels play one after the
+  // other, in one process.
+  const bool savedGame = !app::Globals().dataDir.empty();
+  if (savedGame && o.jobsGiven && o.jobs > 1) {
+    fmt::print(stderr, "sim: --jobs {} needs the scratch data folder; with --data-dir the levels play in that "
+                       "one saved game, in one process (--jobs 1)\n", o.jobs);
+    return 2;
+  }
+  const long count = levels.Count();
+  const int jobs = static_cast<int>(std::min<long>(savedGame ? 1 : o.jobsGiven ? o.jobs : app::UsableCores(),
+                                                   std::max(count, 1L)));
+  app::ProgressBar bar(count, when);
+  if (count == 0) return 0;  // a shard with no level of the range
+  if (jobs == 1)
+    return PlayHere(o, {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.seed, .bot = style,
+                        .watchRevives = o.revive == "watch", .presentation = o.presentation},
+                    bar);
+  std::vector<std::string> args{"--seed", std::to_string(o.seed), "--bot", o.bot, "--revive", o.revive};
+  if (o.json) args.push_back("--json");
+  if (o.presentation) args.push_back("--presentation");
+  app::SimWorkers workers(levels, jobs, std::move(args));
+  workers.onRow = [&](std::string_view row) {
+    std::fwrite(row.data(), 1, row.size(), stdout);
     std::fflush(stdout);
+    bar.Advance();
   };
-  run.Run();
-  if (run.Error().empty()) return 0;
-  fmt::print(stderr, "sim: {}\n", run.Error());
-  return 1;
+  if (bar.IsOn()) workers.onError = [&bar](std::string_view line) { bar.Print(line); };
+  return workers.Run();
 }
 
 int Run(const Options& o) {
   if (o.from == 0 && o.to == 0) {
     if (o.frames == 0) {
       fmt::print(stderr, "sim: give --frames N, or --from A --to B to play levels\n");
+      return 2;
+    }
+    if (o.jobsGiven || !o.shard.empty()) {
+      fmt::print(stderr, "sim: --jobs and --shard share out levels: give them with --from A --to B, not --frames\n");
       return 2;
     }
     return RunFrames(o);
@@ -160,7 +252,15 @@ app::CommandRegistry::Add reg("sim", [](CLI::App& root) {
   cmd->add_option("--bot", o.bot, "How the bot plays: skilled, novice (a new player, 0.3 s late), idle or random");
   cmd->add_option("--revive", o.revive, "What the player does with a revive offer: watch or decline");
   cmd->add_flag("--json", o.json, "One JSON object per level");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  CLI::Option* jobs = cmd->add_option("--jobs", o.jobs, "Worker processes to play the levels in (default: the machine's cores)");
+  cmd->add_option("--shard", o.shard, "Play only the levels of shard K of N (K/N): A+K-1, A+K-1+N, ...");
+  cmd->add_flag("--presentation", o.presentation,
+                "Run the presentation-only systems too, as play does (the same rows, only slower)");
+  cmd->add_option("--progress", o.progress, "A progress bar on stderr: auto (when it is a terminal), always or never");
+  cmd->callback([jobs] {
+    o.jobsGiven = jobs->count() > 0;
+    app::ExitCode() = Run(o);
+  });
 });
 
 }  // namespace

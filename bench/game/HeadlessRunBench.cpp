@@ -1,14 +1,13 @@
 // The whole game played headless, as `skateline sim` plays it: the skilled bot through
-// the main flow graph, level after level, menus and loads included. Reports game seconds
-// per wall-clock second, and heap allocations per frame while the hero rides (the whole
-// game scene: hero, level, views, flow graphs, effects).
+// the main flow graph, level after level, menus and loads included, the player's files in
+// memory and the presentation-only systems off. Reports game seconds per wall-clock second
+// (target: above 10,000), and heap allocations per frame while the hero rides (the whole
+// game scene: hero, level, views, flow graphs, effects; target 0). The same with
+// presentation on shows what the presentation-only systems cost.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
@@ -17,28 +16,25 @@
 namespace {
 
 struct Game {
-  std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("skateline-bench-" + std::to_string(::getpid()));
   std::unique_ptr<Orvn::GameBootstrap> boot;
   std::unique_ptr<Orvn::HeadlessRun> run;
   int levelsEnded = 0;
 
-  Game() {
-    std::filesystem::remove_all(data);
-    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+  explicit Game(bool presentation = false) {
+    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.inMemory = true, .remoteConfig = "none"});
     // Endless in practice: the benchmark decides when to stop.
-    run = std::make_unique<Orvn::HeadlessRun>(*boot, Orvn::HeadlessRunOptions{.from = 1, .to = 1 << 30});
+    run = std::make_unique<Orvn::HeadlessRun>(
+        *boot, Orvn::HeadlessRunOptions{.from = 1, .to = 1 << 30, .presentation = presentation});
     run->onLevel = [this](const Orvn::LevelRunResult&) { ++levelsEnded; };
   }
   ~Game() {
     run.reset();
     boot.reset();
-    std::filesystem::remove_all(data);
   }
 };
 
-void BM_LevelPlayedHeadless(benchmark::State& state) {
-  Game game;
+void PlayLevels(benchmark::State& state, bool presentation) {
+  Game game(presentation);
   int64_t frames = 0;
   for (auto _ : state) {
     const int ended = game.levelsEnded;
@@ -54,7 +50,12 @@ void BM_LevelPlayedHeadless(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames) * Orvn::HeadlessRun::kFrameSeconds, benchmark::Counter::kIsRate);
   state.counters["frames_per_level"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
+
+void BM_LevelPlayedHeadless(benchmark::State& state) { PlayLevels(state, false); }
 BENCHMARK(BM_LevelPlayedHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_LevelPlayedWithPresentation(benchmark::State& state) { PlayLevels(state, true); }
+BENCHMARK(BM_LevelPlayedWithPresentation)->Unit(benchmark::kMillisecond);
 
 void BM_GameFrameWhileRiding(benchmark::State& state) {
   Game game;

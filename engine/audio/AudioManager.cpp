@@ -53,6 +53,11 @@ float SoundVoice::EffectiveVolume() const {
 
 // ---- AudioManager ----
 
+void AudioManager::Record(AudioRecord record) {
+  if (records_.size() >= kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
+  records_.push_back(std::move(record));
+}
+
 AudioManager::~AudioManager() { Detach(); }
 
 AudioManager& AudioManager::Instance() {
@@ -125,7 +130,7 @@ SoundVoice AudioManager::Play(std::string_view group, const PlayOptions& options
   Voice v{nextId_++, g.def.name, Volume01(options.volume), options.pitch,
           options.loop < 0 ? g.def.loop : options.loop == 1, std::max(0.0f, g.def.length)};
   voices_.push_back(v);
-  records_.push_back({AudioAction::Play, g.def.name, v.volume, options.positional, options.position});
+  Record({AudioAction::Play, g.def.name, v.volume, options.positional, options.position});
   if (backend_) {
     std::string clip = g.def.clips.empty() ? g.def.name : g.def.clips[g.nextClip++ % g.def.clips.size()];
     backend_->StartVoice({v.id, g.def.name, clip, Effective(v), v.pitch, v.loop, options.positional, options.position});
@@ -154,7 +159,7 @@ void AudioManager::StopVoice(uint32_t id) {
 }
 
 void AudioManager::Stop(std::string_view group) {
-  records_.push_back({AudioAction::Stop, std::string(group)});
+  Record({AudioAction::Stop, std::string(group)});
   std::vector<uint32_t> ids;
   for (const Voice& v : voices_)
     if (v.group == group) ids.push_back(v.id);
@@ -162,7 +167,7 @@ void AudioManager::Stop(std::string_view group) {
 }
 
 void AudioManager::StopAll() {
-  records_.push_back({AudioAction::Stop, ""});
+  Record({AudioAction::Stop, ""});
   while (!voices_.empty()) StopVoice(voices_.back().id);
 }
 
@@ -186,12 +191,15 @@ void AudioManager::StartFade(Voice& v, float to, float seconds, bool stopAfter) 
 }
 
 void AudioManager::FadeOut(std::string_view group, float seconds) {
-  records_.push_back({AudioAction::FadeOut, std::string(group), seconds});
-  std::vector<uint32_t> ids;
+  Record({AudioAction::FadeOut, std::string(group), seconds});
+  // Ids first (a fade may change the voice list); the list is kept, so a fade allocates nothing.
+  std::vector<uint32_t> ids = std::move(fadeIds_);
+  ids.clear();
   for (const Voice& v : voices_)
     if (v.group == group) ids.push_back(v.id);
   for (uint32_t id : ids)
     if (Voice* v = FindVoice(id)) StartFade(*v, 0.0f, seconds, true);
+  fadeIds_ = std::move(ids);
 }
 
 float AudioManager::GroupVolume(std::string_view group) const {
@@ -201,25 +209,25 @@ float AudioManager::GroupVolume(std::string_view group) const {
 
 void AudioManager::SetGroupVolume(std::string_view group, float volume) {
   GroupFor(group).def.volume = Volume01(volume);
-  records_.push_back({AudioAction::SetGroupVolume, std::string(group), Volume01(volume)});
+  Record({AudioAction::SetGroupVolume, std::string(group), Volume01(volume)});
   PushAll();
 }
 
 void AudioManager::SetMasterVolume(float volume) {
   master_ = Volume01(volume);
-  records_.push_back({AudioAction::SetMasterVolume, "", master_});
+  Record({AudioAction::SetMasterVolume, "", master_});
   PushAll();
 }
 
 void AudioManager::MuteEverything() {
   muted_ = true;
-  records_.push_back({AudioAction::Mute, ""});
+  Record({AudioAction::Mute, ""});
   PushAll();
 }
 
 void AudioManager::UnmuteEverything() {
   muted_ = false;
-  records_.push_back({AudioAction::Unmute, ""});
+  Record({AudioAction::Unmute, ""});
   PushAll();
 }
 

@@ -124,6 +124,9 @@ class AudioManager {
   // The backend reports a one-shot voice that came to its end.
   void VoiceFinished(uint32_t voiceId);
 
+  // What the game asked for, oldest first: the latest actions, at most kMaxRecords (older ones
+  // are dropped in halves, so a session of any length keeps a bounded list).
+  static constexpr size_t kMaxRecords = 4096;
   const std::vector<AudioRecord>& Records() const { return records_; }
   int PlayCount(std::string_view group) const;
   void ClearRecords() { records_.clear(); }
@@ -159,7 +162,9 @@ class AudioManager {
   std::unordered_map<std::string, bool> warned_;
   std::vector<Voice> voices_;
   std::vector<uint32_t> ended_;  // scratch of Update, kept so a frame allocates nothing
+  void Record(AudioRecord record);
   std::vector<AudioRecord> records_;
+  std::vector<uint32_t> fadeIds_;
   IAudioBackend* backend_ = nullptr;
   uint64_t attachment_ = 0;
   uint32_t nextId_ = 1;

@@ -98,8 +98,11 @@ bool VirtualCamera::IsChildOfMixer() const {
 const CameraState& VirtualCamera::UpdateState(float dt) {
   CameraState desired;
   desired.fieldOfView = fieldOfView;
-  desired.position = transform().position();
-  desired.rotation = transform().rotation();
+  // A camera that lost its target (the hero fell apart) holds the shot it had, rather than
+  // jumping to where its own object sits; a camera that never follows films from its object.
+  const bool hold = followed_ && !follow && !snap_;
+  desired.position = hold ? state_.position : transform().position();
+  desired.rotation = hold ? state_.rotation : transform().rotation();
   if (Transform* f = follow.Get()) {
     Quaternion yaw = Yaw(*f);
     Vector3 target = f->position() + yaw * followOffset;
@@ -123,6 +126,7 @@ const CameraState& VirtualCamera::UpdateState(float dt) {
   }
   state_ = desired;
   snap_ = false;
+  if (follow) followed_ = true;
   return state_;
 }
 

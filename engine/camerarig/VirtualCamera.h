@@ -53,6 +53,7 @@ class VirtualCamera : public Component {
  protected:
   CameraState state_;
   bool snap_ = true;
+  bool followed_ = false;  // it has filmed a target
 
   // Grows whenever a virtual camera (of any kind) is made: the one event that can give an
   // object a camera it had none of, so a cached "no camera here" stays true until it grows.

@@ -41,6 +41,7 @@ Haptics& Haptics::Instance() {
 
 bool Haptics::Play(HapticTypes type) {
   if (!active_) return false;
+  if (played_.size() >= kMaxRecords) played_.erase(played_.begin(), played_.begin() + kMaxRecords / 2);
   played_.push_back(type);
   if (backend_) backend_->Play(type);
   return true;

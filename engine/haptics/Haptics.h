@@ -37,6 +37,9 @@ class Haptics {
   // Not owned; nullptr plays nothing on a device.
   void SetBackend(IHapticBackend* backend) { backend_ = backend; }
 
+  // What was played, oldest first: the latest, at most kMaxRecords (older ones are dropped
+  // in halves, so a session of any length keeps a bounded list).
+  static constexpr size_t kMaxRecords = 4096;
   const std::vector<HapticTypes>& Played() const { return played_; }
   int Count(HapticTypes type) const;
   void ClearRecords() { played_.clear(); }

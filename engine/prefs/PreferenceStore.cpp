@@ -69,6 +69,7 @@ std::string ParseEntry(const nlohmann::json& entry, std::variant<int, float, std
 }  // namespace
 
 PreferenceStore::PreferenceStore() : inMemory_(true) {}
+PreferenceStore::PreferenceStore(InMemory) : inMemory_(true) {}
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {
   std::error_code ec;

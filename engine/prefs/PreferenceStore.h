@@ -18,6 +18,9 @@ class PreferenceStore {
  public:
   // Opens `folder`/prefs.json (the folder is created when missing).
   explicit PreferenceStore(std::filesystem::path folder);
+  // A store kept in memory only: it starts empty and never touches a disk (a scratch run's).
+  struct InMemory {};
+  explicit PreferenceStore(InMemory);
   // Flushes pending changes; a store that is Current() stops being it.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -62,7 +65,9 @@ class PreferenceStore {
     PreferenceStore* store_;
   };
 
+  // Empty for a store kept in memory.
   const std::filesystem::path& FilePath() const { return file_; }
+  bool IsInMemory() const { return inMemory_; }
   size_t Count() const { return entries_.size(); }
 
  private:

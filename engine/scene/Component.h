@@ -26,7 +26,8 @@ class GameObject;
 class Transform;
 class Scene;
 
-enum PhaseBits : uint8_t { kPhaseFixed = 1, kPhaseUpdate = 2, kPhaseLate = 4 };
+// kPhasePresentationOnly: the component's phases are skipped while presentation is off.
+enum PhaseBits : uint8_t { kPhaseFixed = 1, kPhaseUpdate = 2, kPhaseLate = 4, kPhasePresentationOnly = 8 };
 
 class Component : public Object {
  public:

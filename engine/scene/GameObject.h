@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Presentation.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c), PhasesOf<T>());
+    Attach(std::move(c), PhasesOf<T>() | (Presentation::IsMarked<T>() ? kPhasePresentationOnly : 0));
     return ref;
   }
 

@@ -180,9 +180,10 @@ void Scene::RunPhase(int p) {
   ++iterating_[p];
   auto& list = phases_[p];
   const size_t n = list.size();  // components enabled during the pass wait for the next one
+  const uint8_t skipped = Presentation::IsOn() ? 0 : kPhasePresentationOnly;
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c || !c->started_) continue;
+    if (!c || !c->started_ || (c->phases_ & skipped)) continue;
     switch (p) {
       case 0: c->FixedUpdate(); break;
       case 1: c->Update(); break;

@@ -36,6 +36,10 @@ class Time {
   static int64_t frameCount() { return C().frameCount; }
   static bool inFixedTimeStep() { return C().inFixedStep; }
 
+  // Drops the time not yet covered by a physics step, so the next steps fall on the same
+  // frames whatever came before: a ride started here plays the same after any history.
+  static void RestartPhysicsPhase() { C().accumulator = 0.0; }
+
   static Clock& C();
   static void SetCurrent(Clock* clock);  // nullptr restores the idle clock
 };

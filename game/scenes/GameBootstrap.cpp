@@ -23,6 +23,7 @@
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/PresentationOnly.h"
 #include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
@@ -44,8 +45,13 @@ namespace Orvn {
 namespace {
 BootOptions Resolved(BootOptions o) {
   if (o.contentDir.empty()) o.contentDir = engine::AssetRegistry::DefaultContentDir();
-  if (o.dataDir.empty()) o.dataDir = engine::DefaultDataDir();
+  if (o.inMemory) o.dataDir.clear();
+  else if (o.dataDir.empty()) o.dataDir = engine::DefaultDataDir();
   return o;
+}
+engine::PreferenceStore OpenStore(const BootOptions& o) {
+  if (o.inMemory) return engine::PreferenceStore(engine::PreferenceStore::InMemory{});
+  return engine::PreferenceStore(o.dataDir);
 }
 engine::flow::TaskRegistry& Tasks() {
   // The default registry lives for the process; the game's tasks join it once.
@@ -67,10 +73,11 @@ engine::flow::TaskRegistry& Tasks() {
 }
 }  // namespace
 
-GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(options_.dataDir) {
+GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(OpenStore(options_)) {
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
   PrivacyConsent::Instance().SetProtectedRegion(PrivacyRegion::DeviceIsProtected());
   GameSegmentTemplates::RegisterFactory();
+  MarkPresentationOnlySystems();
   engine::PreferenceStore::SetCurrent(&store_);
   engine::ItemDataTables::SetCurrent(&tables_);
   GameDataManager::Initialize(tables_, options_.contentDir / "gde_data.json", options_.dataDir);

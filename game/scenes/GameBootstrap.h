@@ -36,6 +36,9 @@ class RewardLedger;
 struct BootOptions {
   std::filesystem::path contentDir;  // empty: the shipped content
   std::filesystem::path dataDir;     // empty: the user's data folder
+  // A scratch run: the player's files live in memory only, nothing is read from or written to
+  // a data folder (dataDir is not used).
+  bool inMemory = false;
   std::string remoteConfig;          // "" shipped values, "none" built-in defaults, else a file
   // Where analytics events go; none: "analytics.jsonl" in the data folder.
   IAnalyticsClient* analytics = nullptr;
@@ -60,6 +63,8 @@ class GameBootstrap {
   engine::Runtime& runtime() { return runtime_; }
   engine::AssetRegistry& registry() { return registry_; }
   const std::filesystem::path& contentDir() const { return options_.contentDir; }
+  // Empty for a run kept in memory.
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
   // The randomizer every level is built with; seeded by the main graph before each level.
   SeedBasedRandomizer& levelRandomizer() { return levelRandomizer_; }
   // Where every reward is paid (hook payment reports there).

@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/core/GlobalRandomSource.h"
+#include "engine/scene/Presentation.h"
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/SegmentProjector.h"
@@ -49,6 +50,11 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   auto* baseSeed = registry.Find<IntVariable>("LevelBaseSeed");
   gemsBalance_ = registry.Find<FloatVariable>("GemsBalance");
   sessionGems_ = registry.Find<FloatVariable>("SessionGemsBalance");
+  if (options_.step < 1) {
+    error_ = fmt::format("the step between levels must be 1 or more, not {}", options_.step);
+    over_ = true;
+    return;
+  }
   if (!currentLevel_ || !baseSeed) {
     error_ = "the content has no CurrentLevel or LevelBaseSeed variable";
     over_ = true;
@@ -61,6 +67,8 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   GlobalRandomSource::InitState(options_.seed);
   Corvel::Corvelkit::Instance().viewer =
       options_.watchRevives ? Corvel::AdViewer::WatchToEnd : Corvel::AdViewer::CloseAtOnce;
+  presentationBefore_ = engine::Presentation::IsOn();
+  engine::Presentation::SetOn(options_.presentation);
   previous_ = engine::flow::FlowGraph::SetGlobalStateListener(
       [this](const engine::flow::FlowGraph& graph, const std::string&, const std::string& to) {
         if (graph.Name() == "Main") OnMainState(to);
@@ -70,7 +78,13 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
 }
 
 HeadlessRun::~HeadlessRun() {
-  if (listening_) engine::flow::FlowGraph::SetGlobalStateListener(previous_);
+  if (!listening_) return;
+  engine::flow::FlowGraph::SetGlobalStateListener(previous_);
+  engine::Presentation::SetOn(presentationBefore_);
+}
+
+uint32_t HeadlessRun::BotSeed(int32_t seed, int level) {
+  return static_cast<uint32_t>(seed) * 7919u + static_cast<uint32_t>(level) * 104729u + 1u;
 }
 
 std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
@@ -89,6 +103,7 @@ void HeadlessRun::OnMainState(const std::string& to) {
     menuFrames_ = 0;
   } else if (to == "Run" && !running_) {
     running_ = true;
+    if (bot_) bot_->Reseed(BotSeed(options_.seed, level_));
     gemsAtStart_ = gemsBalance_ ? gemsBalance_->Value() : 0.0;
     sessionAtStart_ = sessionGems_ ? sessionGems_->Value() : 0.0;
   } else if (to == "Died") {
@@ -99,9 +114,6 @@ void HeadlessRun::OnMainState(const std::string& to) {
     ++result_.revives;
   } else if (to == "Run Failed") {
     Finish(LevelOutcome::Failed);
-    // The tester's level jump, made as the player leaves the failed screen: what the
-    // failed level still reports (a death heard after the flow moved on) names it.
-    jumpTo_ = level_ + 1;
   } else if (to == "Level Complete") {
     // Read before the panel counts the gems up with the multiplier and clears it; without a
     // landing (no end-of-level area) the gems are paid as they are, x1.
@@ -112,8 +124,12 @@ void HeadlessRun::OnMainState(const std::string& to) {
     claiming_ = true;
     // A picture of the run wants the moment of completion, not the panel after it.
     if (options_.stopAtPercent >= 0.0) Finish(LevelOutcome::Complete);
-  } else if (to == "Prepare Next Level Seed" && claiming_) {
-    Finish(LevelOutcome::Complete);
+  } else if (to == "Prepare Next Level Seed") {
+    if (claiming_) Finish(LevelOutcome::Complete);
+    // The tester's level jump: the next level asked for is played next (read as the state
+    // enters, right after this).
+    if (nextLevel_ > 0) currentLevel_->Value(nextLevel_);
+    nextLevel_ = 0;
   }
 }
 
@@ -131,6 +147,7 @@ void HeadlessRun::Finish(LevelOutcome outcome) {
   result_ = LevelRunResult{};
   running_ = false;
   levelOver_ = true;
+  nextLevel_ = options_.to - level_ < options_.step ? 0 : level_ + options_.step;
 }
 
 double HeadlessRun::HeroPercent() const {
@@ -142,8 +159,8 @@ void HeadlessRun::FindMainScene() {
   for (auto& scene : boot_.runtime().scenes())
     if ((ports_ = scene->FindObjectOfType<MainLevelPorts>())) break;
   if (!ports_) return;
-  if (HeroBot* bot = AttachBot(*ports_, options_.bot, static_cast<uint32_t>(options_.seed) * 7919u + 1u))
-    core_ = bot->gameObject().GetComponent<CharacterCore>();
+  bot_ = AttachBot(*ports_, options_.bot, BotSeed(options_.seed, level_));
+  core_ = bot_ ? bot_->gameObject().GetComponent<CharacterCore>() : nullptr;
   if (!core_) {
     error_ = "the main scene has no hero to play with (see the log above)";
     over_ = true;
@@ -160,26 +177,35 @@ void HeadlessRun::PlayerActs() {
   if (!ports_) FindMainScene();
   if (over_) return;
   // The player taps the menu's play button (once it takes taps).
-  if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
-    if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && PressIfShown(*ui, ScreenNames::kPlayButton)) menuFrames_ = -1;
+  if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames && Press(ScreenNames::kPlayButton, playButton_))
+    menuFrames_ = -1;
+  // The continue button shows once the level-complete panel has revealed everything.
+  if (claiming_) Press(ScreenNames::kContinueButton, continueButton_);
   engine::UIRoot* ui = engine::UIRoot::Main();
   if (!ui) return;
   // The daily reward's claim button comes after a short delay; the player takes it then.
   if (dailyReward_ && PressIfShown(*ui, DailyRewardScreen::kClaimButton)) dailyReward_ = false;
-  // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_) PressIfShown(*ui, ScreenNames::kContinueButton);
   // A revive offer is taken or turned down with its buttons; a failed level goes home (the
   // next level is played next); a revived hero stands until the player touches the screen.
   if (mainState_ == "Revive Offer") {
     PressIfShown(*ui, options_.watchRevives ? ScreenNames::kReviveWatchButton : ScreenNames::kReviveDeclineButton);
-  } else if (mainState_ == "Run Failed" && PressIfShown(*ui, ScreenNames::kHomeButton) && jumpTo_ > 0) {
-    currentLevel_->Value(jumpTo_);
-    jumpTo_ = 0;
+  } else if (mainState_ == "Run Failed") {
+    PressIfShown(*ui, ScreenNames::kHomeButton);
   } else if (mainState_ == "Revived") {
     engine::TouchScreen& touch = engine::TouchScreen::Current();
     touch.Press(kTapFinger, {1.0f, 1.0f});
     touch.Release(kTapFinger);
   }
+}
+
+// A finger on a button of the main scene's UI: it takes the press once it is shown and
+// interactable. The button is looked up once; until then the press waits, as a finger would
+// (every try costs a compare, not a walk of the UI tree and a log line).
+bool HeadlessRun::Press(std::string_view name, engine::Ref<engine::Button>& button) {
+  if (!button && ports_)
+    if (engine::GameObject* o = ports_->scene().Find(name, true)) button = o->GetComponent<engine::Button>();
+  engine::Button* b = button.Get();
+  return b && !b->IsDestroying() && b->CanClick() && b->Click();
 }
 
 bool HeadlessRun::Step() {
@@ -201,7 +227,9 @@ bool HeadlessRun::Step() {
   }
   if (levelOver_) {
     levelOver_ = false;
-    if (++level_ > options_.to) over_ = true;
+    // Counted so that the last levels of the number range end the run instead of wrapping.
+    if (options_.to - level_ < options_.step) over_ = true;
+    else level_ += options_.step;
   }
   return !over_;
 }

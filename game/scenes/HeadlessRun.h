@@ -8,14 +8,20 @@
 // revives, frames of play, gems collected, the landing multiplier and the gems paid.
 // A run may also stop once the hero reaches a given percent of the level's path.
 //
+// A level's result depends only on the level, the seed, the bot, the content and the
+// profile it starts from: the bot's random drags start afresh on each level, and the
+// hero's graph starts each ride on a fresh physics step.
+//
 // The run listens to every flow graph's state changes through the global listener;
-// it restores the previous listener when destroyed.
+// it restores the previous listener (and the presentation switch) when destroyed.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/flow/FlowGraph.h"
+#include "engine/ui/Button.h"
 #include "game/core/SharedVariables.h"
 #include "game/hero/bot/HeroBot.h"
 
@@ -50,6 +56,9 @@ struct LevelRunResult {
 struct HeadlessRunOptions {
   int from = 1;
   int to = 1;
+  // Plays every step-th level from `from` (from, from + step, ... up to `to`): a shard of a
+  // longer run. Each level is reached by the tester's level jump.
+  int step = 1;
   int32_t seed = 0;  // base seed of the levels
   BotStyle bot = BotStyle::Skilled;
   bool watchRevives = false;
@@ -57,6 +66,9 @@ struct HeadlessRunOptions {
   double stopAtPercent = -1.0;
   // A level the hero cannot finish in this many frames of play is a failure (a stuck run).
   int maxFramesPerLevel = 60 * 60 * 5;
+  // Runs the presentation-only systems (see PresentationOnly.h). A run that draws nothing
+  // turns them off; its results are the same either way.
+  bool presentation = true;
 };
 
 class HeadlessRun {
@@ -84,6 +96,8 @@ class HeadlessRun {
   // Why the run stopped early (no hero, a stuck level); empty otherwise.
   const std::string& Error() const { return error_; }
   int64_t FramesStepped() const { return framesStepped_; }
+  // The seed of the bot's random drags on a level: from the run's seed and the level alone.
+  static uint32_t BotSeed(int32_t seed, int level);
   // Between the first "Run" of a level and its end.
   bool IsPlaying() const { return running_; }
   // The main graph is in "Run": the hero rides (not dead, not offered a revive).
@@ -101,6 +115,7 @@ class HeadlessRun {
   void OnMainState(const std::string& to);
   void FindMainScene();
   void PlayerActs();
+  bool Press(std::string_view name, engine::Ref<engine::Button>& button);
   void Finish(LevelOutcome outcome);
 
   GameBootstrap& boot_;
@@ -112,7 +127,10 @@ class HeadlessRun {
   FloatVariable* sessionGems_ = nullptr;
   MainLevelPorts* ports_ = nullptr;
   CharacterCore* core_ = nullptr;
+  HeroBot* bot_ = nullptr;
+  engine::Ref<engine::Button> playButton_, continueButton_;
   engine::flow::FlowGraph* mainGraph_ = nullptr;
+  bool presentationBefore_ = true;
 
   LevelRunResult result_;
   int level_ = 0;
@@ -120,8 +138,8 @@ class HeadlessRun {
   bool riding_ = false;
   bool claiming_ = false;  // the level is complete; the player presses continue to claim its gems
   bool levelOver_ = false;
+  int nextLevel_ = 0;  // the level to jump to once the flow prepares the next one; 0: none
   bool over_ = false;
-  int jumpTo_ = 0;  // the level a failed one jumps to, once its screen is left
   int menuFrames_ = -1;  // frames the menu has been up; -1 while it is not
   std::string mainState_;  // the main graph's state now
   bool dailyReward_ = false;  // the daily reward panel is up; the player claims it

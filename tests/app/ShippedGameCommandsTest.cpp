@@ -98,7 +98,7 @@ TEST(ShippedGame, MotorSettingsAndSpeedStepChangeTheRide) {
   struct Case {
     const char *file, *from, *to;
   };
-  for (const Case& c : {Case{"Settings/GameSettings.assets.json", "\"baseMoveSpeed\": 15", "\"baseMoveSpeed\": 19"},
+  for (const Case& c : {Case{"Settings/GameSettings.assets.json", "\"speedIncreaseFactor\": 10", "\"speedIncreaseFactor\": 2"},
                         Case{"hero/speed.assets.json", "\"minSpeed\": 15", "\"minSpeed\": 17"}}) {
     SCOPED_TRACE(c.to);
     const std::string content = s.ContentWith(c.file, c.from, c.to);

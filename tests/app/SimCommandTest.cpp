@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +25,9 @@ Result Sim(const std::string& args) {
   std::filesystem::remove_all(data);
   return r;
 }
+
+// Runs `skateline sim` on its scratch data folder (in memory), as a tester would.
+Result Scratch(const std::string& args) { return RunSkateline("--remote-config none sim " + args); }
 
 }  // namespace
 
@@ -94,10 +100,93 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
       {"--from 1 --to 1 --bot clever", "--bot must be skilled, novice, idle or random, not \"clever\""},
       {"--from 1 --to 1 --revive maybe", "--revive must be watch or decline, not \"maybe\""},
       {"", "give --frames N, or --from A --to B"},
+      {"--from 1 --to 2 --shard 0/3", "--shard must be K/N with 1 <= K <= N (like 2/8), not \"0/3\""},
+      {"--from 1 --to 2 --shard 4/3", "not \"4/3\""},
+      {"--from 1 --to 2 --shard 2of3", "not \"2of3\""},
+      {"--from 1 --to 2 --jobs 0", "--jobs must be 1 or more, not 0"},
+      {"--from 1 --to 2 --jobs 2", "--jobs 2 needs the scratch data folder"},
+      {"--frames 10 --jobs 2", "--jobs and --shard share out levels: give them with --from A --to B"},
+      {"--from 1 --to 2 --progress sometimes", "--progress must be auto, always or never, not \"sometimes\""},
   };
   for (const auto& c : cases) {
     const Result r = Sim(c.args);
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+  }
+}
+
+// Worker processes print what one process prints, byte for byte, and shards of a run
+// together play every level of it once: shard K of N takes every N-th level from A+K-1.
+TEST(SimCommand, WorkersAndShardsPlayTheLevelsOfOneProcess) {
+  const std::string levels = "--from 3 --to 10 --bot random --revive decline --json";
+  const Result one = Scratch(levels + " --jobs 1");
+  ASSERT_EQ(one.code, 0) << one.err;
+  const Result three = Scratch(levels + " --jobs 3");
+  ASSERT_EQ(three.code, 0) << three.err;
+  EXPECT_EQ(three.out, one.out);
+
+  std::map<int, std::string> rows;
+  for (int k = 1; k <= 3; ++k) {
+    const Result shard = Scratch(levels + " --shard " + std::to_string(k) + "/3");
+    ASSERT_EQ(shard.code, 0) << shard.err;
+    int expected = 3 + k - 1;
+    size_t start = 0;
+    for (size_t end; (end = shard.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string row = shard.out.substr(start, end + 1 - start);
+      const int level = nlohmann::json::parse(row).at("level");
+      EXPECT_EQ(level, expected) << "shard " << k;
+      expected += 3;
+      rows[level] = row;
+    }
+  }
+  std::string together;
+  for (const auto& [level, row] : rows) together += row;
+  EXPECT_EQ(together, one.out);
+}
+
+// A level that does not end stops the run right after its row, with workers as in one
+// process: the rows of levels after it are not printed, though other workers played them.
+TEST(SimCommand, WorkersStopWhereOneProcessStops) {
+  // A hero that never steers, revived at every death (a content copy that allows that many
+  // revives), never ends a level.
+  const std::filesystem::path content =
+      std::filesystem::temp_directory_path() / ("skateline-endless-revives-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(content);
+  std::filesystem::copy(std::filesystem::path(SKATELINE_SOURCE_DIR) / "content", content,
+                        std::filesystem::copy_options::recursive);
+  {
+    const std::filesystem::path file = content / "Settings" / "game.assets.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string from = "\"MaxRevivesPerRun\", \"kind\": \"IntVariable\", \"defaultValue\": 1}";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "\"MaxRevivesPerRun\", \"kind\": \"IntVariable\", \"defaultValue\": 1000000}");
+    std::ofstream(file) << text;
+  }
+  const std::string levels = "--content '" + content.string() + "' --from 1 --to 4 --bot idle --revive watch --json";
+  const Result one = Scratch(levels + " --jobs 1");
+  EXPECT_EQ(one.code, 1);
+  EXPECT_NE(one.err.find("level 1 did not end"), std::string::npos) << one.err;
+  const Result three = Scratch(levels + " --jobs 3");
+  EXPECT_EQ(three.code, 1);
+  EXPECT_NE(three.err.find("level 1 did not end"), std::string::npos) << three.err;
+  EXPECT_EQ(three.out, one.out);
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 1);
+  std::filesystem::remove_all(content);
+}
+
+// The bar goes to stderr only, and never changes a row; the game's log lines (a worker's
+// too) still reach stderr, above the bar.
+TEST(SimCommand, ProgressBarGoesToStderrOnly) {
+  const Result quiet = Scratch("--from 1 --to 2 --bot idle --jobs 1 --progress never");
+  EXPECT_EQ(quiet.err.find("/2 levels"), std::string::npos) << quiet.err;
+  for (const char* jobs : {"1", "2"}) {
+    // Debug lines (--verbose) are written above the bar, not through it.
+    const Result shown = Scratch(std::string("--verbose --from 1 --to 2 --bot idle --progress always --jobs ") + jobs);
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_EQ(shown.out, quiet.out) << jobs;
+    EXPECT_NE(shown.err.find("2/2 levels"), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find("First Scene Loaded"), std::string::npos) << shown.err;
   }
 }

@@ -34,6 +34,13 @@ const PassLine* HeroBot::LineFor(const LevelSegment& segment) {
   return it->second.get();
 }
 
+void HeroBot::Reseed(uint32_t newSeed) {
+  seed = newSeed;
+  state_ = 0;
+  randomTarget_ = 0.0f;
+  randomTimer_ = 0.0f;
+}
+
 float HeroBot::NextRandom() {
   state_ = state_ * 1664525u + 1013904223u + seed;
   return static_cast<float>(state_ >> 8) / 16777216.0f;

@@ -50,6 +50,9 @@ class HeroBot : public engine::Component {
   float noviceSplitPerFrame = 0.05f;
   bool useKeys = false;
 
+  // Starts the random drags afresh from `newSeed`: a level played with the same seed drags the
+  // same whatever was played before it.
+  void Reseed(uint32_t newSeed);
   // The split the bot wants now (0 closed .. 1 spread).
   float DesiredSplit();
   void LateUpdate() override;

@@ -1,6 +1,8 @@
 #include "game/hero/core/HeroCoreTasks.h"
 
 #include "engine/flow/TaskRegistry.h"
+#include "game/hero/core/AlignPhysicsSteps.h"
+#include "game/hero/core/StartRideSpeed.h"
 #include "game/hero/core/CheckHeroEvent.h"
 #include "game/hero/core/CheckHeroGround.h"
 #include "game/hero/core/ResetHero.h"
@@ -19,6 +21,8 @@ void RegisterHeroCoreTasks(engine::flow::TaskRegistry& registry) {
   registry.Register<SetHeroControls>("Orvn.SetHeroControls");
   registry.Register<ResetHero>("Orvn.ResetHero");
   registry.Register<ReviveAtSegmentStart>("Orvn.ReviveAtSegmentStart");
+  registry.Register<AlignPhysicsSteps>("Orvn.AlignPhysicsSteps");
+  registry.Register<StartRideSpeed>("Orvn.StartRideSpeed");
 }
 
 }  // namespace Orvn

@@ -75,6 +75,9 @@ class CharacterMotor : public engine::Component, public IPropelBehavior {
   void SetMotorEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
   void Freeze(bool freeze);
   void ResetSpeedValues();
+  // The base speed starts at the level's own (it eases towards it while riding), so a ride
+  // never begins at the speed the previous level ended on.
+  void ResetBaseSpeed() { baseMoveSpeed.Value(targetBaseSpeed.Value()); }
   void AddSpeedBoost(const SpeedBoostPtr& boost);
   bool HasSpeedBoost(const SpeedBoostPtr& boostKey) const;
   void RemoveSpeedBoost(const SpeedBoostPtr& boostKey);

@@ -38,6 +38,16 @@ TEST_F(AudioManagerTest, RecordsWhatWasPlayedAndWhere) {
   EXPECT_FALSE(audio.IsPlaying("Gem"));
 }
 
+// A session of any length keeps a bounded record: the latest actions, the oldest dropped.
+TEST_F(AudioManagerTest, RecordsStayBoundedKeepingTheLatest) {
+  for (size_t i = 0; i < 3 * AudioManager::kMaxRecords; ++i) audio.Play("Gem", static_cast<float>(i % 2));
+  audio.FadeOut("SkateScrape", 0.2f);
+  EXPECT_LE(audio.Records().size(), AudioManager::kMaxRecords);
+  EXPECT_GE(audio.Records().size(), AudioManager::kMaxRecords / 2);
+  EXPECT_EQ(audio.Records().back().action, AudioAction::FadeOut);
+  EXPECT_EQ(audio.Records().back().group, "SkateScrape");
+}
+
 TEST_F(AudioManagerTest, HeardVolumeIsVoiceTimesGroupTimesMasterAndZeroWhenMuted) {
   SoundVoice scrape = audio.Play("SkateScrape");
   scrape.SetVolume(0.5f);

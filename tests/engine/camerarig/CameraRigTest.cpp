@@ -35,6 +35,26 @@ TEST_F(CameraRig, FollowsBehindTheTargetsHeadingAndLooksAtIt) {
   EXPECT_GT(glm::dot(cameraObject.transform().forward(), toHero), 0.9999f);
 }
 
+// A camera whose target is taken away (the hero falls apart) holds its last shot; one that
+// never had a target films from its own object.
+TEST_F(CameraRig, ACameraThatLosesItsTargetHoldsItsShot) {
+  VirtualCamera& v = AddCamera("Follow", 10, {0, 4, -8});
+  hero.transform().SetPosition({0, 0, 100});
+  runtime.Run(5, 0.02f);
+  const Vector3 shot = cameraObject.transform().position();
+  ASSERT_NEAR(shot.z, 92.0f, 1e-3f);
+  v.follow = nullptr;
+  v.lookAt = nullptr;
+  runtime.Run(5, 0.02f);
+  EXPECT_NEAR(glm::length(cameraObject.transform().position() - shot), 0.0f, 1e-4f);
+
+  GameObject& fixed = scene.CreateObject("Fixed");
+  fixed.transform().SetPosition({5, 6, 7});
+  fixed.AddComponent<VirtualCamera>().priority = 20;
+  runtime.Run(300, 0.02f);  // past any blend
+  EXPECT_NEAR(glm::length(cameraObject.transform().position() - Vector3(5, 6, 7)), 0.0f, 1e-3f);
+}
+
 TEST_F(CameraRig, HighestPriorityWinsAndTheSwitchBlends) {
   AddCamera("Low", 5, {0, 2, -4});
   runtime.Step(0.02f);

@@ -60,6 +60,23 @@ TEST_F(RuntimeTest, ShortFramesStepEveryTwoAndAFifthFrames) {
   EXPECT_EQ(counter.frames, 12);
 }
 
+// After a restart of the physics phase the steps fall on the same frames whatever came before.
+TEST_F(RuntimeTest, RestartedPhysicsPhaseStepsAlikeAfterAnyHistory) {
+  std::vector<std::vector<int64_t>> after;
+  for (int before : {0, 1, 2, 5}) {
+    Runtime fresh;
+    auto& c = fresh.CreateScene("Main").CreateObject("Counter").AddComponent<StepCounter>();
+    fresh.Run(before, 1.0f / 60.0f);
+    Time::RestartPhysicsPhase();
+    c.stepFrames.clear();
+    fresh.Run(12, 1.0f / 60.0f);
+    for (int64_t& f : c.stepFrames) f -= before;
+    after.push_back(c.stepFrames);
+  }
+  EXPECT_EQ(after[0], (std::vector<int64_t>{2, 3, 4, 5, 6, 8, 9, 10, 11, 12}));
+  for (const auto& steps : after) EXPECT_EQ(steps, after[0]);
+}
+
 TEST_F(RuntimeTest, TimeScaleSlowsGameTimeAndItsSteps) {
   runtime.clock().timeScale = 0.5f;
   runtime.Step(0.1f);

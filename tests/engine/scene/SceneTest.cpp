@@ -232,3 +232,29 @@ TEST_F(SceneTest, LookupsKeepCreationOrderWhileManyObjectsAreDestroyed) {
   EXPECT_EQ(scene.ObjectCount(), 0u);
   EXPECT_EQ(scene.Find("twin", true), nullptr);
 }
+
+namespace {
+// A recorder whose type is marked presentation-only.
+class PictureOnly : public Recorder {
+ public:
+  using Recorder::Recorder;
+};
+}  // namespace
+
+// With presentation off a marked type's phases are skipped, and only those; its lifecycle
+// runs as ever, so switching presentation on again finds it started and running.
+TEST_F(SceneTest, PresentationOffSkipsOnlyTheMarkedTypesPhases) {
+  Presentation::Mark<PictureOnly>();
+  Presentation::SetOn(false);
+  GameObject& o = scene.CreateObject("o");
+  o.AddComponent<PictureOnly>(j, "p");
+  o.AddComponent<Recorder>(j, "r");
+  runtime.Step(0.02f);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"p.Awake", "p.OnEnable", "r.Awake", "r.OnEnable", "p.Start", "r.Start",
+                                               "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+  j.lines.clear();
+  Presentation::SetOn(true);
+  runtime.Step(0.02f);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"p.FixedUpdate", "r.FixedUpdate", "p.Update", "r.Update",
+                                               "p.LateUpdate", "r.LateUpdate"}));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@
 #include "engine/levelgen/LevelGenerator.h"
 #include "game/level/BackgroundManager.h"
 #include "game/hero/core/CharacterCore.h"
+#include <fmt/format.h>
+
+#include "engine/levelgen/LevelGenerator.h"
+#include "engine/scene/Presentation.h"
+#include "game/scenes/PresentationOnly.h"
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/SegmentCatalogue.h"
 #include "game/level/UnlockableSegmentAsset.h"
@@ -27,8 +33,11 @@ struct HeadlessRunTest : testing::Test {
   void SetUp() override { std::filesystem::remove_all(data); }
   void TearDown() override { std::filesystem::remove_all(data); }
 
-  std::vector<Orvn::LevelRunResult> Play(Orvn::HeadlessRunOptions options) {
-    boot = std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{.dataDir = data, .remoteConfig = "none"});
+  std::vector<Orvn::LevelRunResult> Play(Orvn::HeadlessRunOptions options, bool inMemory = false) {
+    run.reset();
+    boot.reset();
+    boot = std::make_unique<Orvn::GameBootstrap>(
+        Orvn::BootOptions{.dataDir = data, .inMemory = inMemory, .remoteConfig = "none"});
     run = std::make_unique<Orvn::HeadlessRun>(*boot, options);
     std::vector<Orvn::LevelRunResult> results;
     run->onLevel = [&](const Orvn::LevelRunResult& r) { results.push_back(r); };
@@ -39,6 +48,21 @@ struct HeadlessRunTest : testing::Test {
   std::unique_ptr<Orvn::GameBootstrap> boot;
   std::unique_ptr<Orvn::HeadlessRun> run;
 };
+
+// Everything a level's row reports.
+std::string Row(const Orvn::LevelRunResult& r) {
+  std::string deaths;
+  for (const std::string& d : r.deaths) deaths += d + ",";
+  return fmt::format("level {} outcome {} deaths [{}] revives {} frames {} gems {} multiplier {} paid {} percent {}",
+                     r.level, static_cast<int>(r.outcome), deaths, r.revives, r.frames, r.gems, r.multiplier,
+                     r.gemsPaid, r.percent);
+}
+
+std::vector<std::string> Rows(const std::vector<Orvn::LevelRunResult>& results) {
+  std::vector<std::string> rows;
+  for (const auto& r : results) rows.push_back(Row(r));
+  return rows;
+}
 
 }  // namespace
 
@@ -196,3 +220,97 @@ TEST_F(HeadlessRunTest, TheHeroWearsTheEquippedItemsAndAnEquipOutlivesACrash) {
   EXPECT_EQ(after.Equipped(Orvn::ShopItemCategory::Character).key(), "Character_Zombie");
   EXPECT_EQ(after.Equipped(Orvn::ShopItemCategory::RollerSkates).key(), "Skates_Legendary_Rocket");
 }
+
+// The presentation-only systems change nothing a run reports: the same levels give the same
+// rows with them on and off. Off, they really rest: the main camera never leaves its place.
+TEST_F(HeadlessRunTest, PresentationOffChangesNoResult) {
+  auto cameraAt = [&] {
+    engine::GameObject* camera = nullptr;
+    for (auto& scene : boot->runtime().scenes())
+      if (!camera) camera = scene->Find("MainCamera", true);
+    return camera ? camera->transform().position() : engine::Vector3(-1.0f);
+  };
+  // The skilled bot, a random one that dies, and one whose deaths are revived.
+  const Orvn::HeadlessRunOptions runs[] = {
+      {.from = 1, .to = 12, .bot = Orvn::BotStyle::Skilled, .watchRevives = true},
+      {.from = 1, .to = 12, .bot = Orvn::BotStyle::Random},
+      {.from = 3, .to = 4, .bot = Orvn::BotStyle::Random, .watchRevives = true},
+  };
+  for (const Orvn::HeadlessRunOptions& options : runs) {
+    Orvn::HeadlessRunOptions off = options;
+    off.presentation = false;
+    // A level that never ends (revived deaths at one spot) stops a run alike both ways.
+    auto shown = Rows(Play(options));
+    shown.push_back(run->Error());
+    const engine::Vector3 filmedFrom = cameraAt();
+    auto unseen = Rows(Play(off));
+    unseen.push_back(run->Error());
+    EXPECT_EQ(unseen, shown);
+    EXPECT_EQ(cameraAt(), engine::Vector3(0.0f));
+    EXPECT_NE(filmedFrom, engine::Vector3(0.0f));
+    EXPECT_FALSE(engine::Presentation::IsOn());
+    run.reset();
+    EXPECT_TRUE(engine::Presentation::IsOn()) << "the run gives the switch back as it found it";
+  }
+  for (const Orvn::PresentationOnlySystem& s : Orvn::PresentationOnlySystems()) EXPECT_FALSE(s.why.empty()) << s.name;
+}
+
+// A level plays the same alone, or as one of every third level, as in a long run from level 1:
+// its result depends on nothing played before it (the random bot's drags and the physics
+// steps start afresh on every ride, deaths and revives included).
+TEST_F(HeadlessRunTest, ALevelPlaysTheSameWhateverWasPlayedBefore) {
+  const Orvn::HeadlessRunOptions options{.from = 1, .to = 9, .bot = Orvn::BotStyle::Random, .presentation = false};
+  const auto all = Rows(Play(options));
+  ASSERT_TRUE(run->Error().empty()) << run->Error();
+  ASSERT_EQ(all.size(), 9u);
+
+  Orvn::HeadlessRunOptions alone = options;
+  alone.from = alone.to = 7;
+  EXPECT_EQ(Rows(Play(alone)), std::vector<std::string>{all[6]});
+
+  Orvn::HeadlessRunOptions third = options;
+  third.from = 2;
+  third.step = 3;
+  EXPECT_EQ(Rows(Play(third)), (std::vector<std::string>{all[1], all[4], all[7]}));
+
+  // Revived rides too (the skilled bot dies on level 70 of the shipped content and rides on):
+  // level 70 after level 69, and alone.
+  Orvn::HeadlessRunOptions revived = options;
+  revived.bot = Orvn::BotStyle::Skilled;
+  revived.watchRevives = true;
+  revived.from = 69;
+  revived.to = 70;
+  const auto both = Rows(Play(revived));
+  ASSERT_EQ(both.size(), 2u) << run->Error();
+  revived.from = 70;
+  EXPECT_EQ(Rows(Play(revived)), std::vector<std::string>{both[1]});
+}
+
+// A run kept in memory leaves no file behind: the data folder it was given is never made.
+TEST_F(HeadlessRunTest, InMemoryRunWritesNoFile) {
+  const auto results = Play({.from = 1, .to = 2, .presentation = false}, /*inMemory=*/true);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[1].level, 2);
+  EXPECT_TRUE(engine::PreferenceStore::Current().IsInMemory());
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+// The run ends after the last level asked for even at the top of the number range, whatever
+// the step (the next level number is never counted past it).
+TEST_F(HeadlessRunTest, EndsAtTheTopOfTheLevelNumbers) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  const struct {
+    int from, step;
+    std::vector<int> levels;
+  } cases[] = {{kTop - 1, 1, {kTop - 1, kTop}}, {kTop - 4, 3, {kTop - 4, kTop - 1}}, {kTop, kTop, {kTop}}};
+  for (const auto& c : cases) {
+    std::vector<int> played;
+    for (const auto& r : Play({.from = c.from, .to = kTop, .step = c.step, .bot = Orvn::BotStyle::Idle,
+                               .presentation = false},
+                              /*inMemory=*/true))
+      played.push_back(r.level);
+    EXPECT_EQ(played, c.levels) << "from " << c.from << " step " << c.step;
+    EXPECT_TRUE(run->IsOver());
+  }
+}
+
