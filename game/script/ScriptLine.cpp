@@ -1,5 +1,6 @@
 #include "game/script/ScriptLine.h"
 
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "game/core/ClockText.h"
+#include "game/services/ads/Corvelkit.h"
 #include "game/script/ScriptSubject.h"
 
 namespace Orvn {
@@ -49,7 +51,8 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"drag", ScriptOp::Drag},     {"release", ScriptOp::Release}, {"play", ScriptOp::Play},
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
-      {"crash", ScriptOp::Crash}};
+      {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads},         {"deposit", ScriptOp::Deposit},
+      {"unlock", ScriptOp::Unlock}};
   return ops;
 }
 
@@ -123,6 +126,17 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
                            fmt::join(w.begin(), w.begin() + static_cast<long>(n), " "));
       return "";
     }
+    case ScriptOp::Ads:
+      if (w.empty()) return "expected: ads OUTCOME... (watch, close, fail, none, late), one per rewarded video to come";
+      for (const std::string& outcome : w)
+        if (!Corvel::ParseAdOutcome(outcome))
+          return fmt::format("an ad is watched, closed, fails, is none or late, not \"{}\"", outcome);
+      return "";
+    case ScriptOp::Deposit:
+      if (auto e = count(2, 2, "deposit CURRENCY AMOUNT"); !e.empty()) return e;
+      if (!IsNumber(w[1], number) || number <= 0.0) return fmt::format("\"{}\" is not an amount above 0", w[1]);
+      return "";
+    case ScriptOp::Unlock: return count(1, 1, "unlock KEY");
     case ScriptOp::Let:
       if (w.size() < 3 || w[1] != "=" || SubjectLength(w, 2) != w.size() - 2) return "expected: let NAME = SUBJECT";
       return "";

@@ -1,5 +1,7 @@
 #include "game/script/ScriptSubject.h"
 
+#include "game/shop/ShopItemPage.h"
+
 #include <any>
 #include <charconv>
 #include <cmath>
@@ -97,7 +99,9 @@ size_t SubjectLength(const std::vector<std::string>& w, size_t from) {
   if (first == "screen" || first == "balances" || first == "skates" || first == "sound" || first == "state" ||
       first == "clock")
     return 1;
-  if ((first == "balance" || first == "var" || first == "pref" || first == "label") && left >= 2) return 2;
+  if ((first == "balance" || first == "var" || first == "pref" || first == "label" || first == "unlocked") &&
+      left >= 2)
+    return 2;
   if (first == "item" && left >= 3) return 3;
   return 0;
 }
@@ -129,6 +133,11 @@ std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<st
       if (CurrencyAccount* a = AccountOf(registry, c->CurrencyName()))
         parts.push_back(c->CurrencyName() + " " + Number(a->Balance()));
     return fmt::format("{}", fmt::join(parts, ", "));
+  }
+  if (what == "unlocked") {
+    const ShopItemPage* page = registry.Find<ShopItemPage>(s[1]);
+    if (!page) return Fail(error, fmt::format("there is no shop page \"{}\"", s[1]));
+    return std::to_string(page->UnlockedCount());
   }
   if (what == "balance") {
     CurrencyAccount* account = AccountOf(registry, s[1]);
