@@ -256,7 +256,7 @@ void WireShop(Scene& scene, GameObject& root, ShopController& shop, GameObject* 
   camera.lookAt = &hero->transform();
   camera.fieldOfView = 40.0f;
   auto& states = stage.AddComponent<CameraFollowOffsetStates>();
-  states.states = {{{0.0f, 3.0f, 20.0f}}, {{1.5f, 3.0f, 20.0f}}, {{1.2f, 0.8f, 11.0f}}};
+  states.states = {{{0.0f, 3.0f, 20.0f}}, {{1.5f, 3.0f, 20.0f}}, {{1.4f, 1.4f, 12.5f}}};
   camera.followOffset = states.states[1].followOffset;
   camera.trackedObjectOffset = {0.0f, -2.4f, 0.0f};  // the hero stands above the shop's panel
   shop.shopCamera = &states;
