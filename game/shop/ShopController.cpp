@@ -59,6 +59,7 @@ void ShopController::Start() {
   ShopView* view = shopView.Get();
   if (view) {
     view->Handler = this;
+    view->SelectTab(selectedCategory);
     if (engine::PageScroller* scroller = view->Scroller())
       scroller->onPageChanged.Add([this](int page) { OnPanelChanged(page); });
   }
@@ -158,6 +159,7 @@ void ShopController::SetCategory(int category) {
   const ShopItemPage* shown = CurrentPage();
   const RarityAsset* kind = shown ? shown->CategoryInfo() : nullptr;
   selectedCategory = category;
+  if (ShopView* view = shopView.Get()) view->SelectTab(category);
   PopulatePages();
   ShopItemPageCollection* now = Category();
   const std::vector<ShopItemPage*> pages = now ? now->Pages() : std::vector<ShopItemPage*>{};

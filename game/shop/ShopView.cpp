@@ -59,6 +59,12 @@ void ShopView::OnTabClicked(int tabIndex) {
   if (Handler) Handler->OnTabClicked(tabIndex);
 }
 
+void ShopView::SelectTab(int tabIndex) {
+  for (size_t i = 0; i < tabImages.size(); ++i)
+    if (engine::Image* image = tabImages[i].Get())
+      image->color = static_cast<int>(i) == tabIndex ? selectedTabColor : tabColor;
+}
+
 void ShopView::RefreshPagination() {
   engine::Transform* dots = pagination.Get();
   if (!dots) return;

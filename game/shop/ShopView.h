@@ -30,6 +30,10 @@ class ShopView final : public engine::Component {
   IShopViewHandler* Handler = nullptr;
   // Pictures painted in the theme's first and second colour.
   std::vector<engine::Ref<engine::Image>> primaryImages, secondaryImages;
+  // The category tabs, in category order: the shown one is lit.
+  std::vector<engine::Ref<engine::Image>> tabImages;
+  engine::Color tabColor{0.30f, 0.38f, 0.62f, 1.0f};
+  engine::Color selectedTabColor{1.0f, 0.76f, 0.18f, 1.0f};
 
   engine::PageScroller* Scroller() const { return shopPagesScroller.Get(); }
   int ActivePageIndex() const;
@@ -43,6 +47,7 @@ class ShopView final : public engine::Component {
   void RemoveLast();
   void SetSize(int size, const engine::Prefab& pagePrefab);
   void OnTabClicked(int tabIndex);
+  void SelectTab(int tabIndex);
   // Lights the dot of the shown page.
   void RefreshPagination();
 

@@ -231,6 +231,7 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
   for (int i = 0; i < 2; ++i) {
     engine::Button& tab = Pressable(box, tabs[i], {0.5f, 1}, {i == 0 ? -260.0f : 260.0f, -190}, {480, 100},
                                     "button", {0.30f, 0.38f, 0.62f, 1}, tabCaptions[i], 44);
+    view.tabImages.emplace_back(tab.gameObject().GetComponent<engine::Image>());
     engine::Ref<ShopView> v(&view);
     tab.onClick.Add([v, i] {
       if (ShopView* s = v.Get()) s->OnTabClicked(i);
