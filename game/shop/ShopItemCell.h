@@ -20,7 +20,7 @@ class ShopItemCell : public MVC::Shared::ViewElementCore<GDEShopItemData> {
   // Each shows the item's picture (its ItemImage, drawn by front/ as the item's icon).
   std::vector<engine::Ref<engine::Image>> itemPreviewImages;
   engine::Ref<engine::ProgressBar> unlockProgressbar;
-  std::string onPurchasedSfx = "ShopItemPurchased";
+  std::string onPurchasedSfx = "ShopItemUnlock";
   std::function<void(ShopItemCell&)> ShopItemCellClicked;
   // "watched / needed"; its maximum is the ads the item needs.
   engine::Ref<engine::Label> progressValueText;

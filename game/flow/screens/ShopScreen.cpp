@@ -1,5 +1,6 @@
 #include "game/flow/screens/ShopScreen.h"
 
+#include "engine/audio/AudioManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -192,6 +193,9 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
   shop.emeraldAccount = registry.Find<CurrencyAccount>("EmeraldsAccount");
   shop.gemsAccount = registry.Find<CurrencyAccount>("GemsAccount");
   shop.pageViewPrefab = Page();
+  // The unlock's one-shot (the sound is made from its name).
+  engine::AudioManager& audio = engine::AudioManager::Instance();
+  if (!audio.HasGroup("ShopItemUnlock")) audio.DefineGroup({.name = "ShopItemUnlock", .volume = 1.0f});
   for (CellKind kind : {CellKind::Plain, CellKind::Ads, CellKind::Priced}) {
     engine::Prefab cell = Cell(kind);
     shop.cellPrefabs[cell.name] = cell;
