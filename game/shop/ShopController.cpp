@@ -68,6 +68,8 @@ void ShopController::Start() {
   // Every payment moves a balance: the button and the attention flag follow.
   transactionListener_ = CurrencyAccount::onTransaction.Add(
       [this](const CurrencyAccount&, float) { HandleBalanceChangedEvent(); });
+  // An item won anywhere (a chest, a reward) can make a page new: the menu's mark follows.
+  itemListener_ = GameDataManager::AddItemChangedListener([this](const std::string&) { UpdateCanAffordUnlockValue(); });
   if (ShopItemPageCollection* category = Category()) {
     auto pages = category->Pages();
     category->CurrentPage(pages.empty() ? nullptr : pages.front());
@@ -79,6 +81,8 @@ void ShopController::Start() {
 void ShopController::OnDestroy() {
   if (transactionListener_ >= 0) CurrencyAccount::onTransaction.Remove(transactionListener_);
   transactionListener_ = -1;
+  if (itemListener_ >= 0) GameDataManager::RemoveItemChangedListener(itemListener_);
+  itemListener_ = -1;
 }
 
 void ShopController::PopulatePages() {
@@ -352,7 +356,6 @@ void ShopController::Buy(ShopItemCell& cell) {
   }
   GameAnalytics::NewResourceEvent(GAResourceFlowType::Source, CategoryName(GDEShopItemExtensions::Category(item)), 1,
                                   "Buy", RarityOf(item));
-  GameAnalytics::NewDesignEvent(fmt::format("Skins:{}:{}:Unlocked:Bought", RarityOf(item), item.key()));
   UnlockShopItem(cell, true);
   UpdateCanAffordUnlockValue();
 }

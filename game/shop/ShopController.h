@@ -110,6 +110,7 @@ class ShopController final : public engine::Component,
   bool canAffordAnUnlock_ = false;
   bool started_ = false;
   int transactionListener_ = -1;
+  int itemListener_ = -1;
   engine::RoutineHandle messageRoutine_{};
 };
 

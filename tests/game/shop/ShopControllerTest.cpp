@@ -225,8 +225,7 @@ TEST(ShopItemCellAds, VeryRareItemsTakeThreeAdsWhateverTheirOwnCount) {
 // The menu's mark: on with a new item even with no gems; the shop then opens on its page.
 TEST_F(ShopControllerTest, NewItemsMarkTheMenuAndOpenTheirPage) {
   EXPECT_EQ(Ui().FindObject(ShopScreenNames::kShopMark), nullptr);
-  ASSERT_TRUE(ShopInventory().Unlock("Character_Estella"));
-  Shop().UpdateCanAffordUnlockValue();
+  ASSERT_TRUE(ShopInventory().Unlock("Character_Estella"));  // as a chest or reward would
   EXPECT_NE(Ui().FindObject(ShopScreenNames::kShopMark), nullptr);
   Open();
   EXPECT_EQ(Title(), "RARE");
