@@ -136,7 +136,7 @@ int Run(const Options& o) {
 app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   static Options o;
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
-  cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward), Pause or PrivacyNotice");
+  cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward, Shop), Pause or PrivacyNotice");
   cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
   cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();

@@ -19,6 +19,7 @@
 #include "front/gl/Gl.h"
 #include "front/render/FontAtlas.h"
 #include "front/render/SceneRenderer.h"
+#include "front/ui/ItemIcons.h"
 #include "front/ui/UIDrawer.h"
 
 namespace front {
@@ -58,6 +59,8 @@ FrontApp::FrontApp(engine::Runtime& runtime, const FrontOptions& options) : runt
   ImGui_ImplSDL2_InitForOpenGL(window_->handle(), window_->glContext());
   ImGui_ImplOpenGL3_Init("#version 330");
   ui_ = std::make_unique<UIDrawer>(font_);
+  icons_ = std::make_unique<ItemIcons>(runtime_, *scene_);
+  ui_->SetItemIcons(icons_.get());
   if (options.sound && !options.window.offscreen) {
     audio_ = std::make_unique<SdlAudioBackend>();
     if (audio_->IsOpen()) engine::AudioManager::Instance().SetBackend(audio_.get());
@@ -176,6 +179,7 @@ void FrontApp::DrawConsole() {
 void FrontApp::DrawFrame() {
   int w = window_->width(), h = window_->height();
   engine::Screen::SetSize(w, h);
+  if (engine::UIRoot* ui = engine::UIRoot::Main()) icons_->Prepare(*ui);
   scene_->Draw(runtime_, CurrentCamera(), w, h);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();

@@ -18,6 +18,7 @@ namespace front {
 
 class SceneRenderer;
 class UIDrawer;
+class ItemIcons;
 class SdlAudioBackend;
 struct ViewCamera;
 
@@ -57,6 +58,7 @@ class FrontApp {
   std::unique_ptr<Window> window_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UIDrawer> ui_;
+  std::unique_ptr<ItemIcons> icons_;
   std::unique_ptr<SdlAudioBackend> audio_;
   ImFont* font_ = nullptr;
   bool mouseDown_ = false;

@@ -100,10 +100,11 @@ SceneRenderer::~SceneRenderer() {
   }
 }
 
-void SceneRenderer::Draw(const engine::Runtime& runtime, const ViewCamera& camera, int width, int height) {
+void SceneRenderer::Draw(const engine::Runtime& runtime, const ViewCamera& camera, int width, int height,
+                         const StageLook* stage) {
   using engine::ShaderGlobals;
-  engine::Color sky = ShaderGlobals::GetColor("_SkyColor", {0.55f, 0.78f, 0.95f, 1});
-  engine::Color fog = ShaderGlobals::GetColor("_FogColor", sky);
+  engine::Color sky = stage ? stage->background : ShaderGlobals::GetColor("_SkyColor", {0.55f, 0.78f, 0.95f, 1});
+  engine::Color fog = stage ? sky : ShaderGlobals::GetColor("_FogColor", sky);
   glViewport(0, 0, width, height);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -118,8 +119,8 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, const ViewCamera& camer
   shader_->Set("uLightDirection", glm::normalize(engine::Vector3(0.4f, -1.0f, 0.6f)));
   shader_->Set("uCameraPosition", camera.position);
   shader_->Set("uFogColor", fog);
-  shader_->Set("uFogStart", ShaderGlobals::GetFloat("_FogStart", 60.0f));
-  shader_->Set("uFogEnd", ShaderGlobals::GetFloat("_FogEnd", 220.0f));
+  shader_->Set("uFogStart", stage ? stage->fogStart : ShaderGlobals::GetFloat("_FogStart", 60.0f));
+  shader_->Set("uFogEnd", stage ? stage->fogEnd : ShaderGlobals::GetFloat("_FogEnd", 220.0f));
   for (const DrawItem& item : items_) {
     const Mesh& m = meshes_[static_cast<size_t>(item.shape)];
     shader_->Set("uModel", item.model);
@@ -130,7 +131,7 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, const ViewCamera& camer
     glDrawArrays(GL_TRIANGLES, 0, m.count);
   }
   glBindVertexArray(0);
-  if (texts_) texts_->Draw(camera, width, height);
+  if (texts_ && !stage) texts_->Draw(camera, width, height);
 }
 
 }  // namespace front

@@ -28,6 +28,13 @@ struct DrawItem {
 void CollectDrawItems(const engine::Runtime& runtime, std::vector<DrawItem>& out);
 engine::Color ResolveColor(const engine::Material* material);
 
+// What a picture of a small stage (an item's icon) sets apart from the scene's look.
+struct StageLook {
+  engine::Color background{0.93f, 0.94f, 0.96f, 1.0f};
+  float fogStart = 1000.0f;
+  float fogEnd = 2000.0f;
+};
+
 class SceneRenderer {
  public:
   SceneRenderer();  // needs a current GL 3.3 context
@@ -35,7 +42,9 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void Draw(const engine::Runtime& runtime, const ViewCamera& camera, int width, int height);
+  // With a stage look the sky and fog are its own, not the scene's.
+  void Draw(const engine::Runtime& runtime, const ViewCamera& camera, int width, int height,
+            const StageLook* stage = nullptr);
 
  private:
   struct Mesh {

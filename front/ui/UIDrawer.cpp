@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
 #include "front/ui/IconPainter.h"
+#include "front/ui/ItemIcons.h"
 
 namespace front {
 namespace {
@@ -56,7 +57,13 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
             dl.PathArcTo(c, rad, -1.5708f, -1.5708f + 6.2832f * f, 32);
             dl.PathFillConvex(Pack(image->color, alpha * dim));
           } else {
-            PaintIcon(dl, image->sprite, fill, Pack(image->color, alpha * dim));
+            // GL textures run bottom-up.
+            if (GLuint icon = icons_ ? icons_->Texture(image->sprite) : 0)
+              dl.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(icon)), {fill.x, fill.y},
+                                 {fill.x + fill.w, fill.y + fill.h}, {0, 1}, {1, 0}, Pack(image->color, alpha * dim),
+                                 std::min(fill.w, fill.h) * 0.12f);
+            else
+              PaintIcon(dl, image->sprite, fill, Pack(image->color, alpha * dim));
           }
         }
       }

@@ -9,15 +9,20 @@ struct ImDrawList;
 
 namespace front {
 
+class ItemIcons;
+
 class UIDrawer {
  public:
   // `font` may be null (ImGui's own font then).
   explicit UIDrawer(ImFont* font) : font_(font) {}
+  // Item pictures are drawn from these when set.
+  void SetItemIcons(const ItemIcons* icons) { icons_ = icons; }
   void Draw(const engine::UIRoot& root, ImDrawList& dl, int screenWidth, int screenHeight);
 
  private:
   void DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImDrawList& dl, float alpha, int screenHeight);
   ImFont* font_;
+  const ItemIcons* icons_ = nullptr;
 };
 
 }  // namespace front

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/camerarig/CameraBrain.h"
+#include "engine/camerarig/VirtualCamera.h"
+#include "game/hero/camera/CameraFollowOffsetStates.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/flow/TaskRegistry.h"
@@ -40,6 +42,7 @@
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/meta/DelayCall.h"
 #include "game/meta/DelayShowController.h"
+#include "game/flow/screens/ShopScreen.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/hero/core/CharacterCore.h"
@@ -161,6 +164,7 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   canvas.AddComponent<engine::UIRect>();
   auto& ui = canvas.AddComponent<engine::UIRoot>();
   Screens screens = ScreenLayouts::Build(ui);
+  ShopScreen::Build(ui, registry);
   // The pause screen's happenings are channels the analytics listener hears.
   if (screens.pause) {
     for (auto [list, name] : {std::pair{&screens.pause->onPaused, "OnPauseButtonClicked"},
@@ -267,6 +271,31 @@ void BuildAnalytics(GameObject& game, engine::AssetRegistry& registry, Character
   listener.SetEnabled(true);
 }
 
+// The shop pays with the ads and shows the hero on its stage: a camera in front of the hero,
+// framed per category (state 1 characters, 2 skates), live while the shop is open.
+void WireShop(Scene& scene, GameObject& root, ShopController& shop, GameObject* hero, LevelContent* levels) {
+  shop.adManager = scene.FindObjectOfType<AdManager>(true);
+  // The shop opens on the kind of page the current level names.
+  if (levels)
+    shop.relatedShopCategory = [levels]() -> const RarityAsset* {
+      LevelSettings* level = levels->System().CurrentLevelSettings();
+      return level ? level->RelatedShopCategory() : nullptr;
+    };
+  if (!hero) return;
+  GameObject& stage = scene.CreateObject("ShopCamera", &root.transform());
+  auto& camera = stage.AddComponent<engine::VirtualCamera>();
+  camera.priority = 50;
+  camera.follow = &hero->transform();
+  camera.lookAt = &hero->transform();
+  camera.fieldOfView = 40.0f;
+  auto& states = stage.AddComponent<CameraFollowOffsetStates>();
+  states.states = {{{0.0f, 3.0f, 20.0f}}, {{1.5f, 3.0f, 20.0f}}, {{1.4f, 1.4f, 12.5f}}};
+  camera.followOffset = states.states[1].followOffset;
+  camera.trackedObjectOffset = {0.0f, -2.4f, 0.0f};  // the hero stands above the shop's panel
+  shop.shopCamera = &states;
+  stage.SetActive(false);
+}
+
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& registry = boot.registry();
   BuildCamera(scene, root);
@@ -329,6 +358,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
       look->background->SetAnchor(&hero.root->transform());
     BuildAnalytics(game, registry, hero.core);
+    if (auto* shop = scene.FindObjectOfType<ShopController>(true)) WireShop(scene, root, *shop, hero.root, built);
     // The pause screen holds this hero: its motor and skates controller stop while paused.
     if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
@@ -351,7 +381,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   const std::pair<const char*, const char*> buttons[] = {
       {ScreenNames::kPlayButton, "Play"},           {ScreenNames::kContinueButton, "Continue"},
       {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
-      {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"}};
+      {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"},
+      {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();

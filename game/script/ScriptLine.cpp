@@ -1,5 +1,6 @@
 #include "game/script/ScriptLine.h"
 
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "game/core/ClockText.h"
+#include "game/services/ads/Corvelkit.h"
 #include "game/script/ScriptSubject.h"
 #include "game/services/ads/Corvelkit.h"
 
@@ -50,7 +52,8 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"drag", ScriptOp::Drag},     {"release", ScriptOp::Release}, {"play", ScriptOp::Play},
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
-      {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads}};
+      {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads},         {"deposit", ScriptOp::Deposit},
+      {"unlock", ScriptOp::Unlock}};
   return ops;
 }
 
@@ -89,7 +92,7 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     case ScriptOp::Ads:
       if (w.empty()) return "expected: ads OUTCOME [OUTCOME ...] (watch, close, fail, none or late)";
       for (const std::string& word : w)
-        if (!Corvel::ParseAdOutcome(word)) return fmt::format("\"{}\" is not watch, close, fail, none or late", word);
+        if (!Corvel::ParseAdOutcome(word)) return fmt::format("an ad is watched, closed, fails, is none or late, not \"{}\"", word);
       return "";
     case ScriptOp::Play: {
       if (auto e = count(0, 3, "play [skilled|novice|idle|random] [keys] [SECONDS]"); !e.empty()) return e;
@@ -132,6 +135,11 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
                            fmt::join(w.begin(), w.begin() + static_cast<long>(n), " "));
       return "";
     }
+    case ScriptOp::Deposit:
+      if (auto e = count(2, 2, "deposit CURRENCY AMOUNT"); !e.empty()) return e;
+      if (!IsNumber(w[1], number) || number <= 0.0) return fmt::format("\"{}\" is not an amount above 0", w[1]);
+      return "";
+    case ScriptOp::Unlock: return count(1, 1, "unlock KEY");
     case ScriptOp::Let: {
       // let NAME = SUBJECT, or SUBJECT + VALUE / SUBJECT - VALUE (a number or $NAME)
       const bool sum = w.size() >= 5 && (w[w.size() - 2] == "+" || w[w.size() - 2] == "-");

@@ -9,7 +9,7 @@
 
 namespace Orvn {
 
-enum class ScriptOp { Frames, Wait, Press, Drag, Release, Play, Clock, Shot, Print, Expect, Let, Restart, Crash, Ads };
+enum class ScriptOp { Frames, Wait, Press, Drag, Release, Play, Clock, Shot, Print, Expect, Let, Restart, Crash, Ads, Deposit, Unlock };
 
 struct ScriptLine {
   int number = 0;     // 1-based, in the file

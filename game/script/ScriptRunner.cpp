@@ -23,6 +23,10 @@
 #include "game/scenes/BotSeat.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/script/ScriptSubject.h"
+#include "game/economy/CurrencyAccount.h"
+#include "game/economy/CurrencyFlowReason.h"
+#include "game/services/ads/Corvelkit.h"
+#include "game/shop/ShopInventory.h"
 
 namespace Orvn {
 
@@ -204,6 +208,19 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
       Corvel::Corvelkit::Instance().QueueOutcomes(outcomes);
       return "";
     }
+    case ScriptOp::Deposit: {
+      CurrencyAccount* account = nullptr;
+      for (CurrencyAccount* a : game_->registry().FindAll<CurrencyAccount>())
+        if (a->Enabled() && a->CurrencyType() && a->CurrencyType()->CurrencyName() == w[0]) account = a;
+      if (auto* named = game_->registry().Find<CurrencyAccount>(w[0] + "Account")) account = named;
+      if (!account) return fmt::format("no account of currency \"{}\"", w[0]);
+      CurrencyFlowReason reason("Script", "Deposit");
+      account->Deposit(std::stof(w[1]));
+      return "";
+    }
+    case ScriptOp::Unlock:
+      if (!ShopInventory().Unlock(w[0])) return fmt::format("\"{}\" is no shop item, or is owned already", w[0]);
+      return "";
   }
   return "";
 }

@@ -1,8 +1,11 @@
 #include "game/script/ScriptSubject.h"
 
+#include "game/shop/ShopItemPage.h"
+
 #include <any>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -23,6 +26,7 @@
 #include "game/hero/control/SkatesController.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/services/ads/Corvelkit.h"
+#include "game/services/analytics/JsonLinesAnalyticsClient.h"
 
 namespace Orvn {
 
@@ -88,6 +92,21 @@ std::optional<std::string> ItemField(const std::string& key, const std::string& 
   }
 }
 
+// The sources less the sinks of a currency among the resource events logged so far.
+std::optional<std::string> NetFlow(const std::filesystem::path& log, const std::string& currency, std::string& error) {
+  std::ifstream in(log);
+  if (!in) return Fail(error, fmt::format("there is no analytics log at {}", log.string()));
+  double net = 0.0;
+  std::string line;
+  while (std::getline(in, line)) {
+    const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+    if (!e.is_object() || e.value("kind", "") != "resource" || e.value("currency", "") != currency) continue;
+    const double amount = e.value("amount", 0.0);
+    net += e.value("flow", "") == "Sink" ? -amount : amount;
+  }
+  return Number(net);
+}
+
 }  // namespace
 
 size_t SubjectLength(const std::vector<std::string>& w, size_t from) {
@@ -97,7 +116,10 @@ size_t SubjectLength(const std::vector<std::string>& w, size_t from) {
   if (first == "screen" || first == "balances" || first == "skates" || first == "sound" || first == "state" ||
       first == "clock")
     return 1;
-  if ((first == "balance" || first == "var" || first == "pref" || first == "label") && left >= 2) return 2;
+  if ((first == "balance" || first == "var" || first == "pref" || first == "label" || first == "unlocked" ||
+       first == "flow") &&
+      left >= 2)
+    return 2;
   if (first == "item" && left >= 3) return 3;
   return 0;
 }
@@ -130,6 +152,12 @@ std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<st
         parts.push_back(c->CurrencyName() + " " + Number(a->Balance()));
     return fmt::format("{}", fmt::join(parts, ", "));
   }
+  if (what == "unlocked") {
+    const ShopItemPage* page = registry.Find<ShopItemPage>(s[1]);
+    if (!page) return Fail(error, fmt::format("there is no shop page \"{}\"", s[1]));
+    return std::to_string(page->UnlockedCount());
+  }
+  if (what == "flow") return NetFlow(boot.dataDir() / JsonLinesAnalyticsClient::kFileName, s[1], error);
   if (what == "balance") {
     CurrencyAccount* account = AccountOf(registry, s[1]);
     if (!account) return Fail(error, fmt::format("there is no currency \"{}\" with an account", s[1]));

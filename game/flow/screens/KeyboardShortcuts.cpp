@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/flow/screens/ShopScreen.h"
 #include "game/services/PrivacyConsent.h"
 
 namespace Orvn {
@@ -41,7 +42,8 @@ bool KeyboardShortcuts::Back() {
     }
     if (p->TryPause()) return true;
   }
-  if (PressFirstShown({ScreenNames::kCloseSettings, ScreenNames::kReviveDeclineButton, ScreenNames::kHomeButton}))
+  if (PressFirstShown({ScreenNames::kCloseSettings, ScreenNames::kReviveDeclineButton, ScreenNames::kHomeButton,
+                       ShopScreenNames::kClose}))
     return true;
   engine::UIRoot* ui = engine::UIRoot::Main();
   return ui && ui->Back();

@@ -62,6 +62,11 @@ TEST(ScriptLine, RejectsBadLinesNamingThem) {
       {"expect not balance Gems = 1", "expect not screen NAME"},
       {"let x balance Gems", "let NAME = SUBJECT"},
       {"restart please", "the command alone"},
+      {"ads", "expected: ads OUTCOME"},
+      {"ads watch skip", "not \"skip\""},
+      {"deposit Gems", "expected: deposit CURRENCY AMOUNT"},
+      {"deposit Gems -5", "not an amount above 0"},
+      {"unlock", "expected: unlock KEY"},
   };
   for (const auto& c : cases) {
     try {
