@@ -14,7 +14,9 @@ std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::fi
   const auto& g = Globals();
   if (!g.ads.empty()) Corvel::Corvelkit::Instance().standingOutcome = Corvel::ParseAdOutcome(g.ads);
   try {
-    return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, dataDir, g.remoteConfig});
+    Orvn::BootOptions options{g.contentDir, dataDir, g.remoteConfig};
+    options.language = g.language;
+    return std::make_unique<Orvn::GameBootstrap>(std::move(options));
   } catch (const engine::flow::FlowGraphError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
   } catch (const engine::ContentError& e) {

@@ -5,6 +5,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
+#include "engine/localization/Localization.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
@@ -16,6 +17,7 @@
 #include "game/level/ThemeKinds.h"
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/GameSegmentTemplates.h"
+#include "game/flow/GameLanguage.h"
 #include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/TableItemDataFields.h"
@@ -61,6 +63,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
   GameSegmentTemplates::RegisterFactory();
   engine::PreferenceStore::SetCurrent(&store_);
+  GameLanguage::Load(options_.contentDir, options_.language);
   tables_.Init(options_.contentDir / "gde_data.json", options_.dataDir);
   engine::ItemDataTables::SetCurrent(&tables_);
   itemFields_ = std::make_unique<TableItemDataFields>(tables_);
@@ -119,6 +122,7 @@ void GameBootstrap::DropWithoutSaving() {
 
 void GameBootstrap::ForgetProcessState() {
   engine::AudioManager::Instance().Reset();
+  engine::Localization::Reset();
   engine::Haptics::Instance().Reset();
   engine::TouchScreen::Current().Reset();
   engine::DebugConsole::Instance().Reset();

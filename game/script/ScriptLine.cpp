@@ -49,7 +49,7 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"drag", ScriptOp::Drag},     {"release", ScriptOp::Release}, {"play", ScriptOp::Play},
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
-      {"crash", ScriptOp::Crash}};
+      {"crash", ScriptOp::Crash},   {"give", ScriptOp::Give}};
   return ops;
 }
 
@@ -85,6 +85,10 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     case ScriptOp::Release:
     case ScriptOp::Restart:
     case ScriptOp::Crash: return count(0, 0, "the command alone");
+    case ScriptOp::Give:
+      if (auto e = count(2, 2, "give CURRENCY AMOUNT"); !e.empty()) return e;
+      if (!IsNumber(w[1], number) || number <= 0.0) return fmt::format("\"{}\" is not an amount to give", w[1]);
+      return "";
     case ScriptOp::Play:
       if (auto e = count(0, 2, "play [skilled|idle|random] [SECONDS]"); !e.empty()) return e;
       if (!w.empty() && w[0] != "skilled" && w[0] != "idle" && w[0] != "random")

@@ -16,6 +16,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/core/ClockText.h"
 #include "game/core/SharedVariables.h"
+#include "game/economy/CurrencyAccount.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/scenes/BotSeat.h"
 #include "game/scenes/MainLevelPorts.h"
@@ -167,6 +168,13 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
       std::string value;
       if (std::string why = Read({w.begin() + 2, w.end()}, value); !why.empty()) return why;
       values_[w[0]] = value;
+      return "";
+    }
+    case ScriptOp::Give: {
+      CurrencyAccount* account = AccountOf(game_->registry(), w[0]);
+      if (!account) return fmt::format("there is no currency \"{}\"", w[0]);
+      account->Deposit(std::stof(w[1]));
+      StepFrames(1);
       return "";
     }
     case ScriptOp::Restart:

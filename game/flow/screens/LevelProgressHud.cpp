@@ -2,13 +2,20 @@
 
 #include <string>
 
+#include "engine/localization/Localization.h"
+#include "game/core/TextFormatter.h"
+#include "game/flow/screens/ScreenTerms.h"
+
 namespace Orvn {
 
 void LevelProgressHud::LateUpdate() {
   const int level = currentLevel.Value();
-  if (level != shownLevel_) {
+  const std::string& language = engine::Localization::CurrentLanguageCode();
+  if (level != shownLevel_ || language != shownLanguage_) {
     shownLevel_ = level;
-    if (engine::Label* l = menuLevelLabel.Get()) l->SetText("LEVEL " + std::to_string(level));
+    shownLanguage_ = language;
+    if (engine::Label* l = menuLevelLabel.Get())
+      l->SetText(ApplyTextPattern(engine::Localization::GetTranslation(ScreenTerms::kLevel), std::to_string(level)));
     if (engine::Label* l = currentLevelMark.Get()) l->SetText(std::to_string(level));
     if (engine::Label* l = nextLevelMark.Get()) l->SetText(std::to_string(level + 1));
   }

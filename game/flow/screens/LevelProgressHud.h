@@ -2,7 +2,7 @@
 // Keeps the menu's and the HUD's level displays in step with the game: the level
 // badge ("LEVEL 3"), the HUD's marks of this level and the next, the bar of the
 // hero's way along the level's path, and one progress cell per segment lit up to
-// the segment the hero rides. Texts are rewritten only when their number changes.
+// the segment the hero rides. Texts are rewritten only when their number (or the language) changes.
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/scene/Component.h"
 #include "engine/spline/SplineTracker.h"
@@ -28,6 +28,7 @@ class LevelProgressHud final : public engine::Component {
 
  private:
   int shownLevel_ = -1;
+  std::string shownLanguage_;  // the badge's words follow the language
   int shownSegments_ = -1;
   int shownSegment_ = -1;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioManager.h"
+#include "engine/localization/Localization.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIRect.h"
@@ -32,6 +33,7 @@ struct ScreenViews : testing::Test {
   UIRoot& root = canvas.AddComponent<UIRoot>();
   void SetUp() override { AudioManager::Instance().Reset(); }
   void TearDown() override {
+    engine::Localization::Reset();
     AudioManager::Instance().Reset();
     Time::SetTimeScale(1.0f);
   }
@@ -179,7 +181,13 @@ TEST_F(ScreenViews, ProgressCellsSetBeforeTheFirstFrameAreNotDoubled) {
   EXPECT_EQ(o.transform().childCount(), 4u);
 }
 
-TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumber) {
+TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumberAndTheLanguage) {
+  engine::LocalizationTable table;
+  table.AddLanguage({"English", "en"});
+  table.AddLanguage({"Spanish", "es"});
+  table.SetTerm("LEVEL", engine::TermType::Text, 0, "LEVEL {0}");
+  table.SetTerm("LEVEL", engine::TermType::Text, 1, "NIVEL {0}");
+  engine::Localization::SetTable(std::move(table));
   IntVariable level;
   level.Value(3);
   auto& hud = canvas.AddComponent<LevelProgressHud>();
@@ -198,6 +206,9 @@ TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumber) {
   runtime.Step(0.02f);
   EXPECT_EQ(badge.text, "LEVEL 4");
   EXPECT_EQ(next.text, "5");
+  engine::Localization::SetCurrentLanguage("es");
+  runtime.Step(0.02f);
+  EXPECT_EQ(badge.text, "NIVEL 4");
 }
 
 TEST_F(ScreenViews, LevelMarksShowDoneCurrentAndToCome) {
