@@ -8,6 +8,8 @@
 #include "game/economy/Currency.h"
 #include "game/hero/eol/LandingCell.h"
 #include "game/hero/motor/SpeedBoostRepresentation.h"
+#include "game/core/SharedVariables.h"
+#include "game/hero/obstacles/ColouredObstaclesABTest.h"
 #include "game/hero/obstacles/ObstacleCore.h"
 #include "game/hero/propulsion/PropulsionPad.h"
 #include "game/hero/propulsion/PropulsionTarget.h"
@@ -59,6 +61,13 @@ const Prefab* GameSegmentTemplates::Find(std::string_view name) const {
   // The segment joins the level's live segments while it exists, and knows its kind.
   auto outer = std::make_unique<Prefab>(Prefab{inner->name, [this, inner](GameObject& root) {
     inner->build(root);
+    // The remote "coloured obstacles" variant paints the segment's hazards in one colour of its own.
+    if (Transform* hazards = root.transform().Find("Hazards")) {
+      auto& coloured = hazards->gameObject().AddComponent<ColouredObstaclesABTest>();
+      coloured.overrideMaterial = &ColouredHazardMaterial();
+      coloured.SearchForMeshRenderers();
+      coloured.Apply(coloured.Enabled());
+    }
     root.AddComponent<SegmentKindRecorder>();
     if (auto* segments = registry_.Find<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset))
       root.AddComponent<LevelSegmentCollectionAdder>().targetCollection = segments;
@@ -82,6 +91,12 @@ void GameSegmentTemplates::DressLandingCell(GameObject& cell, float multiplier, 
   landing.textComponent = &label;
   landing.surface = cell.GetComponent<MeshRenderer>();
   landing.Initialize(color, multiplier);
+}
+
+Material& GameSegmentTemplates::ColouredHazardMaterial() const {
+  Material& m = MaterialLibrary::Instance().Get(kColouredHazardMaterial);
+  if (auto* colour = registry_.Find<ColorVariable>(kColouredHazardColour)) m.SetColor(colour->Value());
+  return m;
 }
 
 void GameSegmentTemplates::Dress() {
