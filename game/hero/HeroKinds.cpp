@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/flow/Blackboard.h"
 #include "engine/flow/TaskRegistry.h"
+#include "game/hero/camera/HeroCameraFramings.h"
 #include "game/hero/look/SkateLookAsset.h"
 #include "game/hero/motor/SpeedIncrement.h"
 #include "game/hero/tasks/ApplySpeedIncrement.h"
@@ -15,6 +16,7 @@ void RegisterHeroKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<SpeedIncrement>("SpeedIncrement");
   engine::flow::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
   registry.RegisterKind<SkateLookAsset>("SkateLook");
+  registry.RegisterKind<HeroCameraFramings>("HeroCameraFramings");
 }
 
 void RegisterHeroTasks(engine::flow::TaskRegistry& registry) {

@@ -37,6 +37,7 @@
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/hero/core/CharacterCore.h"
+#include "game/hero/camera/HeroCameraFramings.h"
 #include "game/hero/core/HeroBuilder.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
@@ -235,6 +236,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     options.path = &built->LevelPath();
     options.currencyAccounts = registry.Find<CurrencyAccountCollection>("HeroCurrencyAccounts");
     options.eolmMultiplier = &ports.eolmMultiplier;
+    options.cameraFramings = registry.Find<HeroCameraFramings>(HeroCameraFramings::kAssetName);
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);

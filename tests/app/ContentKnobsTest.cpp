@@ -72,6 +72,8 @@ TEST(ContentKnobs, OneChangedValueChangesWhatTheGameDraws) {
        "\"B_GP_OBSTACLES_COLORED_ENABLED\": true", kRun, nullptr},
       {"the coloured obstacles' colour", "themes/themes.assets.json", "[1.0, 0.2, 0.75, 1]", "[0.1, 0.9, 0.2, 1]", kRun,
        "\"B_GP_OBSTACLES_COLORED_ENABLED\": false"},
+      {"a camera framing", "hero/camera.assets.json", "\"followOffset\": [0, 4, -8]", "\"followOffset\": [0, 7, -13]",
+       kRun, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
