@@ -9,6 +9,7 @@
 #include "engine/camerarig/CameraBrain.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/flow/TaskRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -150,6 +151,7 @@ std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_
   try {
     catalogue = SegmentCatalogue::Load(content / "catalogue");
     templates = std::make_unique<GameSegmentTemplates>(content, boot.registry());
+    catalogue->CheckFeatures(*templates, engine::Localization::Table());
     auto levels = std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
     templates->Bind(*levels);
     return levels;
