@@ -20,6 +20,10 @@
 #include "game/flow/screens/SegmentedLevelView.h"
 #include "game/flow/screens/SegmentedProgressView.h"
 #include "game/flow/screens/ShowPauseMenu.h"
+#include "game/flow/screens/ScreenTerms.h"
+#include "game/core/LocalizedText.h"
+
+#include <algorithm>
 
 using namespace engine;
 using namespace Orvn;
@@ -209,6 +213,20 @@ TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumberAndTheLanguage) {
   engine::Localization::SetCurrentLanguage("es");
   runtime.Step(0.02f);
   EXPECT_EQ(badge.text, "NIVEL 4");
+}
+
+// Start-up checks the table against the terms the screens declare; a label whose term is not
+// declared would slip past that check and show a bare term.
+TEST_F(ScreenViews, EveryLabelTermOfTheScreensIsDeclared) {
+  ScreenLayouts::Build(root);
+  std::vector<LocalizedText*> texts;
+  canvas.GetComponentsInChildren<LocalizedText>(texts, true);
+  GameObject& pause = scene.Instantiate(ScreenLayouts::PauseNotification(), &canvas.transform());
+  pause.GetComponentsInChildren<LocalizedText>(texts, true);
+  ASSERT_GT(texts.size(), 10u);
+  for (LocalizedText* t : texts)
+    EXPECT_NE(std::find(ScreenTerms::kAll.begin(), ScreenTerms::kAll.end(), t->term), ScreenTerms::kAll.end())
+        << t->term << " on " << t->gameObject().name();
 }
 
 TEST_F(ScreenViews, LevelMarksShowDoneCurrentAndToCome) {
