@@ -14,6 +14,7 @@ struct GlobalOptions {
   std::string remoteConfig;  // --remote-config or SKATELINE_REMOTE_CONFIG; "none": built-in defaults only
   std::string contentDir;    // --content; empty: the content folder next to the sources
   std::string now;           // --now or SKATELINE_NOW; empty: the system's time
+  std::string language;      // --language: name or code of the language the screens are in
   std::string ads;           // --ads: what every advertisement does; empty: the player (or sim's bot) decides
 };
 

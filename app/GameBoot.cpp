@@ -16,8 +16,10 @@ std::unique_ptr<Orvn::GameBootstrap> Boot(const char* command, const std::filesy
   const auto& g = Globals();
   if (!g.ads.empty()) Corvel::Corvelkit::Instance().standingOutcome = Corvel::ParseAdOutcome(g.ads);
   try {
-    return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{
-        .contentDir = g.contentDir, .dataDir = dataDir, .inMemory = inMemory, .remoteConfig = g.remoteConfig});
+    Orvn::BootOptions options{
+        .contentDir = g.contentDir, .dataDir = dataDir, .inMemory = inMemory, .remoteConfig = g.remoteConfig};
+    options.language = g.language;
+    return std::make_unique<Orvn::GameBootstrap>(std::move(options));
   } catch (const engine::flow::FlowGraphError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
   } catch (const engine::ContentError& e) {

@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
   root.add_option("--remote-config", g.remoteConfig,
                   "JSON file of remote tuning values, or 'none' for the built-in defaults");
   root.add_option("--content", g.contentDir, "Folder of the game's content files");
+  root.add_option("--language", g.language,
+                  "Language of the screens, by name or code (English/en, Spanish/es); "
+                  "default: the one chosen on the settings screen");
   root.add_option("--now", g.now,
                   "Start the game clock at this local time, e.g. 2027-02-14T19:59:00 (default: now); "
                   "headless commands then advance it with game time only");

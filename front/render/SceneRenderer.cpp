@@ -54,6 +54,9 @@ engine::Color ResolveColor(const engine::Material* m) {
   if (!m) return engine::Colors::white;
   engine::Color c = m->color();
   if (!m->globalTint().empty()) c *= engine::ShaderGlobals::GetColor(m->globalTint());
+  // A highlighted object (a passed obstacle) leans towards its light tint by its ambient power.
+  if (m->HasFloat("_AmbientPower"))
+    c = engine::LerpColor(c, m->GetColorProperty("_LightTint", c), m->GetFloat("_AmbientPower"));
   return c;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/LargeNumberFormatter.h"
 
 namespace Orvn {
 
@@ -41,7 +42,9 @@ void CurrencyAccountView::OnDisable() {
 }
 
 void CurrencyAccountView::Show() {
-  if (engine::Label* label = balanceLabel.Get()) label->SetText(std::to_string(engine::Mathf::RoundToInt(Balance())));
+  // Shortened past 999 (1.23m), so a large balance keeps to the counter's one line.
+  if (engine::Label* label = balanceLabel.Get())
+    label->SetText(LargeNumberFormatter().Format(engine::Mathf::RoundToInt(Balance())));
   if (engine::Image* image = iconImage.Get()) image->sprite = CurrencyIcon();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shows one account: its balance (rounded) in a label and its currency's icon in
+// Shows one account: its balance (rounded, large ones shortened) in a label and its currency's icon in
 // an image, refreshed on every balance write while enabled. Flying icons land on
 // iconTransform, or on the view itself.
 #include "engine/scene/Component.h"

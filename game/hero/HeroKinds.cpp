@@ -4,6 +4,7 @@
 #include "engine/flow/TaskRegistry.h"
 #include "game/hero/look/CharacterLookAsset.h"
 #include "game/flow/FlowAssetBridge.h"
+#include "game/hero/camera/HeroCameraFramings.h"
 #include "game/hero/look/SkateLookAsset.h"
 #include "game/hero/motor/SpeedIncrement.h"
 #include "game/hero/tasks/ApplySpeedIncrement.h"
@@ -18,6 +19,7 @@ void RegisterHeroKinds(engine::AssetRegistry& registry) {
   FlowAssetBridge::RegisterAssetClass<SpeedIncrement>("SpeedIncrement");
   registry.RegisterKind<SkateLookAsset>("SkateLook");
   registry.RegisterKind<CharacterLookAsset>("CharacterLook");
+  registry.RegisterKind<HeroCameraFramings>("HeroCameraFramings");
 }
 
 void RegisterHeroTasks(engine::flow::TaskRegistry& registry) {

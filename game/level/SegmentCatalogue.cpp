@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/localization/LocalizationTable.h"
+#include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/UnlockableSegmentNames.h"
 
 namespace {
@@ -181,6 +183,21 @@ void SegmentCatalogue::LoadFeatures(const std::filesystem::path& path) {
     feature->unlockedObject3DPreviewPrefab = Text(e, "unlockedObject3DPreviewPrefab", at, false);
     if (const json* level = Field(e, "unlockedAtLevel")) feature->unlockedAtLevel = NonNegativeInt(level, "unlockedAtLevel", at);
     features_.push_back(std::move(feature));
+  }
+}
+
+void SegmentCatalogue::CheckFeatures(const ISegmentTemplateProvider& templates,
+                                     const engine::LocalizationTable& table) const {
+  for (const auto& f : features_) {
+    const std::string where = fmt::format("{}: feature \"{}\"", FeaturesFile, f->name);
+    if (!f->unlockedObject3DPreviewPrefab.empty() && !templates.Find(f->unlockedObject3DPreviewPrefab))
+      throw CatalogueError(fmt::format("{}: field \"unlockedObject3DPreviewPrefab\": there is no template \"{}\"",
+                                       where, f->unlockedObject3DPreviewPrefab));
+    if (f->localizedName.empty()) continue;
+    for (size_t i = 0; i < table.Languages().size(); ++i)
+      if (!table.Translation(f->localizedName, static_cast<int>(i)))
+        throw CatalogueError(fmt::format("{}: field \"localizedName\": the term \"{}\" has no {} translation",
+                                         where, f->localizedName, table.Languages()[i].name));
   }
 }
 

@@ -18,7 +18,13 @@
 #include "game/level/UnlockableSegmentAsset.h"
 #include "game/level/UnlockableSegmentAssetCollection.h"
 
+namespace engine {
+class LocalizationTable;
+}
+
 // Bad catalogue content, caught as any other content error at start-up.
+class ISegmentTemplateProvider;
+
 class CatalogueError : public engine::ContentError {
  public:
   using engine::ContentError::ContentError;
@@ -42,6 +48,10 @@ class SegmentCatalogue {
   const std::vector<std::unique_ptr<UnlockAsset>>& Features() const { return features_; }
   const UnlockAsset* FindFeature(const std::string& name) const;
   const UnlockableSegmentAsset* FindKind(const std::string& name) const;
+  // An unlock notice shows a feature's preview and its name, so both must exist: the
+  // preview among the templates, the name's term in every language of the table.
+  // Throws CatalogueError naming the feature and what is missing.
+  void CheckFeatures(const ISegmentTemplateProvider& templates, const engine::LocalizationTable& table) const;
 
  private:
   void LoadFeatures(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/core/SoundGroupAsset.h"
@@ -21,6 +22,7 @@
 #include "game/level/ThemeKinds.h"
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/GameSegmentTemplates.h"
+#include "game/flow/GameLanguage.h"
 #include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PresentationOnly.h"
@@ -79,6 +81,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   GameSegmentTemplates::RegisterFactory();
   MarkPresentationOnlySystems();
   engine::PreferenceStore::SetCurrent(&store_);
+  GameLanguage::Load(options_.contentDir, options_.language);
   engine::ItemDataTables::SetCurrent(&tables_);
   GameDataManager::Initialize(tables_, options_.contentDir / "gde_data.json", options_.dataDir);
   itemFields_ = std::make_unique<TableItemDataFields>(tables_);
@@ -141,6 +144,7 @@ void GameBootstrap::DropWithoutSaving() {
 
 void GameBootstrap::ForgetProcessState() {
   engine::AudioManager::Instance().Reset();
+  engine::Localization::Reset();
   engine::Haptics::Instance().Reset();
   engine::TouchScreen::Current().Reset();
   engine::DebugConsole::Instance().Reset();

@@ -42,6 +42,7 @@ struct BootOptions {
   std::string remoteConfig;          // "" shipped values, "none" built-in defaults, else a file
   // Where analytics events go; none: "analytics.jsonl" in the data folder.
   IAnalyticsClient* analytics = nullptr;
+  std::string language;  // name or code; empty: the player's stored choice
 };
 
 class GameBootstrap {

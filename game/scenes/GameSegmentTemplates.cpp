@@ -10,7 +10,12 @@
 #include "game/flow/GameSettings.h"
 #include "game/hero/motor/SpeedBoostRepresentation.h"
 #include "game/hero/motor/SpeedIncrement.h"
+#include "game/core/SharedVariables.h"
+#include "game/hero/obstacles/ColouredObstaclesABTest.h"
 #include "game/hero/obstacles/ObstacleCore.h"
+#include "game/hero/obstacles/ObstacleCoreCallbacks.h"
+#include "game/hero/obstacles/ObstacleHighlighter.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/hero/propulsion/PropulsionPad.h"
 #include "game/hero/propulsion/PropulsionTarget.h"
 #include "game/level/Collectable.h"
@@ -64,6 +69,7 @@ const Prefab* GameSegmentTemplates::Find(std::string_view name) const {
   // The segment joins the level's live segments while it exists, and knows its kind.
   auto outer = std::make_unique<Prefab>(Prefab{inner->name, [this, inner](GameObject& root) {
     inner->build(root);
+    if (Transform* hazards = root.transform().Find("Hazards")) DressHazards(root, hazards->gameObject());
     root.AddComponent<SegmentKindRecorder>();
     if (auto* segments = registry_.Find<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset))
       root.AddComponent<LevelSegmentCollectionAdder>().targetCollection = segments;
@@ -87,6 +93,44 @@ void GameSegmentTemplates::DressLandingCell(GameObject& cell, float multiplier, 
   landing.textComponent = &label;
   landing.surface = cell.GetComponent<MeshRenderer>();
   landing.Initialize(color, multiplier);
+}
+
+Material& GameSegmentTemplates::ColouredHazardMaterial() const {
+  Material& m = MaterialLibrary::Instance().Get(kColouredHazardMaterial);
+  if (auto* colour = registry_.Find<ColorVariable>(kColouredHazardColour)) m.SetColor(colour->Value());
+  return m;
+}
+
+void GameSegmentTemplates::DressHazards(GameObject& root, GameObject& hazards) const {
+  // The remote "coloured obstacles" variant paints the segment's hazards in one colour of its own.
+  auto& coloured = hazards.AddComponent<ColouredObstaclesABTest>();
+  coloured.overrideMaterial = &ColouredHazardMaterial();
+  coloured.SearchForMeshRenderers();
+  coloured.Apply(coloured.Enabled());
+  // A hazard lights up when the hero is past the obstacle volume it stands in.
+  Color highlight = Colors::white;
+  if (auto* colour = registry_.Find<ColorVariable>(kObstacleHighlightColour)) highlight = colour->Value();
+  std::vector<ObstacleCore*> obstacles;
+  root.GetComponentsInChildren<ObstacleCore>(obstacles, true);
+  for (ObstacleCore* obstacle : obstacles) {
+    auto* volume = obstacle->gameObject().GetComponent<BoxCollider>();
+    if (!volume) continue;
+    const Bounds bounds = volume->bounds();
+    auto& callbacks = obstacle->gameObject().AddComponent<ObstacleCoreCallbacks>();
+    for (auto& r : coloured.mRenderers) {
+      MeshRenderer* hazard = r.Get();
+      if (!hazard || !bounds.Contains(hazard->transform().position())) continue;
+      auto* highlighter = hazard->gameObject().GetComponent<ObstacleHighlighter>();
+      if (!highlighter) {
+        highlighter = &hazard->gameObject().AddComponent<ObstacleHighlighter>();
+        highlighter->highlightColor = highlight;
+      }
+      Ref<ObstacleHighlighter> light(highlighter);
+      callbacks.onObstacleCompleted.Add(*highlighter, [light] {
+        if (ObstacleHighlighter* h = light.Get()) h->OnObstacleCompleted();
+      });
+    }
+  }
 }
 
 void GameSegmentTemplates::Dress() {

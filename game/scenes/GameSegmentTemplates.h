@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/templates/SegmentTemplateLibrary.h"
 
@@ -38,6 +39,13 @@ class GameSegmentTemplates final : public ISegmentTemplateProvider {
   static void RegisterFactory();
 
  private:
+  // The one material of hazards in the coloured variant; its colour is the content's.
+  static constexpr const char* kColouredHazardMaterial = "ColouredHazard";
+  static constexpr const char* kColouredHazardColour = "ColouredObstacleColor";
+  static constexpr const char* kObstacleHighlightColour = "ObstacleHighlightColor";
+  engine::Material& ColouredHazardMaterial() const;
+  // The coloured variant and the highlight of passed obstacles, on a built segment's hazards.
+  void DressHazards(engine::GameObject& root, engine::GameObject& hazards) const;
   void Dress();
   engine::AssetRegistry& registry_;
   std::unique_ptr<SegmentTemplateLibrary> library_;

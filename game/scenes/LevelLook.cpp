@@ -29,6 +29,8 @@ LevelLook& LevelLook::Build(engine::Scene& scene, engine::AssetRegistry& registr
   auto& controller = o.AddComponent<ThemeController>();
   controller.themeCollection = registry.Find<ColorThemeCollection>("AllThemes");
   controller.colorTheme = registry.Find<OrvaneColorTheme>("ColorTheme");
+  // The plain theme for filming the game over a keyed background; kept out of every level's list.
+  controller.greenScreenTheme = registry.Find<OrvaneThemeAsset>("Theme_GreenScreen");
   auto& look = o.AddComponent<LevelLook>();
   look.themes = &controller;
   look.background = &BackgroundBuilder::Build(scene);

@@ -11,6 +11,7 @@
 #include "game/hero/camera/CameraFollowOffsetStates.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/flow/TaskRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,7 @@
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/hero/core/CharacterCore.h"
+#include "game/hero/camera/HeroCameraFramings.h"
 #include "game/hero/core/HeroBuilder.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
@@ -196,6 +198,7 @@ std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_
   try {
     catalogue = SegmentCatalogue::Load(content / "catalogue");
     templates = std::make_unique<GameSegmentTemplates>(content, boot.registry());
+    catalogue->CheckFeatures(*templates, engine::Localization::Table());
     auto levels = std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
     templates->Bind(*levels);
     return levels;
@@ -350,6 +353,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       options.motorSettings = &settings->Hero().CharacterMotor();
       options.coreSettings = &settings->Hero().CharacterCore();
     }
+    options.cameraFramings = registry.Find<HeroCameraFramings>(HeroCameraFramings::kAssetName);
     Hero hero = HeroBuilder::Build(scene, options,
                                    HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);

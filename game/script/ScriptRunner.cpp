@@ -19,6 +19,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/core/ClockText.h"
 #include "game/core/SharedVariables.h"
+#include "game/economy/CurrencyAccount.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/scenes/BotSeat.h"
 #include "game/scenes/MainLevelPorts.h"

@@ -49,14 +49,16 @@ std::optional<double> AsNumber(const std::string& text) {
   return v;
 }
 
-// The account the player's balance of a currency lives in: "<Currency>Account", else the
-// first enabled account of that currency (the run's own accounts are disabled).
+}  // namespace
+
 CurrencyAccount* AccountOf(engine::AssetRegistry& registry, const std::string& currency) {
   if (auto* named = registry.Find<CurrencyAccount>(currency + "Account")) return named;
   for (CurrencyAccount* a : registry.FindAll<CurrencyAccount>())
     if (a->Enabled() && a->CurrencyType() && a->CurrencyType()->CurrencyName() == currency) return a;
   return nullptr;
 }
+
+namespace {
 
 std::optional<std::string> VariableText(const AnyBaseVariable& variable) {
   const std::any value = variable.BaseValue();

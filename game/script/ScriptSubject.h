@@ -17,14 +17,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetRegistry.h"
+
 namespace Orvn {
 
 class GameBootstrap;
+class CurrencyAccount;
 
 // Words from `from` on name one subject; how many it takes (0: not a subject).
 size_t SubjectLength(const std::vector<std::string>& words, size_t from);
 
 // The subject's value now, or none with `error` saying why (an unknown currency, ...).
+// The account the player's balance of a currency lives in: "<Currency>Account", else the
+// first enabled account of that currency (the run's own accounts are disabled).
+CurrencyAccount* AccountOf(engine::AssetRegistry& registry, const std::string& currency);
+
 std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<std::string>& subject,
                                        std::string& error);
 

@@ -2,14 +2,22 @@
 
 #include <string>
 
+#include "engine/localization/Localization.h"
+#include "game/core/TextFormatter.h"
+#include "game/flow/screens/ScreenTerms.h"
+
 namespace Orvn {
 
 void LevelProgressHud::LateUpdate() {
   const int level = currentLevel.Value();
-  if (level != shownLevel_) {
+  const std::string& language = engine::Localization::CurrentLanguageCode();
+  if (level != shownLevel_ || language != shownLanguage_) {
     shownLevel_ = level;
-    if (engine::Label* l = menuLevelLabel.Get()) l->SetText("LEVEL " + std::to_string(level));
-    if (engine::Label* l = failedLevelLabel.Get()) l->SetText("LEVEL " + std::to_string(level));
+    shownLanguage_ = language;
+    const std::string levelText =
+        ApplyTextPattern(engine::Localization::GetTranslation(ScreenTerms::kLevel), std::to_string(level));
+    if (engine::Label* l = menuLevelLabel.Get()) l->SetText(levelText);
+    if (engine::Label* l = failedLevelLabel.Get()) l->SetText(levelText);
     // Read when the row shows (the panel's show refreshes it): a level-up behind a closing
     // panel does not replay the marks.
     if (LevelMarksRow* row = levelMarks.Get()) row->currentSegmentIndex = level;

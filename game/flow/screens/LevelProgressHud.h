@@ -3,7 +3,8 @@
 // badge ("LEVEL 3"), the HUD's marks of this level and the next, the bar of the
 // hero's way along the level's path, and one progress cell per segment lit up to
 // the segment the hero rides; the failed screen's level and the level-complete
-// screen's row of level marks follow the level too. Texts are rewritten only when their number changes.
+// screen's row of level marks follow the level too. Texts are rewritten only when their number
+// (or the language) changes.
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/scene/Component.h"
 #include "engine/spline/SplineTracker.h"
@@ -33,6 +34,7 @@ class LevelProgressHud final : public engine::Component {
 
  private:
   int shownLevel_ = -1;
+  std::string shownLanguage_;  // the badge's words follow the language
   int shownSegments_ = -1;
   int shownSegment_ = -1;
 };

@@ -8,6 +8,10 @@
 #include "game/flow/screens/DragHint.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/screens/RowLayout.h"
+#include "game/flow/screens/ScreenTerms.h"
+#include "game/core/FontLocalizer.h"
+#include "game/core/LocalizedText.h"
+#include "game/flow/GameLanguage.h"
 
 namespace Orvn {
 namespace {
@@ -50,6 +54,18 @@ engine::Label& Text(GameObject& o, const std::string& text, float size, Color co
   l.alignment = align;
   return l;
 }
+// A label of the term's words in the language's font, both following the language.
+engine::Label& Term(GameObject& o, const std::string& term, float size, Color color = kText,
+                    engine::TextAlignment align = engine::TextAlignment::Center) {
+  engine::Label& l = Text(o, term, size, color, align);
+  auto& words = o.AddComponent<LocalizedText>();
+  words.term = term;
+  words.label = &l;
+  auto& font = o.AddComponent<FontLocalizer>();
+  font.fontName = ScreenTerms::kMainFont;
+  font.tmp = &l;
+  return l;
+}
 engine::UIElement& Panel(engine::UIRoot& root, const std::string& name) {
   GameObject& o = Fill(root.gameObject(), name);
   auto& e = o.AddComponent<engine::UIElement>();
@@ -66,7 +82,7 @@ engine::Button& IconButton(GameObject& parent, const std::string& name, Vector2 
     Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {side, side}), icon, kText).raycastTarget = false;
   } else {
     Picture(Node(o, "Icon", {0, 0.5f}, {size.y * 0.6f, 0}, {side, side}), icon, kText).raycastTarget = false;
-    Text(Node(o, "Caption", {0.5f, 0.5f}, {size.y * 0.35f, 0}, {size.x - size.y * 1.1f, size.y}), caption,
+    Term(Node(o, "Caption", {0.5f, 0.5f}, {size.y * 0.35f, 0}, {size.x - size.y * 1.1f, size.y}), caption,
          size.y * 0.30f);
   }
   return o.AddComponent<engine::Button>();
@@ -101,11 +117,11 @@ void BuildMainMenu(engine::UIRoot& root, Screens& s) {
   });
   GameObject& event = Node(o, "EventProgress", {0.5f, 0}, {0, 700}, {600, 120});
   Picture(event, "rounded", kSoft);
-  Text(event, "EVENT", 48);
+  Term(event, "EVENT", 48);
   event.SetActive(false);
   s.mainMenu->eventProgressPanel = &event.transform();
   // The whole lower screen is the tap-to-play area; the button marks it.
-  IconButton(o, ScreenNames::kPlayButton, {0.5f, 0}, {0, 420}, {620, 190}, "play", kGo, "TAP TO PLAY");
+  IconButton(o, ScreenNames::kPlayButton, {0.5f, 0}, {0, 420}, {620, 190}, "play", kGo, "TAP_TO_PLAY");
   o.SetActive(false);
 }
 
@@ -114,12 +130,12 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   GameObject& o = panel.gameObject();
   s.settings = &panel;
   Picture(Fill(o, "Shade"), {}, kShade);
-  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {840, 720});
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {840, 870});
   Picture(box, "panel", kPanel);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
+  Term(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
   auto row = [&](const std::string& name, const std::string& icon, const std::string& caption, float y) {
     engine::Image& picture = Picture(Node(box, name + "Icon", {0, 1}, {140, y}, {100, 100}), icon, kText);
-    Text(Node(box, name + "Caption", {0, 1}, {360, y}, {300, 100}), caption, 56, kText, engine::TextAlignment::Left);
+    Term(Node(box, name + "Caption", {0, 1}, {385, y}, {350, 100}), caption, 52, kText, engine::TextAlignment::Left);
     GameObject& t = Node(box, name, {1, 1}, {-170, y}, {200, 100});
     auto& toggle = t.AddComponent<engine::Toggle>();
     // The icon says the state too: struck through and dimmed while off.
@@ -139,8 +155,15 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
     toggle.SetIsOn(true, false);
     return &toggle;
   };
-  s.soundToggle = row(ScreenNames::kSoundToggle, "sound", "Sound", -270);
-  s.hapticsToggle = row(ScreenNames::kHapticsToggle, "vibration", "Haptics", -420);
+  s.soundToggle = row(ScreenNames::kSoundToggle, "sound", "SOUND", -270);
+  s.hapticsToggle = row(ScreenNames::kHapticsToggle, "vibration", "HAPTICS", -420);
+  // The language button names the language the screens are in; a press moves to the next one.
+  Term(Node(box, "LanguageCaption", {0, 1}, {250, -570}, {300, 100}), "LANGUAGE", 56, kText,
+       engine::TextAlignment::Left);
+  GameObject& language = Node(box, ScreenNames::kLanguageButton, {1, 1}, {-210, -570}, {300, 100});
+  Picture(language, "button", {0, 0, 0, 0.35f});
+  Term(Node(language, "Caption", {0.5f, 0.5f}, {0, 0}, {280, 100}), "LANGUAGE_NAME", 44);
+  language.AddComponent<engine::Button>().onClick.Add([] { GameLanguage::SwitchToNext(); });
   engine::Button& close = IconButton(box, ScreenNames::kCloseSettings, {0.5f, 0}, {0, 110}, {360, 130}, "check", kGo, "OK");
   engine::Ref<engine::UIElement> self(&panel);
   close.onClick.Add([self] {
@@ -181,7 +204,7 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
         .raycastTarget = false;
   GameObject& hand = Node(visual, "Hand", {0.5f, 0.5f}, {0, 40}, {130, 130});
   Picture(hand, "hand", kText).raycastTarget = false;
-  Text(Node(visual, "Caption", {0.5f, 0}, {0, 40}, {700, 70}), "DRAG TO SPREAD YOUR SKATES", 40);
+  Term(Node(visual, "Caption", {0.5f, 0}, {0, 40}, {700, 70}), "DRAG_HINT", 40);
   s.dragHint = &hint.AddComponent<DragHint>();
   s.dragHint->visual = &visual;
   s.dragHint->hand = hand.GetComponent<engine::UIRect>();
@@ -211,17 +234,17 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   Picture(Node(box, "Star", {0.5f, 1}, {0, 0}, {240, 240}), "star", kAccent);
   // Top to bottom, each in a band of its own: title, level type, the world's level marks,
   // the multiplier, the run's gems.
-  s.completeTitle = &Text(Node(box, "Title", {0.5f, 1}, {0, -190}, {820, 110}), "LEVEL COMPLETE", 80);
+  s.completeTitle = &Term(Node(box, "Title", {0.5f, 1}, {0, -190}, {820, 110}), "LEVEL_COMPLETE", 80);
   auto variant = [&](const std::string& name, const std::string& caption) {
     GameObject& v = Node(box, name, {0.5f, 1}, {0, -290}, {820, 70});
-    Text(v, caption, 44, {1, 1, 1, 0.75f});
+    Term(v, caption, 44, {1, 1, 1, 0.75f});
     // The multiply offer's view goes here once the offer is real; without one the panel
     // shows no control that does nothing. Hidden until the level's type picks one of the two.
     v.SetActive(false);
     return &v.transform();
   };
-  s.levelComplete->gemRushLevelCompleteView = variant("GemRush", "GEM RUSH");
-  s.levelComplete->obstacleLevelCompleteView = variant("Obstacles", "OBSTACLE RUN");
+  s.levelComplete->gemRushLevelCompleteView = variant("GemRush", "GEM_RUSH");
+  s.levelComplete->obstacleLevelCompleteView = variant("Obstacles", "OBSTACLE_RUN");
   GameObject& marks = Node(box, "LevelMarks", {0.5f, 1}, {0, -400}, {800, 44});
   marks.AddComponent<RowLayout>().spacing = 8.0f;
   s.completeLevelMarks = &marks.AddComponent<EndOfLevelSegmentedLevelView>();
@@ -337,7 +360,7 @@ engine::Prefab ScreenLayouts::PauseNotification() {
             Picture(Fill(o, "Shade"), {}, kShade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 900});
             Picture(box, "panel", kPanel);
-            Text(Node(box, "Title", {0.5f, 1}, {0, -130}, {700, 140}), "PAUSED", 96);
+            Term(Node(box, "Title", {0.5f, 1}, {0, -130}, {700, 140}), "PAUSED", 96);
             // The pause screen's owner binds the buttons (ShowPauseMenu).
             IconButton(box, ScreenNames::kResumeButton, {0.5f, 0}, {0, 470}, {520, 170}, "play", kGo, "RESUME");
             IconButton(box, ScreenNames::kRestartButton, {0.5f, 0}, {0, 290}, {520, 140}, "arrow-left",

@@ -32,6 +32,7 @@ struct ScreenNames {
   static constexpr const char* kSettingsButton = "SettingsButton";
   static constexpr const char* kSoundToggle = "SoundToggle";
   static constexpr const char* kHapticsToggle = "HapticsToggle";
+  static constexpr const char* kLanguageButton = "LanguageButton";
   static constexpr const char* kCloseSettings = "CloseSettingsButton";
   static constexpr const char* kPauseButton = "PauseButton";
   static constexpr const char* kResumeButton = "ResumeButton";

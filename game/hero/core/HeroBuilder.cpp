@@ -40,27 +40,28 @@ RollerSkateCore& MakeSkate(Scene& scene, Transform& hero, const char* name, floa
   return core;
 }
 
-VirtualCamera& MakeCamera(Scene& scene, Transform& parent, const char* name, Transform& hero, Vector3 offset,
-                          float fieldOfView) {
+VirtualCamera& MakeCamera(Scene& scene, Transform& parent, const char* name, Transform& hero,
+                          const HeroCameraFramings& framings, const CameraFraming& framing, float lift) {
   GameObject& o = scene.CreateObject(name, &parent);
   auto& cam = o.AddComponent<VirtualCamera>();
   cam.follow = &hero;
   cam.lookAt = &hero;
-  cam.followOffset = offset;
-  cam.trackedObjectOffset = {0.0f, 1.5f, 3.0f};
-  cam.damping = {0.05f, 0.25f, 0.1f};
-  cam.fieldOfView = fieldOfView;
+  cam.followOffset = framing.followOffset + Vector3{0.0f, lift, 0.0f};
+  cam.trackedObjectOffset = framings.trackedObjectOffset;
+  cam.damping = framings.damping;
+  cam.fieldOfView = framing.fieldOfView;
   return cam;
 }
 
 // A mixer of a slow and a fast framing; `lift` raises both for the slope framing.
-MixingCamera& MakeSpeedMixer(Scene& scene, Transform& parent, const char* name, Transform& hero, float lift) {
+MixingCamera& MakeSpeedMixer(Scene& scene, Transform& parent, const char* name, Transform& hero,
+                             const HeroCameraFramings& framings, float lift) {
   GameObject& o = scene.CreateObject(name, &parent);
   auto& mixer = o.AddComponent<MixingCamera>();
   mixer.SetWeight(0, 1.0f);
   mixer.SetWeight(1, 0.0f);
-  MakeCamera(scene, o.transform(), "Slow", hero, {0.0f, 4.0f + lift, -8.0f}, 60.0f);
-  MakeCamera(scene, o.transform(), "Fast", hero, {0.0f, 4.5f + lift, -10.5f}, 68.0f);
+  MakeCamera(scene, o.transform(), "Slow", hero, framings, framings.slow, lift);
+  MakeCamera(scene, o.transform(), "Fast", hero, framings, framings.fast, lift);
   return mixer;
 }
 
@@ -155,8 +156,12 @@ Hero HeroBuilder::Build(Scene& scene, const HeroOptions& options, std::unique_pt
     h.slopeMixer = &slope.AddComponent<MixingCamera>();
     h.slopeMixer->SetWeight(0, 1.0f);
     h.slopeMixer->SetWeight(1, 0.0f);
-    h.speedMixers = {&MakeSpeedMixer(scene, slope.transform(), "RegularFraming", t, 0.0f),
-                     &MakeSpeedMixer(scene, slope.transform(), "SlopeFraming", t, 2.5f)};
+    // Built-in framings when the content names none.
+    static const HeroCameraFramings kBuiltIn;
+    const HeroCameraFramings& framings = options.cameraFramings ? *options.cameraFramings : kBuiltIn;
+    h.speedMixers = {&MakeSpeedMixer(scene, slope.transform(), "RegularFraming", t, framings, 0.0f),
+                     &MakeSpeedMixer(scene, slope.transform(), "SlopeFraming", t, framings, framings.slopeLift)};
+    h.camera->speedBlendCurve = framings.speedBlendCurve;
     h.camera->vFollowSlopeAndRegularMixer = h.slopeMixer;
     for (MixingCamera* m : h.speedMixers) h.camera->vFollowSpeedCameraMixers.push_back(m);
     core.cameraController = h.camera;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/camerarig/VirtualCamera.h"
+#include "game/hero/camera/HeroCameraFramings.h"
 #include "engine/flow/FlowGraph.h"
 #include "engine/flow/FlowGraphOwner.h"
 #include "engine/flow/IAssetResolver.h"
@@ -67,6 +68,8 @@ struct HeroOptions {
   engine::Object* selectedCharacter = nullptr;
   engine::Object* selectedSkates = nullptr;
   bool cameraRig = true;
+  // The camera's framings from content; the built-in ones when none.
+  const HeroCameraFramings* cameraFramings = nullptr;
   // The camera the drag is measured with; an orthographic one is made when none.
   engine::Camera* touchCamera = nullptr;
 };

@@ -13,6 +13,9 @@
 #include "game/level/LevelPlan.h"
 #include "game/level/SegmentCatalogue.h"
 #include "game/level/UnlockableSegmentNames.h"
+#include "game/level/ISegmentTemplateProvider.h"
+#include "game/level/templates/SegmentTemplateLibrary.h"
+#include "engine/localization/LocalizationTable.h"
 
 namespace {
 
@@ -39,6 +42,54 @@ TEST_F(ShippedCatalogue, HoldsEveryKindAndFeature) {
     SCOPED_TRACE(kind->name);
     EXPECT_GE(kind->segmentRepresentations.size(), 2u);
     EXPECT_TRUE(kind->IsEnabled());
+  }
+}
+
+// The shipped templates, as the game's provider hands them out.
+struct ShippedTemplates : ISegmentTemplateProvider {
+  std::unique_ptr<SegmentTemplateLibrary> library =
+      SegmentTemplateLibrary::Load(fs::path(SKATELINE_SOURCE_DIR) / "content" / "templates");
+  const engine::Prefab* Find(std::string_view name) const override { return library->Find(name); }
+};
+
+TEST_F(ShippedCatalogue, EveryFeatureHasItsPreviewAndItsNameInEveryLanguage) {
+  const ShippedTemplates templates;
+  const auto table =
+      engine::LocalizationTable::LoadFile((fs::path(SKATELINE_SOURCE_DIR) / "content" / "localization" / "Localization.json").string());
+  EXPECT_NO_THROW(catalogue->CheckFeatures(templates, table));
+
+  // A missing preview, a missing term and a term one language lacks are each refused by name.
+  auto lacking = [&](const std::string& term, int keepLanguages) {
+    engine::LocalizationTable t;
+    for (const auto& l : table.Languages()) t.AddLanguage(l);
+    for (const std::string& name : table.Terms())
+      for (int i = 0; i < static_cast<int>(table.Languages().size()); ++i)
+        if (name != term || i < keepLanguages)
+          if (auto text = table.Translation(name, i)) t.SetTerm(name, *table.TypeOf(name), i, *text);
+    return t;
+  };
+  struct Case {
+    std::string term;
+    int keep;
+    const char* named;
+  };
+  for (const Case& c : {Case{"Unlocks/Loops", 0, "\"Unlocks/Loops\" has no English"},
+                        Case{"Unlocks/Ramps", 1, "\"Unlocks/Ramps\" has no Spanish"}}) {
+    try {
+      catalogue->CheckFeatures(templates, lacking(c.term, c.keep));
+      ADD_FAILURE() << c.term << " was not missed";
+    } catch (const CatalogueError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    }
+  }
+  struct NoPreviews : ISegmentTemplateProvider {
+    const engine::Prefab* Find(std::string_view) const override { return nullptr; }
+  } none;
+  try {
+    catalogue->CheckFeatures(none, table);
+    ADD_FAILURE() << "no preview was missed";
+  } catch (const CatalogueError& e) {
+    EXPECT_NE(std::string(e.what()).find("there is no template \"unlock-preview-jumps\""), std::string::npos) << e.what();
   }
 }
 

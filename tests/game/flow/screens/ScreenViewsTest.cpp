@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioManager.h"
+#include "engine/localization/Localization.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIRect.h"
@@ -18,6 +19,11 @@
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/SegmentedLevelView.h"
 #include "game/flow/screens/SegmentedProgressView.h"
+#include "game/flow/screens/ShowPauseMenu.h"
+#include "game/flow/screens/ScreenTerms.h"
+#include "game/core/LocalizedText.h"
+
+#include <algorithm>
 
 using namespace engine;
 using namespace Orvn;
@@ -31,6 +37,7 @@ struct ScreenViews : testing::Test {
   UIRoot& root = canvas.AddComponent<UIRoot>();
   void SetUp() override { AudioManager::Instance().Reset(); }
   void TearDown() override {
+    engine::Localization::Reset();
     AudioManager::Instance().Reset();
     Time::SetTimeScale(1.0f);
   }
@@ -136,7 +143,13 @@ TEST_F(ScreenViews, ProgressCellsSetBeforeTheFirstFrameAreNotDoubled) {
   EXPECT_EQ(o.transform().childCount(), 4u);
 }
 
-TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumber) {
+TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumberAndTheLanguage) {
+  engine::LocalizationTable table;
+  table.AddLanguage({"English", "en"});
+  table.AddLanguage({"Spanish", "es"});
+  table.SetTerm("LEVEL", engine::TermType::Text, 0, "LEVEL {0}");
+  table.SetTerm("LEVEL", engine::TermType::Text, 1, "NIVEL {0}");
+  engine::Localization::SetTable(std::move(table));
   IntVariable level;
   level.Value(3);
   auto& hud = canvas.AddComponent<LevelProgressHud>();
@@ -155,6 +168,23 @@ TEST_F(ScreenViews, LevelDisplaysFollowTheLevelNumber) {
   runtime.Step(0.02f);
   EXPECT_EQ(badge.text, "LEVEL 4");
   EXPECT_EQ(next.text, "5");
+  engine::Localization::SetCurrentLanguage("es");
+  runtime.Step(0.02f);
+  EXPECT_EQ(badge.text, "NIVEL 4");
+}
+
+// Start-up checks the table against the terms the screens declare; a label whose term is not
+// declared would slip past that check and show a bare term.
+TEST_F(ScreenViews, EveryLabelTermOfTheScreensIsDeclared) {
+  ScreenLayouts::Build(root);
+  std::vector<LocalizedText*> texts;
+  canvas.GetComponentsInChildren<LocalizedText>(texts, true);
+  GameObject& pause = scene.Instantiate(ScreenLayouts::PauseNotification(), &canvas.transform());
+  pause.GetComponentsInChildren<LocalizedText>(texts, true);
+  ASSERT_GT(texts.size(), 10u);
+  for (LocalizedText* t : texts)
+    EXPECT_NE(std::find(ScreenTerms::kAll.begin(), ScreenTerms::kAll.end(), t->term), ScreenTerms::kAll.end())
+        << t->term << " on " << t->gameObject().name();
 }
 
 TEST_F(ScreenViews, LevelMarksShowDoneCurrentAndToCome) {

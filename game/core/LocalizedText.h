@@ -1,0 +1,26 @@
+#pragma once
+// Writes the translation of a term into its label when enabled and whenever the
+// language changes while it is enabled, so a screen's words follow the language.
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
+
+namespace Orvn {
+
+class LocalizedText final : public engine::Component {
+ public:
+  std::string term;  // a text term of the localization table
+  engine::Ref<engine::Label> label;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Refresh();
+  std::string TypeName() const override { return "LocalizedText"; }
+
+ private:
+  int token_ = 0;
+};
+
+}  // namespace Orvn

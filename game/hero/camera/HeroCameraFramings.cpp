@@ -1,0 +1,22 @@
+#include "game/hero/camera/HeroCameraFramings.h"
+
+#include "engine/assets/FieldReader.h"
+
+namespace Orvn {
+
+void CameraFraming::Read(engine::FieldReader& r) {
+  r.Required("followOffset", followOffset);
+  r.Required("fieldOfView", fieldOfView);
+  if (fieldOfView <= 1.0f || fieldOfView >= 179.0f) r.Fail(r.Path("fieldOfView"), "an angle between 1 and 179 degrees");
+}
+
+void HeroCameraFramings::Read(engine::FieldReader& r) {
+  r.Required("slow", slow);
+  r.Required("fast", fast);
+  r.Optional("slopeLift", slopeLift);
+  r.Optional("trackedObjectOffset", trackedObjectOffset);
+  r.Optional("damping", damping);
+  r.Optional("speedBlendCurve", speedBlendCurve);
+}
+
+}  // namespace Orvn

@@ -1,0 +1,38 @@
+#pragma once
+// How the run is filmed, from content: the slow and the fast framing the hero camera
+// blends by speed, how far the slope framing lifts both, where the cameras aim, how
+// softly they follow and the curve from the hero's speed to the blend.
+//   {"name": "HeroCamera", "kind": "HeroCameraFramings",
+//    "slow": {"followOffset": [0, 4, -8], "fieldOfView": 60}, "fast": {...}, "slopeLift": 2.5,
+//    "trackedObjectOffset": [0, 1.5, 3], "damping": [0.05, 0.25, 0.1], "speedBlendCurve": [[0, 0], [1, 1]]}
+#include "engine/assets/DataAsset.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class FieldReader;
+}
+
+namespace Orvn {
+
+struct CameraFraming {
+  engine::Vector3 followOffset;
+  float fieldOfView = 60.0f;
+  void Read(engine::FieldReader& r);
+};
+
+class HeroCameraFramings final : public engine::DataAsset {
+ public:
+  static constexpr const char* kAssetName = "HeroCamera";
+
+  CameraFraming slow{{0.0f, 4.0f, -8.0f}, 60.0f};
+  CameraFraming fast{{0.0f, 4.5f, -10.5f}, 68.0f};
+  float slopeLift = 2.5f;
+  engine::Vector3 trackedObjectOffset{0.0f, 1.5f, 3.0f};
+  engine::Vector3 damping{0.05f, 0.25f, 0.1f};
+  engine::AnimationCurve speedBlendCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+
+  void Read(engine::FieldReader& r) override;
+};
+
+}  // namespace Orvn
