@@ -4,6 +4,7 @@
 #include "game/economy/CurrencyAccount.h"
 #include "game/economy/CurrencyAccountCollection.h"
 #include "game/economy/CurrencyAccountViewCollection.h"
+#include "game/economy/offer/MultiplyCurrencyOfferAsset.h"
 
 namespace Orvn {
 
@@ -12,6 +13,7 @@ void RegisterEconomyKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<CurrencyAccount>("CurrencyAccount");
   registry.RegisterKind<CurrencyAccountCollection>("CurrencyAccountCollection");
   registry.RegisterKind<CurrencyAccountViewCollection>("CurrencyAccountViewCollection");
+  registry.RegisterKind<MultiplyCurrencyOfferAsset>("MultiplyCurrencyOfferAsset");
 }
 
 }  // namespace Orvn

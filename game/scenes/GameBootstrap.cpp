@@ -8,6 +8,10 @@
 #include "engine/flow/FlowGraphLoader.h"
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
+#include "game/economy/offer/MultiplyCurrencyTasks.h"
+#include "game/services/review/RatePopup.h"
+#include "game/services/review/ReviewTasks.h"
+#include "game/shop/unlocks/TestTournamentUnlockedNotification.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
@@ -51,6 +55,9 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterAdTasks(tasks);
     RegisterAnalyticsTasks(tasks);
     RegisterLevelTasks(tasks);
+    RegisterMultiplyCurrencyTasks(tasks);
+    RegisterReviewTasks(tasks);
+    RegisterUnlockTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -128,6 +135,7 @@ void GameBootstrap::ForgetProcessState() {
   AnalyticsSession::Instance().Reset();
   SocialSdk::Instance().Reset();
   CrashReporting::Reset();
+  RatePopup::Instance().Reset();
 }
 
 }  // namespace Orvn

@@ -29,6 +29,12 @@
 #include "game/economy/CurrencyAccountViewAdder.h"
 #include "game/economy/CurrencyAccountViewCollection.h"
 #include "game/economy/DepositCurrency.h"
+#include "game/economy/offer/MultiplyCurrencyOfferController.h"
+#include "game/economy/offer/MultiplyCurrencyOfferView.h"
+#include "engine/ui/Button.h"
+#include "game/services/review/ReviewRequester.h"
+#include "game/shop/unlocks/NextUnlockView.h"
+#include "game/shop/unlocks/UnlockNotifications.h"
 #include "game/hero/projectiles/ArchingProjectile.h"
 #include "game/hero/projectiles/ProjectileAnimationController.h"
 #include "game/flow/screens/GraphEventButton.h"
@@ -198,6 +204,57 @@ void BuildAnalytics(GameObject& game, engine::AssetRegistry& registry, Character
   listener.SetEnabled(true);
 }
 
+// The multiply offer: the controller beside the flow that drives it, its multiplier published
+// for the flow's multiplication, and every offer view on the panel told of each level's offer.
+// A tap on an offer button asks the flow for the ad and spends the button for this level.
+void WireMultiplyOffer(Scene& scene, GameObject& game, engine::flow::FlowGraphOwner& owner,
+                       engine::AssetRegistry& registry) {
+  auto& offers = game.AddComponent<MultiplyCurrencyOfferController>();
+  if (auto* multiplier = registry.Find<IntVariable>("MultiplyOfferMultiplier"))
+    offers.currentOfferMultiplier = BaseReference<int>(*multiplier);
+  for (MultiplyCurrencyOfferView* view : scene.FindObjectsOfType<MultiplyCurrencyOfferView>(true)) {
+    engine::Ref<MultiplyCurrencyOfferView> ref(view);
+    offers.onOfferUpdated.Add(*view, [ref](MultiplyCurrencyOffer* offer) { ref->SetOffer(offer); });
+    view->SetOffer(nullptr);
+    engine::Transform* button = view->offerButton.Get();
+    if (!button) continue;
+    auto& sender = button->gameObject().AddComponent<GraphEventButton>();
+    sender.graph = &owner;
+    sender.eventName = "Multiply";
+    if (auto* press = button->gameObject().GetComponent<engine::Button>()) {
+      engine::Ref<engine::GameObject> spent(&button->gameObject());
+      press->onClick.Add([spent] {
+        if (engine::GameObject* b = spent.Get()) b->SetActive(false);
+      });
+    }
+  }
+}
+
+// The panel's unlock list reads the catalogue's features and segment kinds; the next-unlock
+// line follows the level, and a new level puts the list away until the next unlock.
+void WireUnlocks(Scene& scene, const SegmentCatalogue& catalogue, engine::AssetRegistry& registry) {
+  auto* notifications = scene.FindObjectOfType<UnlockNotifications>(true);
+  auto* next = scene.FindObjectOfType<NextUnlockView>(true);
+  auto* level = registry.Find<IntVariable>("CurrentLevel");
+  if (!notifications || !level) return;
+  notifications->unlockables.clear();
+  for (const auto& feature : catalogue.Features()) notifications->unlockables.push_back(feature.get());
+  notifications->segments = &catalogue.Segments();
+  notifications->currentLevel = BaseReference<int>(*level);
+  notifications->Setup();
+  engine::Ref<UnlockNotifications> list(notifications);
+  engine::Ref<NextUnlockView> line(next);
+  auto refresh = [list, line] {
+    UnlockNotifications* n = list.Get();
+    if (!n) return;
+    n->ShowNotificationView(false);
+    if (NextUnlockView* v = line.Get()) v->NextUnlock(n->NextUnlock());
+  };
+  if (next) next->currentLevel = BaseReference<int>(*level);
+  level->AddListener(refresh);
+  refresh();
+}
+
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& registry = boot.registry();
   BuildCamera(scene, root);
@@ -214,6 +271,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<IsAndroidCheck>();
   game.AddComponent<GdprProtectedRegionCheck>();
   BuildAds(game, registry);
+  game.AddComponent<ReviewRequester>();
 
   std::unique_ptr<SegmentCatalogue> catalogue;
   std::unique_ptr<GameSegmentTemplates> templates;
@@ -224,6 +282,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
     content->Loader().themeController = &LevelLook::Build(scene, registry);
   }
+  if (catalogue) WireUnlocks(scene, *catalogue, registry);
   LevelContent* built = content.get();
   ports.Own(std::move(catalogue), std::move(templates), std::move(content), registry.Find<IntVariable>("CurrentLevel"));
   controller.levelLoader = engine::Ref<engine::Component>(&ports);
@@ -268,6 +327,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       sender.graph = &owner;
       sender.eventName = event;
     }
+  WireMultiplyOffer(scene, game, owner, registry);
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }

@@ -7,6 +7,9 @@
 #include "engine/ui/UIRect.h"
 #include "game/flow/screens/DragHint.h"
 #include "game/flow/screens/RowLayout.h"
+#include "game/core/TextFormatterInt.h"
+#include "game/economy/offer/MultiplyCurrencyOfferView.h"
+#include "game/shop/unlocks/UnlockLayouts.h"
 
 namespace Orvn {
 namespace {
@@ -23,6 +26,7 @@ const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
 const Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
 const Color kSoft{1.0f, 1.0f, 1.0f, 0.18f};
 const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kOffer{0.55f, 0.35f, 0.95f, 1.0f};
 
 GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
@@ -176,6 +180,35 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
   o.SetActive(false);
 }
 
+// The multiply offer: one button that plays the rewarded ad, its caption the offer's
+// multiplier, gold with a "SPECIAL" tag when the offer is special.
+void BuildMultiplyOffer(GameObject& offer) {
+  auto& view = offer.AddComponent<MultiplyCurrencyOfferView>();
+  GameObject& button = Fill(offer, ScreenNames::kMultiplyOfferButton);
+  engine::Ref<engine::Image> face(&Picture(button, "button", kOffer));
+  button.AddComponent<engine::Button>();
+  Picture(Node(button, "Icon", {0, 0.5f}, {80, 0}, {70, 70}), "ad", kText).raycastTarget = false;
+  GameObject& caption = Node(button, "Caption", {0.5f, 0.5f}, {40, 0}, {460, 120});
+  auto& formatter = caption.AddComponent<TextFormatterInt>();
+  formatter.text = &Text(caption, "x2 GEMS", 50);
+  formatter.Format = "x{0} GEMS";
+  GameObject& tag = Node(button, "SpecialTag", {1, 1}, {-60, 0}, {200, 60});
+  Picture(tag, "rounded", {0.95f, 0.25f, 0.45f, 1});
+  Text(tag, "SPECIAL", 30);
+  tag.SetActive(false);
+  view.offerButton = &button.transform();
+  view.FindTextFormatters();
+  engine::Ref<GameObject> special(&tag);
+  view.showSpecialOffer.Add(button, [face, special] {
+    face->color = kAccent;
+    special->SetActive(true);
+  });
+  view.hideSpecialOffer.Add(button, [face, special] {
+    face->color = kOffer;
+    special->SetActive(false);
+  });
+}
+
 void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   engine::UIElement& panel = Panel(root, ScreenNames::kLevelComplete);
   GameObject& o = panel.gameObject();
@@ -189,10 +222,7 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   auto variant = [&](const std::string& name, const std::string& caption) {
     GameObject& v = Node(box, name, {0.5f, 1}, {0, -300}, {820, 80});
     Text(v, caption, 46, {1, 1, 1, 0.75f});
-    GameObject& offer = Node(v, LevelCompletedView::kOfferViewName, {0.5f, 1}, {0, -720}, {600, 120});
-    Picture(offer, "button", {0.55f, 0.35f, 0.95f, 1});
-    Picture(Node(offer, "Icon", {0, 0.5f}, {80, 0}, {70, 70}), "ad", kText);
-    Text(Node(offer, "Caption", {0.5f, 0.5f}, {40, 0}, {460, 120}), "x3 GEMS", 50);
+    BuildMultiplyOffer(Node(v, LevelCompletedView::kOfferViewName, {0.5f, 1}, {0, -720}, {600, 120}));
     return &v.transform();
   };
   s.levelComplete->gemRushLevelCompleteView = variant("GemRush", "GEM RUSH");
@@ -212,6 +242,7 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
       IconButton(o, ScreenNames::kContinueButton, {0.5f, 0}, {0, 260}, {560, 170}, "arrow-right", kGo, "CONTINUE");
   s.levelComplete->ContinueButton = &next.transform();
   s.completeBalanceLabel = &Counter(o, "GemBalance", {1, 1}, {-190, -110}, "gem", kGem);
+  s.unlocks = UnlockLayouts::Build(o, box);
   o.SetActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "game/flow/screens/ShowPauseMenu.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
+#include "game/shop/unlocks/UnlockLayouts.h"
 
 namespace Orvn {
 
@@ -31,6 +32,7 @@ struct ScreenNames {
   static constexpr const char* kPauseButton = "PauseButton";
   static constexpr const char* kResumeButton = "ResumeButton";
   static constexpr const char* kContinueButton = "ContinueButton";
+  static constexpr const char* kMultiplyOfferButton = "MultiplyOfferButton";
 };
 
 // What the scene assembly wires to the game's state.
@@ -56,6 +58,7 @@ struct Screens {
   engine::Label* completeTitle = nullptr;
   engine::Label* completeGemLabel = nullptr;
   engine::Label* completeBalanceLabel = nullptr;  // the gem account, where claimed gems fly
+  UnlockParts unlocks;
 };
 
 class ScreenLayouts {
