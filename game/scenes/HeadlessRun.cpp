@@ -61,6 +61,7 @@ std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
 
 void HeadlessRun::OnMainState(const std::string& to) {
   riding_ = to == "Run";
+  if (levelEnd_) levelEnd_->OnMainState(to);
   if (to == "Main Menu") {
     menuFrames_ = 0;
   } else if (to == "Run" && !running_) {
@@ -102,6 +103,7 @@ void HeadlessRun::Finish(LevelOutcome outcome) {
   }
   claiming_ = false;
   if (gemsBalance_) result_.gemsPaid = std::lround(gemsBalance_->Value() - gemsAtStart_);
+  if (levelEnd_) result_.levelEnd = levelEnd_->Take();
   if (onLevel) onLevel(result_);
   result_ = LevelRunResult{};
   running_ = false;
@@ -126,6 +128,7 @@ void HeadlessRun::FindMainScene() {
   }
   if (auto* controller = GameController::Instance())
     if (auto* owner = controller->gameObject().GetComponent<engine::flow::FlowGraphOwner>()) mainGraph_ = owner->graph();
+  if (mainGraph_) levelEnd_ = std::make_unique<LevelEndSim>(*mainGraph_, options_.buyNoAds);
 }
 
 // Everything a player would do by hand, by what is showing.
@@ -137,8 +140,9 @@ void HeadlessRun::PlayerActs() {
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames)
     if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->Press(ScreenNames::kPlayButton)) menuFrames_ = -1;
-  // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_)
+  // The continue button shows once the level-complete panel has revealed everything; the
+  // panel's offers come first.
+  if (claiming_ && !(levelEnd_ && levelEnd_->Act()))
     if (engine::UIRoot* ui = engine::UIRoot::Main()) ui->Press(ScreenNames::kContinueButton);
 }
 

@@ -12,12 +12,14 @@
 // it restores the previous listener when destroyed.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/flow/FlowGraph.h"
 #include "game/core/SharedVariables.h"
 #include "game/hero/bot/HeroBot.h"
+#include "game/scenes/LevelEndSim.h"
 
 namespace engine {
 class LevelSegment;
@@ -45,6 +47,7 @@ struct LevelRunResult {
   float multiplier = 1.0f;
   long gemsPaid = 0;
   double percent = 0.0;  // of the level's path, where the hero was when the level ended
+  LevelEndReport levelEnd;  // the offers, ads and unlocks of the level's end
 };
 
 struct HeadlessRunOptions {
@@ -57,6 +60,8 @@ struct HeadlessRunOptions {
   double stopAtPercent = -1.0;
   // A level the hero cannot finish in this many frames of play is a failure (a stuck run).
   int maxFramesPerLevel = 60 * 60 * 5;
+  // The simulated player buys the no-ads product when the panel offers it.
+  bool buyNoAds = false;
 };
 
 class HeadlessRun {
@@ -126,6 +131,7 @@ class HeadlessRun {
   double sessionAtStart_ = 0.0;
   int64_t framesStepped_ = 0;
   std::string error_;
+  std::unique_ptr<LevelEndSim> levelEnd_;
 };
 
 }  // namespace Orvn

@@ -33,6 +33,7 @@ struct ScreenNames {
   static constexpr const char* kResumeButton = "ResumeButton";
   static constexpr const char* kContinueButton = "ContinueButton";
   static constexpr const char* kMultiplyOfferButton = "MultiplyOfferButton";
+  static constexpr const char* kNoAdsButton = "NoAdsButton";
 };
 
 // What the scene assembly wires to the game's state.

@@ -19,6 +19,7 @@ bool ReviewRequester::TriggerStoreReview(std::function<void()> callback) {
   if (requestAttemptCount >= due) {
     requestAttemptCount = 0;
     isFirstRequest = false;
+    ++popupRequests;
     RatePopup::Instance().ShowRatePopup(std::move(callback));
     return true;
   }

@@ -12,6 +12,8 @@ class ReviewRequester final : public SingletonComponent<ReviewRequester> {
  public:
   int32_t requestAttemptCount = 0;
   bool isFirstRequest = true;
+  // Attempts passed on to the pop-up package in this run of the app.
+  int32_t popupRequests = 0;
 
   static int32_t FirstReviewAttemptsBeforeSuccess();
   static int32_t ReviewRequestFrequency();
