@@ -5,6 +5,7 @@
 #include "game/economy/CurrencyAccountCollection.h"
 #include "game/economy/CurrencyAccountViewCollection.h"
 #include "game/economy/offer/MultiplyCurrencyOfferAsset.h"
+#include "game/services/store/StoreTasks.h"
 
 namespace Orvn {
 
@@ -14,6 +15,8 @@ void RegisterEconomyKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<CurrencyAccountCollection>("CurrencyAccountCollection");
   registry.RegisterKind<CurrencyAccountViewCollection>("CurrencyAccountViewCollection");
   registry.RegisterKind<MultiplyCurrencyOfferAsset>("MultiplyCurrencyOfferAsset");
+  // What the store sells is paid in money, beside the game's own currencies.
+  RegisterStoreKinds(registry);
 }
 
 }  // namespace Orvn

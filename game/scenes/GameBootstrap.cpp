@@ -11,6 +11,8 @@
 #include "game/economy/offer/MultiplyCurrencyTasks.h"
 #include "game/services/review/RatePopup.h"
 #include "game/services/review/ReviewTasks.h"
+#include "game/services/store/StoreKit.h"
+#include "game/services/store/StoreTasks.h"
 #include "game/shop/unlocks/TestTournamentUnlockedNotification.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
@@ -58,6 +60,7 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterMultiplyCurrencyTasks(tasks);
     RegisterReviewTasks(tasks);
     RegisterUnlockTasks(tasks);
+    RegisterStoreTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -99,6 +102,8 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   }
   previousAnalytics_ = GameAnalytics::SetClient(analytics);
   resourceReporter_ = std::make_unique<ResourceFlowReporter>();
+  // The store keeps its own record of what the player owns, beside the game's data.
+  StoreKit::Instance().UseLedger(options_.dataDir / StoreKit::kLedgerFile);
   MainScene::Register(*this);
 }
 
@@ -136,6 +141,7 @@ void GameBootstrap::ForgetProcessState() {
   SocialSdk::Instance().Reset();
   CrashReporting::Reset();
   RatePopup::Instance().Reset();
+  StoreKit::Instance().Reset();
 }
 
 }  // namespace Orvn

@@ -33,6 +33,11 @@
 #include "game/economy/offer/MultiplyCurrencyOfferView.h"
 #include "engine/ui/Button.h"
 #include "game/services/review/ReviewRequester.h"
+#include "game/services/store/NoAdsPurchaseOffer.h"
+#include "game/services/store/PurchaseStoreProduct.h"
+#include "game/services/store/StoreClock.h"
+#include "game/services/store/StoreProduct.h"
+#include "game/services/store/StoreProductView.h"
 #include "game/shop/unlocks/NextUnlockView.h"
 #include "game/shop/unlocks/UnlockNotifications.h"
 #include "game/hero/projectiles/ArchingProjectile.h"
@@ -175,7 +180,9 @@ void BuildAds(GameObject& game, engine::AssetRegistry& registry) {
   auto& ads = game.AddComponent<AdManager>();
   // The advertising stand-in always has a rewarded video to offer.
   ads.isRewardedAdAvailable = BaseReference<bool>(true);
-  ads.adsRemoved = BaseReference<bool>(false);
+  // Owning no-ads is the stored flag the no-ads product's ownership writes.
+  if (auto* removed = registry.Find<BoolVariable>("AdsRemoved")) ads.adsRemoved = BaseReference<bool>(*removed);
+  else ads.adsRemoved = BaseReference<bool>(false);
   ads.warningNotificationPrefab = AdWarningNotification();
   ads.warningStringKey = "AD_NOT_WATCHED";
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) ads.currentLevel = BaseReference<int>(*level);
@@ -255,6 +262,54 @@ void WireUnlocks(Scene& scene, const SegmentCatalogue& catalogue, engine::AssetR
   refresh();
 }
 
+// The store: its answers ticked with the frames; the no-ads offer on the level-complete panel
+// on its schedule; buying or restoring no-ads removes the ads at once (the banner too), and
+// the stored flag keeps them removed after every restart, with or without the store.
+void WireStore(Scene& scene, GameObject& game, engine::AssetRegistry& registry) {
+  game.AddComponent<StoreClock>();
+  auto* removed = registry.Find<BoolVariable>("AdsRemoved");
+  auto* adsEnabled = registry.Find<BoolVariable>("AreAdsEnabled");
+  auto* iapEnabled = registry.Find<BoolVariable>("AreIapEnabled");
+  auto* noAds = registry.Find<StoreProduct>("NoAdsProduct");
+  if (removed) {
+    engine::Ref<BoolVariable> enabled(adsEnabled);
+    auto apply = [enabled](const bool& isRemoved) {
+      if (BoolVariable* e = enabled.Get()) e->Value(!isRemoved);
+      if (AdManager* ads = AdManager::Instance(); ads && isRemoved) ads->RemoveAds(true);
+    };
+    removed->AddListener(apply);
+    apply(removed->Value());
+  }
+  auto* offer = scene.FindObjectOfType<NoAdsPurchaseOffer>(true);
+  auto* purchase = scene.FindObjectOfType<PurchaseStoreProduct>(true);
+  auto* price = scene.FindObjectOfType<StoreProductView>(true);
+  if (offer) {
+    if (auto* level = registry.Find<IntVariable>("CurrentLevel")) offer->currentLevel = BaseReference<int>(*level);
+    if (adsEnabled) offer->areAdsEnabled = BaseReference<bool>(*adsEnabled);
+    if (iapEnabled) offer->areIapEnabled = BaseReference<bool>(*iapEnabled);
+    offer->settings = registry.Find<NoAdsPurchaseOfferSettings>("NoAdsOfferSettings");
+  }
+  if (price) price->storeProduct = noAds;
+  if (purchase) {
+    purchase->product = noAds;
+    engine::Ref<NoAdsPurchaseOffer> shown(offer);
+    engine::Ref<StoreProduct> product(noAds);
+    purchase->purchaseSuccess.Add([shown, product] {
+      if (StoreProduct* p = product.Get()) p->Active(true);
+      if (NoAdsPurchaseOffer* o = shown.Get()) o->ShowOffer(false);
+    });
+  }
+  if (auto* panel = scene.FindObjectOfType<LevelCompletedView>(true); panel && offer) {
+    engine::Ref<NoAdsPurchaseOffer> o(offer);
+    panel->hideNoAdsOffer.Add([o] {
+      if (NoAdsPurchaseOffer* n = o.Get()) n->ShowOffer(false);
+    });
+    panel->showNoAdsOffer.Add([o] {
+      if (NoAdsPurchaseOffer* n = o.Get()) n->ShowOffer(true);
+    });
+  }
+}
+
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& registry = boot.registry();
   BuildCamera(scene, root);
@@ -272,6 +327,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<GdprProtectedRegionCheck>();
   BuildAds(game, registry);
   game.AddComponent<ReviewRequester>();
+  WireStore(scene, game, registry);
 
   std::unique_ptr<SegmentCatalogue> catalogue;
   std::unique_ptr<GameSegmentTemplates> templates;

@@ -10,6 +10,7 @@
 #include "game/core/TextFormatterInt.h"
 #include "game/economy/offer/MultiplyCurrencyOfferView.h"
 #include "game/shop/unlocks/UnlockLayouts.h"
+#include "game/services/store/StoreScreens.h"
 
 namespace Orvn {
 namespace {
@@ -282,6 +283,7 @@ Screens ScreenLayouts::Build(engine::UIRoot& root) {
   BuildHud(root, s);
   BuildLevelComplete(root, s);
   BuildSettings(root, s);
+  s.store = StoreScreens::Build(s.levelComplete->gameObject(), s.settings->gameObject());
   return s;
 }
 

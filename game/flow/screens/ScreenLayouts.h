@@ -14,6 +14,7 @@
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
 #include "game/shop/unlocks/UnlockLayouts.h"
+#include "game/services/store/StoreScreens.h"
 
 namespace Orvn {
 
@@ -60,6 +61,7 @@ struct Screens {
   engine::Label* completeGemLabel = nullptr;
   engine::Label* completeBalanceLabel = nullptr;  // the gem account, where claimed gems fly
   UnlockParts unlocks;
+  StoreParts store;
 };
 
 class ScreenLayouts {
