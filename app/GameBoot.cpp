@@ -7,12 +7,17 @@
 #include "engine/flow/FlowGraphError.h"
 #include "engine/itemdata/ItemDataTables.h"
 #include "game/services/ads/Corvelkit.h"
+#include "game/services/review/RatePopup.h"
+#include "game/services/store/StoreKit.h"
 
 namespace app {
 
 std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir) {
   const auto& g = Globals();
   if (!g.ads.empty()) Corvel::Corvelkit::Instance().standingOutcome = Corvel::ParseAdOutcome(g.ads);
+  if (!g.store.empty()) Orvn::StoreKit::Instance().standingOutcome = Orvn::ParseStoreOutcome(g.store);
+  if (!g.review.empty())
+    if (auto answer = Orvn::ParseRateAnswer(g.review)) Orvn::RatePopup::Instance().answer = *answer;
   try {
     return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, dataDir, g.remoteConfig});
   } catch (const engine::flow::FlowGraphError& e) {

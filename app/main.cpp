@@ -80,6 +80,14 @@ int main(int argc, char** argv) {
                   "none (no ad to offer) or late (watched, the reward reported after the close); "
                   "default: the player decides, and sim follows --revive")
       ->check(CLI::IsMember({"watch", "close", "fail", "none", "late"}));
+  root.add_option("--store", g.store,
+                  "What every store request (start-up, purchase, restore) does: ok, fail, cancel (the player backs "
+                  "out), late (granted, but answered after the game stopped waiting) or offline; default: ok, and "
+                  "sim buys no-ads only when this is given")
+      ->check(CLI::IsMember({"ok", "fail", "cancel", "late", "offline"}));
+  root.add_option("--review", g.review,
+                  "What the player answers a rating pop-up: accept, decline (default) or none (the pop-up never shows)")
+      ->check(CLI::IsMember({"accept", "decline", "none"}));
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });

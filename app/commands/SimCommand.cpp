@@ -136,7 +136,7 @@ int PlayLevels(const Options& o) {
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data.Path());
   if (!boot) return 1;
   Orvn::HeadlessRun run(*boot, {.from = o.from, .to = o.to, .seed = o.seed, .bot = style,
-                                .watchRevives = o.revive == "watch"});
+                                .watchRevives = o.revive == "watch", .buyNoAds = !app::Globals().store.empty()});
   run.onLevel = [&](const Orvn::LevelRunResult& r) {
     fmt::print("{}", Print(r, o.json));
     std::fflush(stdout);

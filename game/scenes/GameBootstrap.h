@@ -59,6 +59,7 @@ class GameBootstrap {
   engine::Runtime& runtime() { return runtime_; }
   engine::AssetRegistry& registry() { return registry_; }
   const std::filesystem::path& contentDir() const { return options_.contentDir; }
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
   // The randomizer every level is built with; seeded by the main graph before each level.
   SeedBasedRandomizer& levelRandomizer() { return levelRandomizer_; }
   // Hands out the main scene's graph once (the main scene takes it).

@@ -1,5 +1,8 @@
 #include "game/script/ScriptLine.h"
 
+#include "game/services/ads/Corvelkit.h"
+#include "game/services/store/StoreKit.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -49,7 +52,8 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"drag", ScriptOp::Drag},     {"release", ScriptOp::Release}, {"play", ScriptOp::Play},
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
-      {"crash", ScriptOp::Crash}};
+      {"crash", ScriptOp::Crash},   {"wipe", ScriptOp::Wipe},       {"store", ScriptOp::Store},
+      {"ads", ScriptOp::Ads}};
   return ops;
 }
 
@@ -125,6 +129,18 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     }
     case ScriptOp::Let:
       if (w.size() < 3 || w[1] != "=" || SubjectLength(w, 2) != w.size() - 2) return "expected: let NAME = SUBJECT";
+      return "";
+    case ScriptOp::Wipe:
+      return count(0, 0, "wipe");
+    case ScriptOp::Store:
+      if (w.empty()) return "expected: store ok|fail|cancel|late|offline ... (one per store request, in order)";
+      for (const std::string& o : w)
+        if (!ParseStoreOutcome(o)) return fmt::format("a store request does ok, fail, cancel, late or offline, not \"{}\"", o);
+      return "";
+    case ScriptOp::Ads:
+      if (w.empty()) return "expected: ads watch|close|fail|none|late ... (one per rewarded video, in order)";
+      for (const std::string& o : w)
+        if (!Corvel::ParseAdOutcome(o)) return fmt::format("an ad does watch, close, fail, none or late, not \"{}\"", o);
       return "";
   }
   return "";

@@ -1,6 +1,7 @@
 #include "game/script/ScriptRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -20,6 +21,8 @@
 #include "game/scenes/BotSeat.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/script/ScriptSubject.h"
+#include "game/services/ads/Corvelkit.h"
+#include "game/services/store/StoreKit.h"
 
 namespace Orvn {
 
@@ -175,6 +178,26 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     case ScriptOp::Crash:
       EndGame(false);
       return StartGame();
+    case ScriptOp::Wipe: {
+      // The game's own data goes (as when the player clears the app's data); the store's ledger stays.
+      const std::filesystem::path data = game_->dataDir();
+      EndGame(true);
+      std::error_code ignored;
+      for (const char* file : {"prefs.json", "itemdata.json"}) std::filesystem::remove(data / file, ignored);
+      return StartGame();
+    }
+    case ScriptOp::Store: {
+      std::vector<StoreOutcome> outcomes;
+      for (const std::string& o : w) outcomes.push_back(*ParseStoreOutcome(o));
+      StoreKit::Instance().QueueOutcomes(outcomes);
+      return "";
+    }
+    case ScriptOp::Ads: {
+      std::vector<Corvel::AdOutcome> outcomes;
+      for (const std::string& o : w) outcomes.push_back(*Corvel::ParseAdOutcome(o));
+      Corvel::Corvelkit::Instance().QueueOutcomes(outcomes);
+      return "";
+    }
   }
   return "";
 }

@@ -1,5 +1,8 @@
 #include "game/script/ScriptSubject.h"
 
+#include "game/services/ads/Corvelkit.h"
+#include "game/services/store/StoreKit.h"
+
 #include <any>
 #include <charconv>
 #include <cmath>
@@ -95,7 +98,7 @@ size_t SubjectLength(const std::vector<std::string>& w, size_t from) {
   const std::string& first = w[from];
   const size_t left = w.size() - from;
   if (first == "screen" || first == "balances" || first == "skates" || first == "sound" || first == "state" ||
-      first == "clock")
+      first == "clock" || first == "banner" || first == "owned")
     return 1;
   if ((first == "balance" || first == "var" || first == "pref" || first == "label") && left >= 2) return 2;
   if (first == "item" && left >= 3) return 3;
@@ -165,6 +168,14 @@ std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<st
     SkatesController* skates = hero ? hero->GetComponent<SkatesController>() : nullptr;
     if (!skates) return Fail(error, "there is no hero with skates yet");
     return Number(skates->t);
+  }
+  if (what == "banner") return std::string(Corvel::Corvelkit::Instance().BannerShown() ? "shown" : "hidden");
+  if (what == "owned") {
+    // What the store's ledger says the player owns, whatever the game knows of it.
+    std::string owned;
+    for (const char* product : {"no_ads", "vip_weekly"})
+      if (StoreKit::Instance().Owns(product)) owned += (owned.empty() ? "" : ",") + std::string(product);
+    return owned.empty() ? std::string("(none)") : owned;
   }
   if (what == "sound") {
     const auto& audio = engine::AudioManager::Instance();
