@@ -44,6 +44,7 @@ class StoreKit {
   std::optional<StoreOutcome> standingOutcome;
   void QueueOutcomes(const std::vector<StoreOutcome>& outcomes);
   size_t QueuedOutcomes() const { return queue_.size(); }
+  void ClearQueue() { queue_.clear(); }
   float answerSeconds = 0.3f;
   // How long the connection takes at start-up; 0 answers at once, so the game's start is not held up.
   float startSeconds = 0.0f;
