@@ -38,6 +38,8 @@
 #include "game/services/store/StoreClock.h"
 #include "game/services/store/StoreProduct.h"
 #include "game/services/store/StoreProductView.h"
+#include "game/services/store/StoreScreens.h"
+#include "game/services/analytics/SendSubscriptionActionEvent.h"
 #include "game/shop/unlocks/NextUnlockView.h"
 #include "game/shop/unlocks/UnlockNotifications.h"
 #include "game/hero/projectiles/ArchingProjectile.h"
@@ -262,6 +264,28 @@ void WireUnlocks(Scene& scene, const SegmentCatalogue& catalogue, engine::AssetR
   refresh();
 }
 
+// The VIP screen sells the weekly subscription; subscribing removes the ads and closes it.
+void WireVip(Scene& scene, engine::AssetRegistry& registry) {
+  auto* vip = registry.Find<StoreProduct>("VipWeeklyProduct");
+  for (auto* price : scene.FindObjectsOfType<StoreProductView>(true))
+    if (price->gameObject().name() == StoreScreens::kVipSubscribeButton) price->storeProduct = vip;
+  for (auto* purchase : scene.FindObjectsOfType<PurchaseStoreProduct>(true)) {
+    if (purchase->gameObject().name() != StoreScreens::kVipSubscribeButton) continue;
+    purchase->product = vip;
+    engine::Ref<StoreProduct> product(vip);
+    purchase->purchaseSuccess.Add([product] {
+      if (StoreProduct* p = product.Get()) p->Active(true);
+      if (AdManager* ads = AdManager::Instance()) ads->RemoveAds(true);
+      SendSubscriptionActionEvent bought;
+      bought.action = SendSubscriptionActionEvent::Action::PurchasedWeekly;
+      bought.openMode = BaseReference<std::string>(std::string("Popup"));
+      bought.SendAnalyticEvent();
+      if (engine::UIRoot* ui = engine::UIRoot::Main())
+        if (engine::UIElement* screen = ui->FindElement(StoreScreens::kVipOffer)) screen->Hide(true);
+    });
+  }
+}
+
 // The store: its answers ticked with the frames; the no-ads offer on the level-complete panel
 // on its schedule; buying or restoring no-ads removes the ads at once (the banner too), and
 // the stored flag keeps them removed after every restart, with or without the store.
@@ -281,8 +305,12 @@ void WireStore(Scene& scene, GameObject& game, engine::AssetRegistry& registry) 
     apply(removed->Value());
   }
   auto* offer = scene.FindObjectOfType<NoAdsPurchaseOffer>(true);
-  auto* purchase = scene.FindObjectOfType<PurchaseStoreProduct>(true);
-  auto* price = scene.FindObjectOfType<StoreProductView>(true);
+  PurchaseStoreProduct* purchase = nullptr;
+  for (auto* p : scene.FindObjectsOfType<PurchaseStoreProduct>(true))
+    if (p->gameObject().name() == ScreenNames::kNoAdsButton) purchase = p;
+  StoreProductView* price = nullptr;
+  for (auto* p : scene.FindObjectsOfType<StoreProductView>(true))
+    if (p->gameObject().name() == ScreenNames::kNoAdsButton) price = p;
   if (offer) {
     if (auto* level = registry.Find<IntVariable>("CurrentLevel")) offer->currentLevel = BaseReference<int>(*level);
     if (adsEnabled) offer->areAdsEnabled = BaseReference<bool>(*adsEnabled);
@@ -299,6 +327,7 @@ void WireStore(Scene& scene, GameObject& game, engine::AssetRegistry& registry) 
       if (NoAdsPurchaseOffer* o = shown.Get()) o->ShowOffer(false);
     });
   }
+  WireVip(scene, registry);
   if (auto* panel = scene.FindObjectOfType<LevelCompletedView>(true); panel && offer) {
     engine::Ref<NoAdsPurchaseOffer> o(offer);
     panel->hideNoAdsOffer.Add([o] {

@@ -284,6 +284,7 @@ Screens ScreenLayouts::Build(engine::UIRoot& root) {
   BuildLevelComplete(root, s);
   BuildSettings(root, s);
   s.store = StoreScreens::Build(s.levelComplete->gameObject(), s.settings->gameObject());
+  StoreScreens::BuildVip(root, s.store);
   return s;
 }
 

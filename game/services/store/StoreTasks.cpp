@@ -9,12 +9,17 @@
 #include "game/services/DVR.h"
 #include "game/services/store/NoAdsPurchaseOffer.h"
 #include "game/services/store/StoreKit.h"
+#include "game/services/store/StoreScreens.h"
+#include "game/services/analytics/SendSubscriptionActionEvent.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIRoot.h"
 
 namespace Orvn {
 void RegisterStoreTasks(engine::flow::TaskRegistry& r) {
   r.Register<InitializeInAppPurchases>("InitializeInAppPurchases");
   r.Register<InitializeIAP>("InitializeIAP");
   r.Register<ConditionalShowVIPOffer>("ConditionalShowVIPOffer");
+  r.Register<ShowVIPOffer>("ShowVIPOffer");
 }
 void RegisterStoreKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<StoreProduct>("StoreProduct");
@@ -67,4 +72,34 @@ bool ConditionalShowVIPOffer::Check() {
   prefs.SetString(kPrefKey, culture.FormatDateTime(now));
   prefs.Flush();
   return true;
+}
+
+namespace {
+engine::UIElement* VipScreen() {
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  return ui ? ui->FindElement(Orvn::StoreScreens::kVipOffer) : nullptr;
+}
+}  // namespace
+
+void ShowVIPOffer::OnExecute() {
+  engine::UIElement* screen = VipScreen();
+  if (!screen) {
+    EndAction(true);
+    return;
+  }
+  screen->Show(true);
+  // Opening the screen is the first of its analytics.
+  Orvn::SendSubscriptionActionEvent opened;
+  opened.openMode = Orvn::BaseReference<std::string>(std::string("Popup"));
+  opened.SendAnalyticEvent();
+}
+
+void ShowVIPOffer::OnUpdate() {
+  engine::UIElement* screen = VipScreen();
+  if (!screen || !screen->IsVisible()) EndAction(true);
+}
+
+void ShowVIPOffer::OnStop() {
+  if (!interrupted()) return;
+  if (engine::UIElement* screen = VipScreen(); screen && screen->IsVisible()) screen->Hide(true);
 }

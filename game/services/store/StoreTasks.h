@@ -43,6 +43,17 @@ class ConditionalShowVIPOffer final : public engine::flow::ConditionTask {
   bool OnCheck() override { return Check(); }
 };
 
+// Shows the VIP screen and ends once the player has closed it (or subscribed); the graph
+// leaving first puts it away.
+class ShowVIPOffer final : public engine::flow::ActionTask {
+ public:
+  std::string Label() const override { return "Show VIP Offer"; }
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+  void OnStop() override;
+};
+
 namespace engine {
 class AssetRegistry;
 }

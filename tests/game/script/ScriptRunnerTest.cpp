@@ -128,8 +128,9 @@ TEST_F(ScriptRunnerTest, PrintsAndKeepsValuesOfTheRunningGame) {
                 "expect not screen PrivacyConsent\n"),
             0)
       << err;
+  // The VIP offer pops over the menu at the first start.
   EXPECT_EQ(out,
-            "screen = MainMenu\n"
+            "screen = MainMenu, VipOffer\n"
             "balances = Gems 0, Emeralds 0, Keys 0, Hearts 0, Tickets 0\n"
             "CurrentLevel = 1\n"
             "pref privacy.consentAccepted = 1\n"
