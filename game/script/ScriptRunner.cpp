@@ -1,6 +1,7 @@
 #include "game/script/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -308,9 +309,24 @@ std::string ScriptRunner::Holds(const std::vector<std::string>& w, bool& held, s
   const std::string& op = w[n];
   std::string expected = Joined(w, n + 1);
   if (expected.size() > 1 && expected[0] == '$') {
+    // "$NAME x 3": a kept number times a factor.
+    std::string factor;
+    if (size_t times = expected.find(" x "); times != std::string::npos) {
+      factor = expected.substr(times + 3);
+      expected.resize(times);
+    }
     auto value = values_.find(std::string_view(expected).substr(1));
     if (value == values_.end()) return fmt::format("nothing was kept as \"{}\" (let {} = ...)", expected, expected.substr(1));
     expected = value->second;
+    if (!factor.empty()) {
+      char* endKept = nullptr;
+      char* endFactor = nullptr;
+      const double kept = std::strtod(expected.c_str(), &endKept);
+      const double by = std::strtod(factor.c_str(), &endFactor);
+      if (*endKept != '\0' || *endFactor != '\0' || expected.empty() || factor.empty())
+        return fmt::format("\"{}\" x \"{}\" is no product of numbers", expected, factor);
+      expected = fmt::format("{}", kept * by);
+    }
   }
   std::optional<bool> result = Compare(actual, op, expected);
   if (!result) return fmt::format("{} is \"{}\", and {} compares numbers only", Joined(w, 0, n), actual, op);

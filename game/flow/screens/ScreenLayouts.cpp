@@ -189,13 +189,13 @@ void BuildMultiplyOffer(GameObject& offer) {
   engine::Ref<engine::Image> face(&Picture(button, "button", kOffer));
   button.AddComponent<engine::Button>();
   Picture(Node(button, "Icon", {0, 0.5f}, {80, 0}, {70, 70}), "ad", kText).raycastTarget = false;
-  GameObject& caption = Node(button, "Caption", {0.5f, 0.5f}, {40, 0}, {460, 120});
+  GameObject& caption = Node(button, "Caption", {0.5f, 0.5f}, {-15, 0}, {300, 120});
   auto& formatter = caption.AddComponent<TextFormatterInt>();
   formatter.text = &Text(caption, "x2 GEMS", 50);
   formatter.Format = "x{0} GEMS";
-  GameObject& tag = Node(button, "SpecialTag", {1, 1}, {-60, 0}, {200, 60});
+  GameObject& tag = Node(button, "SpecialTag", {1, 0.5f}, {-95, 0}, {160, 56});
   Picture(tag, "rounded", {0.95f, 0.25f, 0.45f, 1});
-  Text(tag, "SPECIAL", 30);
+  Text(tag, "SPECIAL", 28);
   tag.SetActive(false);
   view.offerButton = &button.transform();
   view.FindTextFormatters();

@@ -54,7 +54,7 @@ engine::Prefab Cell(float size) {
 UnlockParts UnlockLayouts::Build(GameObject& panel, GameObject& box) {
   UnlockParts parts;
   constexpr float kCell = 170.0f;
-  GameObject& row = Node(box, kUnlockRow, {0.5f, 1}, {0, -790}, {820, kCell});
+  GameObject& row = Node(box, kUnlockRow, {0.5f, 1}, {0, -775}, {820, kCell});
   auto& list = row.AddComponent<engine::RecyclingList>();
   list.direction = engine::ScrollDirection::Horizontal;
   auto& view = row.AddComponent<UnlockNotificationsView>();
@@ -67,7 +67,7 @@ UnlockParts UnlockLayouts::Build(GameObject& panel, GameObject& box) {
   row.SetActive(false);
   parts.notifications = &notifications;
 
-  GameObject& line = Node(box, kNextUnlock, {0.5f, 1}, {0, -905}, {820, 56});
+  GameObject& line = Node(box, kNextUnlock, {0.5f, 1}, {0, -895}, {820, 56});
   auto& next = line.AddComponent<NextUnlockView>();
   next.nextUnlockText = &Text(Node(line, "Text", {0.5f, 0.5f}, {0, 0}, {820, 56}), "", 40);
   parts.nextUnlock = &next;
