@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/economy/offer/MultiplyCurrencyOfferController.h"
 #include "game/level/LevelSettings.h"
+#include "game/services/analytics/GameAnalytics.h"
 
 namespace Orvn {
 
@@ -19,6 +20,7 @@ void RegisterMultiplyCurrencyTasks(engine::flow::TaskRegistry& r) {
   r.Register<UpdateMultiplyCurrencyOffer>("UpdateMultiplyCurrencyOffer");
   r.Register<MultiplyCurrencyOfferAccepted>("MultiplyCurrencyOfferAccepted");
   r.Register<MultiplyCurrency>("MultiplyCurrency");
+  r.Register<SendMultiplyCurrencyOfferAnalyticsEvent>("SendMultiplyCurrencyOfferAnalyticsEvent");
 }
 
 }  // namespace Orvn
@@ -81,4 +83,29 @@ void MultiplyCurrency::OnStop() {
   // Cut short, the multiplication still pays in full: the ad was watched.
   if (interrupted() && tween_.IsActive()) tween_.Complete();
   done_.reset();
+}
+
+void SendMultiplyCurrencyOfferAnalyticsEvent::Bind(engine::flow::ParameterBinder& b) {
+  b("LevelType", LevelType);
+  b.Enum("Type", Type, {"Displayed", "Watched"});
+}
+
+std::string SendMultiplyCurrencyOfferAnalyticsEvent::Label() const {
+  return std::string("Send Multiply Offer Event ") + (Type == EventType::Watched ? "Watched" : "Displayed");
+}
+
+std::string SendMultiplyCurrencyOfferAnalyticsEvent::EventId(int levelType, bool special, EventType type) {
+  const char* stem = levelType == 1 ? "Rewarded:Meta:NormalLevelClaim" : levelType == 0 ? "Rewarded:Meta:GemRushClaim" : nullptr;
+  if (!stem) return "";
+  return std::string(stem) + (special ? "Special" : "") + ":" + (type == EventType::Watched ? "Watched" : "Displayed");
+}
+
+void SendMultiplyCurrencyOfferAnalyticsEvent::OnExecute() {
+  Orvn::MultiplyCurrencyOfferController* c = Orvn::OfferControllerOf(agent());
+  Orvn::MultiplyCurrencyOffer* offer = c ? c->CurrentOffer() : nullptr;
+  Orvn::ILevelSettings* level = LevelType.Get();
+  if (offer && level)
+    if (std::string id = EventId(level->LevelTypeIndex(), offer->IsSpecialOffer, Type); !id.empty())
+      Orvn::GameAnalytics::NewDesignEvent(id);
+  EndAction(true);
 }

@@ -49,6 +49,22 @@ class MultiplyCurrency final : public engine::flow::ActionTask {
   std::shared_ptr<bool> done_;
 };
 
+// "Rewarded:Meta:NormalLevelClaim" (obstacle levels) or "Rewarded:Meta:GemRushClaim", then
+// "Special" for a special offer, then ":" and the type. Other level types, or a level with
+// no offer, send nothing. The offer is the agent's current one.
+class SendMultiplyCurrencyOfferAnalyticsEvent final : public engine::flow::ActionTask {
+ public:
+  enum class EventType { Displayed = 0, Watched = 1 };
+  void Bind(engine::flow::ParameterBinder& b) override;
+  std::string Label() const override;
+  engine::flow::GraphParameter<Orvn::ILevelSettings*> LevelType;
+  EventType Type = EventType::Displayed;
+  // The identifier for a level type (0 gem rush, 1 obstacles) and offer; empty: nothing to send.
+  static std::string EventId(int levelType, bool special, EventType type);
+ protected:
+  void OnExecute() override;
+};
+
 namespace Orvn {
 MultiplyCurrencyOfferController* OfferControllerOf(engine::GameObject* agent);
 void RegisterMultiplyCurrencyTasks(engine::flow::TaskRegistry& registry);

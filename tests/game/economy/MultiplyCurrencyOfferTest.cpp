@@ -157,3 +157,22 @@ TEST_F(MultiplyCurrencyTaskTest, ByOneLeavesTheTargetAndStillTakesHalfASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SendMultiplyCurrencyOfferAnalyticsEvent, NamesTheLevelKindTheSpecialAndTheStep) {
+  using Task = SendMultiplyCurrencyOfferAnalyticsEvent;
+  struct Case {
+    int levelType;
+    bool special;
+    Task::EventType type;
+    const char* id;
+  };
+  for (const Case& c : {Case{1, false, Task::EventType::Displayed, "Rewarded:Meta:NormalLevelClaim:Displayed"},
+                        Case{1, true, Task::EventType::Watched, "Rewarded:Meta:NormalLevelClaimSpecial:Watched"},
+                        Case{0, true, Task::EventType::Displayed, "Rewarded:Meta:GemRushClaimSpecial:Displayed"},
+                        Case{3, false, Task::EventType::Watched, ""}})
+    EXPECT_EQ(Task::EventId(c.levelType, c.special, c.type), c.id);
+}
+
+}  // namespace
