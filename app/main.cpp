@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
                   "sim buys no-ads only when this is given")
       ->check(CLI::IsMember({"ok", "fail", "cancel", "late", "offline"}));
   root.add_option("--review", g.review,
-                  "What the player answers a rating pop-up: accept, decline (default) or none (the pop-up never shows)")
-      ->check(CLI::IsMember({"accept", "decline", "none"}));
+                  "What the player answers a rating pop-up: accept, decline, never or none (the pop-up never shows); "
+                  "default: the player answers on the pop-up, and sim declines")
+      ->check(CLI::IsMember({"accept", "decline", "never", "none"}));
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -10,6 +10,7 @@
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/level/UnlockAsset.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/review/RatePopup.h"
 #include "game/services/review/ReviewRequester.h"
 #include "game/shop/unlocks/UnlockNotifications.h"
 
@@ -32,6 +33,8 @@ bool Pressable(engine::UIRoot& ui, const char* name) {
 LevelEndSim::LevelEndSim(engine::flow::FlowGraph& mainGraph, bool buyNoAds)
     : graph_(mainGraph), buyNoAds_(buyNoAds), report_(std::make_shared<LevelEndReport>()),
       alive_(std::make_shared<bool>(true)) {
+  // The simulated player puts the rating pop-up off, unless told otherwise (--review).
+  if (RatePopup::Instance().answer == RateAnswer::Player) RatePopup::Instance().answer = RateAnswer::Decline;
   std::shared_ptr<LevelEndReport> report = report_;
   eventListener_ = graph_.AddEventListener([report](std::string_view name) {
     if (name == "Multiply.Done") report->offerAccepted = true;

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/scene/Scene.h"
 #include "game/services/AnalyticsSession.h"
 #include "game/services/analytics/GameAnalytics.h"
@@ -66,6 +69,26 @@ TEST_F(ReviewTest, AnAcceptedPopupIsNeverShownAgainAndSaysSo) {
   ASSERT_EQ(analytics.events.size(), 2u);
   EXPECT_EQ(analytics.events[0].eventId, "Store:RateApp:Displayed");
   EXPECT_EQ(analytics.events[1].eventId, "Store:RateApp:Accepted");
+}
+
+TEST_F(ReviewTest, ThePlayersNeverIsKeptAndEndsTheAttempt) {
+  engine::Runtime runtime;
+  runtime.CreateScene("Ui").Build("Canvas", [](engine::GameObject& o) {
+    o.AddComponent<engine::UIRect>();
+    o.AddComponent<engine::UIRoot>();
+  });
+  runtime.Step(1.0f / 60.0f);
+  RatePopup& popup = RatePopup::Instance();
+  popup.answer = RateAnswer::Player;
+  bool closed = false;
+  popup.ShowRatePopup([&] { closed = true; });
+  runtime.Step(1.0f / 60.0f);
+  EXPECT_FALSE(closed) << "the pop-up waits for the player";
+  ASSERT_TRUE(engine::UIRoot::Main()->Press(RatePopup::kNeverButton));
+  EXPECT_TRUE(closed);
+  popup.ShowRatePopup({});
+  EXPECT_EQ(popup.Shown(), 1) << "never again";
+  EXPECT_EQ(analytics.DesignIds(), (std::vector<std::string>{"Store:RateApp:Displayed", "Store:RateApp:Declined"}));
 }
 
 TEST_F(ReviewTest, APackageThatShowsNothingStillClosesAtOnce) {
