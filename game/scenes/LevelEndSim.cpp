@@ -40,7 +40,7 @@ LevelEndSim::LevelEndSim(engine::flow::FlowGraph& mainGraph, bool buyNoAds)
     if (name == "Multiply.Done") report->offerAccepted = true;
   });
   std::weak_ptr<bool> alive = alive_;
-  AdManager::onInterstitialAdShown.Add([alive, report](const std::string&) {
+  interstitialToken_ = AdManager::onInterstitialAdShown.Add([alive, report](const std::string&) {
     if (alive.lock()) report->interstitial = true;
   });
 }
@@ -48,6 +48,7 @@ LevelEndSim::LevelEndSim(engine::flow::FlowGraph& mainGraph, bool buyNoAds)
 LevelEndSim::~LevelEndSim() {
   *alive_ = false;
   graph_.RemoveEventListener(eventListener_);
+  AdManager::onInterstitialAdShown.Remove(interstitialToken_);
 }
 
 void LevelEndSim::OnMainState(const std::string& state) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BoundCallbacks.h"
+
 namespace engine::flow {
 class FlowGraph;
 }
@@ -50,6 +52,7 @@ class LevelEndSim {
   engine::flow::FlowGraph& graph_;
   bool buyNoAds_;
   int eventListener_ = 0;
+  engine::CallbackToken interstitialToken_;
   std::shared_ptr<LevelEndReport> report_;
   std::shared_ptr<bool> alive_;
   bool offerTried_ = false;
