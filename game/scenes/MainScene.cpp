@@ -38,6 +38,7 @@
 #include "game/services/store/StoreClock.h"
 #include "game/services/store/StoreProduct.h"
 #include "game/services/store/StoreProductView.h"
+#include "game/services/store/RestorePurchases.h"
 #include "game/services/store/StoreScreens.h"
 #include "game/services/analytics/SendSubscriptionActionEvent.h"
 #include "game/shop/unlocks/NextUnlockView.h"
@@ -264,6 +265,17 @@ void WireUnlocks(Scene& scene, const SegmentCatalogue& catalogue, engine::AssetR
   refresh();
 }
 
+// A short note low on the screen, as the ads' warning is shown.
+void Toast(const std::string& message) {
+  if (engine::UIRoot* ui = engine::UIRoot::Main())
+    ui->ShowNotification(AdWarningNotification(), {.title = "", .message = message, .duration = 2.5f, .queued = false});
+}
+
+// What the player is told of a purchase or a restore that did not go through (a cancel is the player's own).
+void TellStoreFailures(PurchaseStoreProduct& purchase) {
+  purchase.purchaseFailed.Add([] { Toast("The purchase did not go through"); });
+}
+
 // The VIP screen sells the weekly subscription; subscribing removes the ads and closes it.
 void WireVip(Scene& scene, engine::AssetRegistry& registry) {
   auto* vip = registry.Find<StoreProduct>("VipWeeklyProduct");
@@ -272,6 +284,7 @@ void WireVip(Scene& scene, engine::AssetRegistry& registry) {
   for (auto* purchase : scene.FindObjectsOfType<PurchaseStoreProduct>(true)) {
     if (purchase->gameObject().name() != StoreScreens::kVipSubscribeButton) continue;
     purchase->product = vip;
+    TellStoreFailures(*purchase);
     engine::Ref<StoreProduct> product(vip);
     purchase->purchaseSuccess.Add([product] {
       if (StoreProduct* p = product.Get()) p->Active(true);
@@ -320,6 +333,7 @@ void WireStore(Scene& scene, GameObject& game, engine::AssetRegistry& registry) 
   if (price) price->storeProduct = noAds;
   if (purchase) {
     purchase->product = noAds;
+    TellStoreFailures(*purchase);
     engine::Ref<NoAdsPurchaseOffer> shown(offer);
     engine::Ref<StoreProduct> product(noAds);
     purchase->purchaseSuccess.Add([shown, product] {
@@ -328,6 +342,10 @@ void WireStore(Scene& scene, GameObject& game, engine::AssetRegistry& registry) 
     });
   }
   WireVip(scene, registry);
+  if (auto* restore = scene.FindObjectOfType<RestorePurchases>(true)) {
+    restore->restoreSuccess.Add([] { Toast("Purchases restored"); });
+    restore->restoreFailed.Add([] { Toast("The store could not restore your purchases"); });
+  }
   if (auto* panel = scene.FindObjectOfType<LevelCompletedView>(true); panel && offer) {
     engine::Ref<NoAdsPurchaseOffer> o(offer);
     panel->hideNoAdsOffer.Add([o] {
