@@ -19,6 +19,8 @@
 #include "front/app/FrontApp.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
+#include "game/scenes/LevelEndSim.h"
+#include "game/services/store/StoreScreens.h"
 #include "game/services/PrivacyConsent.h"
 
 namespace {
@@ -97,6 +99,12 @@ int Run(const Options& o) {
     if (Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
   }
   engine::UIRoot* ui = engine::UIRoot::Main();
+  // The VIP offer that pops over the first menu is closed, as a player would, unless it is the picture.
+  if (ui && o.screen != Orvn::StoreScreens::kVipOffer)
+    if (engine::UIElement* vip = ui->FindElement(Orvn::StoreScreens::kVipOffer); vip && vip->IsVisible()) {
+      ui->Press(Orvn::StoreScreens::kVipCloseButton);
+      for (int frame = 0; frame < 10; ++frame) boot->runtime().Step(1.0f / 60.0f);
+    }
   engine::UIElement* panel = ui ? ui->FindElement(o.screen) : nullptr;
   if (!panel) {
     fmt::print(stderr, "shot: there is no screen named \"{}\"\n", o.screen);
@@ -104,6 +112,8 @@ int Run(const Options& o) {
   }
   ui->HideAll(true);
   ui->Show(*panel, {.immediate = true});
+  // The level-complete panel as the first level's end dresses it: its offer and its unlocks.
+  if (o.screen == "LevelComplete") Orvn::LevelEndSim::PreviewPanel();
   for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
   if (!view->SaveShot(o.out)) return 1;
   fmt::print("{}\n", o.out);

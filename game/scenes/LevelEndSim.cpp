@@ -1,6 +1,9 @@
 #include "game/scenes/LevelEndSim.h"
 
 #include "engine/flow/FlowGraph.h"
+#include "engine/flow/FlowGraphOwner.h"
+#include "game/level/LevelSettings.h"
+#include "game/hero/eol/LevelCompletedView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIRoot.h"
@@ -91,6 +94,28 @@ bool LevelEndSim::Act() {
     return buyNoAds_;
   }
   return false;
+}
+
+void LevelEndSim::PreviewPanel() {
+  GameController* c = GameController::Instance();
+  if (!c) return;
+  LevelSettings* settings = nullptr;
+  if (auto* owner = c->gameObject().GetComponent<engine::flow::FlowGraphOwner>(); owner && owner->graph())
+    if (auto* level = owner->graph()->blackboard().Find<ILevelSettings*>("level"))
+      settings = dynamic_cast<LevelSettings*>(level->value);
+  // The panel's variant for the level's kind, with everything revealed as at the end of its sequence.
+  for (LevelCompletedView* panel : c->gameObject().scene().FindObjectsOfType<LevelCompletedView>(true)) {
+    if (!settings) continue;
+    panel->Reinitialize(settings->LevelTypeIndex(), settings->MultiplyCurrencyOffer());
+    for (engine::Transform* t : {panel->MultiplyCurrencyOfferView.Get(), panel->ContinueButton.Get()})
+      if (t) t->gameObject().SetActive(true);
+  }
+  if (MultiplyCurrencyOfferController* offers = Offers()) {
+    offers->currentLevel = settings;
+    offers->UpdateMultiplyCurrencyOffer();
+  }
+  for (UnlockNotifications* unlocks : c->gameObject().scene().FindObjectsOfType<UnlockNotifications>(true))
+    if (unlocks->HasUnlock()) unlocks->ShowAndFocusCurrentUnlock();
 }
 
 LevelEndReport LevelEndSim::Take() {

@@ -47,6 +47,10 @@ class LevelEndSim {
   // The level's report, and a fresh one for the next.
   LevelEndReport Take();
 
+  // Dresses the level-complete panel as the flow would for the current level (its offer
+  // and its unlocks), for a picture of the panel without playing the level.
+  static void PreviewPanel();
+
  private:
   void Record();
   engine::flow::FlowGraph& graph_;

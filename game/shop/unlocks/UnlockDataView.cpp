@@ -1,5 +1,6 @@
 #include "game/shop/unlocks/UnlockDataView.h"
 
+#include "game/core/TextFormatter.h"
 #include "game/level/UnlockAsset.h"
 
 namespace Orvn {
@@ -10,7 +11,12 @@ void UnlockDataView::SetData(const UnlockAsset* unlockAsset) {
 }
 
 void UnlockDataView::UnlockedDataChanged() {
-  if (engine::Label* name = unlockNameText.Get()) name->SetText(_asset ? _asset->LocalizedName() : std::string());
+  if (engine::Label* name = unlockNameText.Get()) {
+    std::string text = _asset ? _asset->LocalizedName() : std::string();
+    // A term the table cannot translate reads as the feature's own name, not as a key.
+    if (_asset && text == _asset->localizedName) text = ToUpperText(_asset->name);
+    name->SetText(text);
+  }
   if (engine::ModelView* preview = unlockedObjectUiObject.Get()) {
     preview->color = engine::Colors::white;
     preview->Refresh();
