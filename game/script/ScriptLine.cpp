@@ -131,7 +131,7 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
       if (w.size() < 3 || w[1] != "=" || SubjectLength(w, 2) != w.size() - 2) return "expected: let NAME = SUBJECT";
       return "";
     case ScriptOp::Wipe:
-      return count(0, 0, "wipe");
+      return count(0, 0, "the command alone");
     case ScriptOp::Store:
       if (w.empty()) return "expected: store ok|fail|cancel|late|offline ... (one per store request, in order)";
       for (const std::string& o : w)

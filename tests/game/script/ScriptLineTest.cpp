@@ -62,6 +62,10 @@ TEST(ScriptLine, RejectsBadLinesNamingThem) {
       {"expect not balance Gems = 1", "expect not screen NAME"},
       {"let x balance Gems", "let NAME = SUBJECT"},
       {"restart please", "the command alone"},
+      {"wipe all", "the command alone"},
+      {"store", "expected: store ok|fail"},
+      {"store ok maybe", "not \"maybe\""},
+      {"ads watch twice", "not \"twice\""},
   };
   for (const auto& c : cases) {
     try {
