@@ -66,9 +66,12 @@ void StoreKit::LoadLedger() {
     if (!j.is_object() || !j.contains("owned") || !j["owned"].is_array()) throw std::runtime_error("no \"owned\" list");
     for (const auto& name : j["owned"]) owned_.insert(name.get<std::string>());
   } catch (const std::exception& e) {
-    // The store's record is not the game's to repair: report it and keep the file as it is.
-    engine::Log::Error(fmt::format("StoreKit: the ledger {} cannot be read ({}); nothing counts as owned",
-                                   ledger_.string(), read.error.empty() ? e.what() : read.error));
+    // Kept aside, never written over: a restore can still be argued from it.
+    std::string error;
+    const auto aside = engine::AtomicFile::MoveAside(ledger_, error);
+    engine::Log::Error(fmt::format("StoreKit: the ledger {} cannot be read ({}); nothing counts as owned; {}",
+                                   ledger_.string(), read.error.empty() ? e.what() : read.error,
+                                   aside ? "kept as " + aside->string() : "it could not be moved aside: " + error));
   }
 }
 

@@ -122,7 +122,7 @@ TEST_F(StoreTest, TheLedgerOutlivesTheGameAndARestoreReadsIt) {
   EXPECT_TRUE(adsRemoved.Value());
 }
 
-TEST_F(StoreTest, AnUnreadableLedgerIsKeptAndOwnsNothing) {
+TEST_F(StoreTest, AnUnreadableLedgerIsKeptAsideAndOwnsNothing) {
   {
     std::FILE* f = std::fopen((dir / StoreKit::kLedgerFile).c_str(), "w");
     std::fputs("{not json", f);
@@ -130,7 +130,11 @@ TEST_F(StoreTest, AnUnreadableLedgerIsKeptAndOwnsNothing) {
   }
   kit.UseLedger(dir / StoreKit::kLedgerFile);
   EXPECT_FALSE(kit.Owns("no_ads"));
-  EXPECT_TRUE(std::filesystem::exists(dir / StoreKit::kLedgerFile));
+  EXPECT_FALSE(std::filesystem::exists(dir / StoreKit::kLedgerFile));
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    aside += entry.path().filename().string().rfind("store-ledger.json.corrupt-", 0) == 0;
+  EXPECT_EQ(aside, 1) << "kept aside, so the next purchase cannot write over it";
 }
 
 TEST(StoreProduct, PricesKeepTheirCentsAndCurrency) {
