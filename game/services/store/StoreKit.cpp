@@ -126,12 +126,16 @@ void StoreKit::BuyProduct(const std::string& productName, ProductCallback callba
     });
     return;
   }
+  // A late purchase is granted at once (the store has the payment); only its answer is slow,
+  // so a game that quits meanwhile finds it at its next start-up.
+  if (outcome == StoreOutcome::Late) Grant(*product);
   const float after = outcome == StoreOutcome::Late ? lateSeconds : answerSeconds;
   Answer(after, [this, outcome, callback, product] {
     switch (outcome) {
       case StoreOutcome::Ok:
-      case StoreOutcome::Late:
         Grant(*product);
+        [[fallthrough]];
+      case StoreOutcome::Late:
         if (callback) callback(IAPOperationStatus::Success, "", product);
         return;
       case StoreOutcome::Cancel:

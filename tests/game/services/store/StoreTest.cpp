@@ -86,9 +86,9 @@ TEST_F(StoreTest, EachOutcomeOfAPurchaseReportsAsThePlayerWouldSeeIt) {
   Run(buy.timeoutSeconds + 0.5f);
   EXPECT_EQ(said, "CFFF");
   EXPECT_FALSE(adsRemoved.Value());
+  EXPECT_TRUE(kit.Owns("no_ads")) << "the store has the payment";
   Run(kit.lateSeconds);
   EXPECT_EQ(said, "CFFF") << "an answer after the wait was given up reports nothing more";
-  EXPECT_TRUE(kit.Owns("no_ads"));
   // The next start-up delivers what the store granted.
   Start();
   EXPECT_TRUE(adsRemoved.Value());
