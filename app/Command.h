@@ -16,6 +16,8 @@ struct GlobalOptions {
   std::string now;           // --now or SKATELINE_NOW; empty: the system's time
   std::string language;      // --language: name or code of the language the screens are in
   std::string ads;           // --ads: what every advertisement does; empty: the player (or sim's bot) decides
+  std::string store;         // --store: what every store request does; empty: the store grants it
+  std::string review;        // --review: what the player answers a rating pop-up
 };
 
 GlobalOptions& Globals();

@@ -7,6 +7,8 @@
 #include "engine/flow/FlowGraphError.h"
 #include "engine/itemdata/ItemDataTables.h"
 #include "game/services/ads/Corvelkit.h"
+#include "game/services/review/RatePopup.h"
+#include "game/services/store/StoreKit.h"
 
 namespace app {
 
@@ -15,6 +17,9 @@ namespace {
 std::unique_ptr<Orvn::GameBootstrap> Boot(const char* command, const std::filesystem::path& dataDir, bool inMemory) {
   const auto& g = Globals();
   if (!g.ads.empty()) Corvel::Corvelkit::Instance().standingOutcome = Corvel::ParseAdOutcome(g.ads);
+  if (!g.store.empty()) Orvn::StoreKit::Instance().standingOutcome = Orvn::ParseStoreOutcome(g.store);
+  if (!g.review.empty())
+    if (auto answer = Orvn::ParseRateAnswer(g.review)) Orvn::RatePopup::Instance().answer = *answer;
   try {
     Orvn::BootOptions options{
         .contentDir = g.contentDir, .dataDir = dataDir, .inMemory = inMemory, .remoteConfig = g.remoteConfig};

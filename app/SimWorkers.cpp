@@ -135,6 +135,8 @@ std::vector<std::string> SimWorkers::WorkerArgs(int worker) const {
   // Every worker plays in the same world as this process: the same clock, ads and log lines.
   if (!g.now.empty()) args.insert(args.end(), {"--now", g.now});
   if (!g.ads.empty()) args.insert(args.end(), {"--ads", g.ads});
+  if (!g.store.empty()) args.insert(args.end(), {"--store", g.store});
+  if (!g.review.empty()) args.insert(args.end(), {"--review", g.review});
   if (engine::Log::MinimumLevel() == engine::LogLevel::Debug) args.push_back("--verbose");
   const LevelSelection part = levels_.Shard(worker + 1, workers_);
   args.insert(args.end(), {"sim", "--from", std::to_string(part.first), "--to", std::to_string(part.last),

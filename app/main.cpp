@@ -88,6 +88,15 @@ int main(int argc, char** argv) {
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   root.add_flag_callback("--verbose", [] { engine::Log::SetMinimumLevel(engine::LogLevel::Debug); },
                          "Also print the game's debug log lines");
+  root.add_option("--store", g.store,
+                  "What every store request (start-up, purchase, restore) does: ok, fail, cancel (the player backs "
+                  "out), late (granted, but answered after the game stopped waiting) or offline; default: ok, and "
+                  "sim buys no-ads only when this is given")
+      ->check(CLI::IsMember({"ok", "fail", "cancel", "late", "offline"}));
+  root.add_option("--review", g.review,
+                  "What the player answers a rating pop-up: accept, decline, never or none (the pop-up never shows); "
+                  "default: the player answers on the pop-up, and sim declines")
+      ->check(CLI::IsMember({"accept", "decline", "never", "none"}));
 
   auto commands = app::CommandRegistry::All();
   std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.first < b.first; });

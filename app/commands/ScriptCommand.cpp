@@ -34,8 +34,13 @@ constexpr const char* kGrammar = R"(Commands, one a line:
   let NAME = SUBJECT       keep a value for later expects as $NAME
   restart                  quit the game (saving as on quitting) and start it again
   crash                    drop the game as a kill would (nothing more saved), start again
+  wipe                     quit, delete the game's data (not the store's ledger), start again
+  store ok|fail|cancel|late|offline ...   what the next store requests do, in order
+  ads watch|close|fail|none|late ...      what the next rewarded videos do, in order
 Subjects: screen, balances, balance CURRENCY, var NAME, pref KEY, item KEY FIELD,
-  label NAME, skates (0 closed to 1 spread), sound (on/off), state (main flow), clock)";
+  label NAME, skates (0 closed to 1 spread), sound (on/off), state (main flow), clock,
+  banner (shown/hidden), owned (the store's ledger)
+A kept VALUE may be scaled: expect var X = $K x 3)";
 
 // The game drawn offscreen for `shot`, one view per boot.
 class OffscreenView final : public Orvn::IScriptView {

@@ -22,6 +22,8 @@
 #include "game/flow/screens/ShowPauseMenu.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
+#include "game/scenes/LevelEndSim.h"
+#include "game/services/store/StoreScreens.h"
 #include "game/services/PrivacyConsent.h"
 #include "game/shop/ShopInventory.h"
 
@@ -112,6 +114,12 @@ int Run(const Options& o) {
     if (!privacy && Orvn::PrivacyConsent::Instance().IsShowing()) Orvn::PrivacyConsent::Instance().Accept();
   }
   engine::UIRoot* ui = engine::UIRoot::Main();
+  // The VIP offer that pops over the first menu is closed, as a player would, unless it is the picture.
+  if (ui && o.screen != Orvn::StoreScreens::kVipOffer)
+    if (engine::UIElement* vip = ui->FindElement(Orvn::StoreScreens::kVipOffer); vip && vip->IsVisible()) {
+      ui->Press(Orvn::StoreScreens::kVipCloseButton);
+      for (int frame = 0; frame < 10; ++frame) boot->runtime().Step(1.0f / 60.0f);
+    }
   if (!privacy) {
     // The pause screen is the pause notification over the level's HUD.
     const bool pause = o.screen == "Pause";
@@ -122,6 +130,8 @@ int Run(const Options& o) {
     }
     ui->HideAll(true);
     ui->Show(*panel, {.immediate = true});
+    // The level-complete panel as the first level's end dresses it: its offer and its unlocks.
+    if (o.screen == "LevelComplete") Orvn::LevelEndSim::PreviewPanel();
     if (pause) {
       boot->runtime().Step(1.0f / 60.0f);
       if (auto* menu = panel->gameObject().GetComponent<Orvn::ShowPauseMenu>()) menu->DoShow();

@@ -104,16 +104,24 @@ int RunFrames(const Options& o) {
   return 0;
 }
 
+// The level's end: its offers, ads, review and unlocks (appended to the level's fields).
+std::string LevelEndJson(const Orvn::LevelEndReport& e) {
+  return fmt::format(
+      ", \"offer\": \"{}\", \"offerAccepted\": {}, \"interstitial\": {}, \"noAdsOffer\": {}, \"review\": {}, "
+      "\"unlocked\": {}",
+      e.offer, e.offerAccepted, e.interstitial, e.noAdsOffer, e.review, nlohmann::json(e.unlocked).dump());
+}
+
 std::string Print(const Orvn::LevelRunResult& r, bool json) {
   const double seconds = r.frames / 60.0;
   const bool complete = r.outcome == Orvn::LevelOutcome::Complete;
   if (json) {
     return fmt::format(
         "{{\"level\": {}, \"outcome\": \"{}\", \"deaths\": {}, \"revives\": {}, \"seconds\": {}, \"gems\": {}, "
-        "\"multiplier\": {}, \"gemsPaid\": {}}}\n",
+        "\"multiplier\": {}, \"gemsPaid\": {}{}}}\n",
         r.level, complete ? "complete" : "failed", nlohmann::json(r.deaths).dump(), r.revives,
         nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), r.gems,
-        nlohmann::json(std::round(r.multiplier * 100.0) / 100.0).dump(), r.gemsPaid);
+        nlohmann::json(std::round(r.multiplier * 100.0) / 100.0).dump(), r.gemsPaid, LevelEndJson(r.levelEnd));
   }
   std::string deaths;
   for (const std::string& d : r.deaths) deaths += (deaths.empty() ? "" : ", ") + d;
@@ -212,7 +220,8 @@ int PlayLevels(const Options& o) {
   if (count == 0) return 0;  // a shard with no level of the range
   if (jobs == 1)
     return PlayHere(o, {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.seed, .bot = style,
-                        .watchRevives = o.revive == "watch", .presentation = o.presentation},
+                        .watchRevives = o.revive == "watch", .presentation = o.presentation,
+                        .buyNoAds = !app::Globals().store.empty()},
                     bar);
   std::vector<std::string> args{"--seed", std::to_string(o.seed), "--bot", o.bot, "--revive", o.revive};
   if (o.json) args.push_back("--json");

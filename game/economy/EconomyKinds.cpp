@@ -5,6 +5,8 @@
 #include "game/economy/CurrencyAccountCollection.h"
 #include "game/economy/CurrencyAccountViewCollection.h"
 #include "game/economy/rewards/RewardKinds.h"
+#include "game/economy/offer/MultiplyCurrencyOfferAsset.h"
+#include "game/services/store/StoreTasks.h"
 
 namespace Orvn {
 
@@ -14,6 +16,9 @@ void RegisterEconomyKinds(engine::AssetRegistry& registry) {
   registry.RegisterKind<CurrencyAccountCollection>("CurrencyAccountCollection");
   registry.RegisterKind<CurrencyAccountViewCollection>("CurrencyAccountViewCollection");
   RegisterRewardKinds(registry);
+  registry.RegisterKind<MultiplyCurrencyOfferAsset>("MultiplyCurrencyOfferAsset");
+  // What the store sells is paid in money, beside the game's own currencies.
+  RegisterStoreKinds(registry);
 }
 
 }  // namespace Orvn

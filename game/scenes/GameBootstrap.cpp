@@ -14,6 +14,12 @@
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/economy/rewards/RewardLedger.h"
 #include "game/meta/MetaTasks.h"
+#include "game/economy/offer/MultiplyCurrencyTasks.h"
+#include "game/services/review/RatePopup.h"
+#include "game/services/review/ReviewTasks.h"
+#include "game/services/store/StoreKit.h"
+#include "game/services/store/StoreTasks.h"
+#include "game/shop/unlocks/TestTournamentUnlockedNotification.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
@@ -69,6 +75,10 @@ engine::flow::TaskRegistry& Tasks() {
     RegisterLevelTasks(tasks);
     RegisterRewardTasks(tasks);
     RegisterMetaTasks(tasks);
+    RegisterMultiplyCurrencyTasks(tasks);
+    RegisterReviewTasks(tasks);
+    RegisterUnlockTasks(tasks);
+    RegisterStoreTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -116,6 +126,10 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   }
   previousAnalytics_ = GameAnalytics::SetClient(analytics);
   resourceReporter_ = std::make_unique<ResourceFlowReporter>();
+  // The store keeps its own record of what the player owns, beside the game's data.
+  // A run kept in memory keeps the store's ledger in memory too (never a file in the working folder).
+  StoreKit::Instance().UseLedger(options_.dataDir.empty() ? std::filesystem::path()
+                                                          : options_.dataDir / StoreKit::kLedgerFile);
   MainScene::Register(*this);
 }
 
@@ -154,6 +168,8 @@ void GameBootstrap::ForgetProcessState() {
   AnalyticsSession::Instance().Reset();
   SocialSdk::Instance().Reset();
   CrashReporting::Reset();
+  RatePopup::Instance().Reset();
+  StoreKit::Instance().Reset();
 }
 
 }  // namespace Orvn

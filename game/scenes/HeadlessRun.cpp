@@ -99,6 +99,7 @@ void HeadlessRun::OnMainState(const std::string& to) {
   riding_ = to == "Run";
   dailyReward_ = to == "Daily Reward";
   if (dailyReward_) menuFrames_ = -1;
+  if (levelEnd_) levelEnd_->OnMainState(to);
   if (to == "Main Menu") {
     menuFrames_ = 0;
   } else if (to == "Run" && !running_) {
@@ -143,6 +144,7 @@ void HeadlessRun::Finish(LevelOutcome outcome) {
   }
   claiming_ = false;
   if (gemsBalance_) result_.gemsPaid = std::lround(gemsBalance_->Value() - gemsAtStart_);
+  if (levelEnd_) result_.levelEnd = levelEnd_->Take();
   if (onLevel) onLevel(result_);
   result_ = LevelRunResult{};
   running_ = false;
@@ -168,6 +170,7 @@ void HeadlessRun::FindMainScene() {
   }
   if (auto* controller = GameController::Instance())
     if (auto* owner = controller->gameObject().GetComponent<engine::flow::FlowGraphOwner>()) mainGraph_ = owner->graph();
+  if (mainGraph_) levelEnd_ = std::make_unique<LevelEndSim>(*mainGraph_, options_.buyNoAds);
 }
 
 // Everything a player would do by hand, by what is showing.
@@ -179,8 +182,9 @@ void HeadlessRun::PlayerActs() {
   // The player taps the menu's play button (once it takes taps).
   if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames && Press(ScreenNames::kPlayButton, playButton_))
     menuFrames_ = -1;
-  // The continue button shows once the level-complete panel has revealed everything.
-  if (claiming_) Press(ScreenNames::kContinueButton, continueButton_);
+  // The continue button shows once the level-complete panel has revealed everything; the
+  // panel's offers come first.
+  if (claiming_ && !(levelEnd_ && levelEnd_->Act())) Press(ScreenNames::kContinueButton, continueButton_);
   engine::UIRoot* ui = engine::UIRoot::Main();
   if (!ui) return;
   // The daily reward's claim button comes after a short delay; the player takes it then.

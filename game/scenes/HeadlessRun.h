@@ -16,6 +16,7 @@
 // it restores the previous listener (and the presentation switch) when destroyed.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/SharedVariables.h"
 #include "game/hero/bot/HeroBot.h"
+#include "game/scenes/LevelEndSim.h"
 
 namespace engine {
 class LevelSegment;
@@ -51,6 +53,7 @@ struct LevelRunResult {
   float multiplier = 1.0f;
   long gemsPaid = 0;
   double percent = 0.0;  // of the level's path, where the hero was when the level ended
+  LevelEndReport levelEnd;  // the offers, ads and unlocks of the level's end
 };
 
 struct HeadlessRunOptions {
@@ -69,6 +72,8 @@ struct HeadlessRunOptions {
   // Runs the presentation-only systems (see PresentationOnly.h). A run that draws nothing
   // turns them off; its results are the same either way.
   bool presentation = true;
+  // The simulated player buys the no-ads product when the panel offers it.
+  bool buyNoAds = false;
 };
 
 class HeadlessRun {
@@ -147,6 +152,7 @@ class HeadlessRun {
   double sessionAtStart_ = 0.0;
   int64_t framesStepped_ = 0;
   std::string error_;
+  std::unique_ptr<LevelEndSim> levelEnd_;
 };
 
 }  // namespace Orvn

@@ -33,6 +33,7 @@
 #include "game/economy/CurrencyAccountViewAdder.h"
 #include "game/economy/CurrencyAccountViewCollection.h"
 #include "game/economy/DepositCurrency.h"
+#include "game/services/review/ReviewRequester.h"
 #include "game/hero/projectiles/ArchingProjectile.h"
 #include "game/hero/projectiles/ProjectileAnimationController.h"
 #include "game/flow/screens/GraphEventButton.h"
@@ -57,6 +58,7 @@
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/screens/DragHint.h"
 #include "game/scenes/LevelLook.h"
+#include "game/scenes/LevelEndWiring.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/SceneLoader.h"
@@ -245,7 +247,9 @@ void BuildAds(GameObject& game, engine::AssetRegistry& registry) {
   auto& ads = game.AddComponent<AdManager>();
   // The advertising stand-in always has a rewarded video to offer.
   ads.isRewardedAdAvailable = BaseReference<bool>(true);
-  ads.adsRemoved = BaseReference<bool>(false);
+  // Owning no-ads is the stored flag the no-ads product's ownership writes.
+  if (auto* removed = registry.Find<BoolVariable>("AdsRemoved")) ads.adsRemoved = BaseReference<bool>(*removed);
+  else ads.adsRemoved = BaseReference<bool>(false);
   ads.warningNotificationPrefab = AdWarningNotification();
   ads.warningStringKey = "AD_NOT_WATCHED";
   if (auto* level = registry.Find<IntVariable>("CurrentLevel")) ads.currentLevel = BaseReference<int>(*level);
@@ -322,6 +326,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<GameDataManager>();  // the item data tables are saved on every focus change
   game.AddComponent<DelayShowController>();
   BuildAds(game, registry);
+  game.AddComponent<ReviewRequester>();
+  LevelEndWiring::WireStore(scene, game, registry);
 
   std::unique_ptr<SegmentCatalogue> catalogue;
   std::unique_ptr<GameSegmentTemplates> templates;
@@ -333,6 +339,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     content->Loader().themeController = &LevelLook::Build(scene, registry);
     FillLevelMarks(scene, *content);
   }
+  if (catalogue) LevelEndWiring::WireUnlocks(scene, *catalogue, registry);
   LevelContent* built = content.get();
   ports.Own(std::move(catalogue), std::move(templates), std::move(content), registry.Find<IntVariable>("CurrentLevel"));
   controller.levelLoader = engine::Ref<engine::Component>(&ports);
@@ -408,6 +415,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent("DailyReward.Claimed");
     });
   }
+  LevelEndWiring::WireMultiplyOffer(scene, game, owner, registry);
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }

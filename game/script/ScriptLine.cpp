@@ -1,6 +1,5 @@
 #include "game/script/ScriptLine.h"
 
-
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -8,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "game/core/ClockText.h"
-#include "game/services/ads/Corvelkit.h"
 #include "game/script/ScriptSubject.h"
 #include "game/services/ads/Corvelkit.h"
+#include "game/services/store/StoreKit.h"
 
 namespace Orvn {
 
@@ -53,7 +52,7 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
       {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads},         {"deposit", ScriptOp::Deposit},
-      {"unlock", ScriptOp::Unlock}};
+      {"unlock", ScriptOp::Unlock}, {"wipe", ScriptOp::Wipe},       {"store", ScriptOp::Store}};
   return ops;
 }
 
@@ -150,6 +149,13 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
         return fmt::format("\"{}\" is neither a number nor a kept $NAME", w.back());
       return "";
     }
+    case ScriptOp::Wipe:
+      return count(0, 0, "the command alone");
+    case ScriptOp::Store:
+      if (w.empty()) return "expected: store ok|fail|cancel|late|offline ... (one per store request, in order)";
+      for (const std::string& o : w)
+        if (!ParseStoreOutcome(o)) return fmt::format("a store request does ok, fail, cancel, late or offline, not \"{}\"", o);
+      return "";
   }
   return "";
 }

@@ -9,7 +9,9 @@
 
 namespace Orvn {
 
-enum class ScriptOp { Frames, Wait, Press, Drag, Release, Play, Clock, Shot, Print, Expect, Let, Restart, Crash, Ads, Deposit, Unlock };
+enum class ScriptOp {
+  Frames, Wait, Press, Drag, Release, Play, Clock, Shot, Print, Expect, Let, Restart, Crash, Ads, Deposit, Unlock, Wipe, Store
+};
 
 struct ScriptLine {
   int number = 0;     // 1-based, in the file

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -24,10 +25,9 @@
 #include "game/scenes/BotSeat.h"
 #include "game/scenes/MainLevelPorts.h"
 #include "game/script/ScriptSubject.h"
-#include "game/economy/CurrencyAccount.h"
 #include "game/economy/CurrencyFlowReason.h"
-#include "game/services/ads/Corvelkit.h"
 #include "game/shop/ShopInventory.h"
+#include "game/services/store/StoreKit.h"
 
 namespace Orvn {
 
@@ -222,6 +222,20 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     case ScriptOp::Unlock:
       if (!ShopInventory().Unlock(w[0])) return fmt::format("\"{}\" is no shop item, or is owned already", w[0]);
       return "";
+    case ScriptOp::Wipe: {
+      // The game's own data goes (as when the player clears the app's data); the store's ledger stays.
+      const std::filesystem::path data = game_->dataDir();
+      EndGame(true);
+      std::error_code ignored;
+      for (const char* file : {"prefs.json", "itemdata.json"}) std::filesystem::remove(data / file, ignored);
+      return StartGame();
+    }
+    case ScriptOp::Store: {
+      std::vector<StoreOutcome> outcomes;
+      for (const std::string& o : w) outcomes.push_back(*ParseStoreOutcome(o));
+      StoreKit::Instance().QueueOutcomes(outcomes);
+      return "";
+    }
   }
   return "";
 }
@@ -336,9 +350,24 @@ std::string ScriptRunner::Holds(const std::vector<std::string>& w, bool& held, s
   const std::string& op = w[n];
   std::string expected = Joined(w, n + 1);
   if (expected.size() > 1 && expected[0] == '$') {
+    // "$NAME x 3": a kept number times a factor.
+    std::string factor;
+    if (size_t times = expected.find(" x "); times != std::string::npos) {
+      factor = expected.substr(times + 3);
+      expected.resize(times);
+    }
     auto value = values_.find(std::string_view(expected).substr(1));
     if (value == values_.end()) return fmt::format("nothing was kept as \"{}\" (let {} = ...)", expected, expected.substr(1));
     expected = value->second;
+    if (!factor.empty()) {
+      char* endKept = nullptr;
+      char* endFactor = nullptr;
+      const double kept = std::strtod(expected.c_str(), &endKept);
+      const double by = std::strtod(factor.c_str(), &endFactor);
+      if (*endKept != '\0' || *endFactor != '\0' || expected.empty() || factor.empty())
+        return fmt::format("\"{}\" x \"{}\" is no product of numbers", expected, factor);
+      expected = fmt::format("{}", kept * by);
+    }
   }
   std::optional<bool> result = Compare(actual, op, expected);
   if (!result) return fmt::format("{} is \"{}\", and {} compares numbers only", Joined(w, 0, n), actual, op);

@@ -1,6 +1,8 @@
 #include "game/script/ScriptSubject.h"
 
 #include "game/shop/ShopItemPage.h"
+#include "game/services/ads/Corvelkit.h"
+#include "game/services/store/StoreKit.h"
 
 #include <any>
 #include <charconv>
@@ -25,7 +27,6 @@
 #include "game/flow/GameController.h"
 #include "game/hero/control/SkatesController.h"
 #include "game/scenes/GameBootstrap.h"
-#include "game/services/ads/Corvelkit.h"
 #include "game/services/analytics/JsonLinesAnalyticsClient.h"
 
 namespace Orvn {
@@ -116,7 +117,7 @@ size_t SubjectLength(const std::vector<std::string>& w, size_t from) {
   const std::string& first = w[from];
   const size_t left = w.size() - from;
   if (first == "screen" || first == "balances" || first == "skates" || first == "sound" || first == "state" ||
-      first == "clock")
+      first == "clock" || first == "banner" || first == "owned")
     return 1;
   if ((first == "balance" || first == "var" || first == "pref" || first == "label" || first == "unlocked" ||
        first == "flow") &&
@@ -195,6 +196,14 @@ std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<st
     SkatesController* skates = hero ? hero->GetComponent<SkatesController>() : nullptr;
     if (!skates) return Fail(error, "there is no hero with skates yet");
     return Number(skates->t);
+  }
+  if (what == "banner") return std::string(Corvel::Corvelkit::Instance().BannerShown() ? "shown" : "hidden");
+  if (what == "owned") {
+    // What the store's ledger says the player owns, whatever the game knows of it.
+    std::string owned;
+    for (const char* product : {"no_ads", "vip_weekly"})
+      if (StoreKit::Instance().Owns(product)) owned += (owned.empty() ? "" : ",") + std::string(product);
+    return owned.empty() ? std::string("(none)") : owned;
   }
   if (what == "sound") {
     const auto& audio = engine::AudioManager::Instance();

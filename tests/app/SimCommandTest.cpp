@@ -190,3 +190,49 @@ TEST(SimCommand, ProgressBarGoesToStderrOnly) {
     EXPECT_NE(shown.err.find("First Scene Loaded"), std::string::npos) << shown.err;
   }
 }
+
+namespace {
+
+std::vector<nlohmann::json> Levels(const std::string& out) {
+  std::vector<nlohmann::json> levels;
+  size_t at = 0;
+  while (at < out.size()) {
+    const size_t end = out.find('\n', at);
+    levels.push_back(nlohmann::json::parse(out.substr(at, end - at)));
+    at = end == std::string::npos ? out.size() : end + 1;
+  }
+  return levels;
+}
+
+}  // namespace
+
+// A watched offer ad multiplies exactly what a closed one pays; the offers follow their pacing;
+// owning no-ads ends the no-ads offer and the interstitials.
+TEST(SimCommand, TheLevelEndReportsOffersAdsAndUnlocks) {
+  // One process: offers and ad pacing follow the run's history, which workers would split.
+  const Result watched = RunSkateline("--remote-config none --ads watch sim --from 1 --to 6 --json --jobs 1");
+  const Result closed = RunSkateline("--remote-config none --ads close --store ok sim --from 1 --to 6 --json --jobs 1");
+  ASSERT_FALSE(watched.out.empty()) << watched.err;
+  ASSERT_FALSE(closed.out.empty()) << closed.err;
+  const auto w = Levels(watched.out), c = Levels(closed.out);
+  ASSERT_EQ(w.size(), 6u);
+  ASSERT_EQ(c.size(), 6u);
+  std::string offers;
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_TRUE(w[i].at("offerAccepted").get<bool>()) << i;
+    EXPECT_FALSE(c[i].at("offerAccepted").get<bool>()) << i;
+    const long paid = w[i].at("gemsPaid").get<long>(), plain = c[i].at("gemsPaid").get<long>();
+    EXPECT_TRUE(paid == plain * 2 || paid == plain * 3) << "level " << i + 1 << ": " << paid << " vs " << plain;
+    EXPECT_EQ(w[i].at("offer"), "normal") << "accepting every offer holds the special back";
+    offers += c[i].at("offer").get<std::string>()[0];
+    EXPECT_EQ(c[i].at("noAdsOffer").get<bool>(), i == 3) << "offered at level 4, then owned";
+    if (i >= 3) {
+      EXPECT_FALSE(c[i].at("interstitial").get<bool>()) << "no-ads is owned from level 4";
+    }
+  }
+  // Obstacle levels 1, 2 and 4 share an offer: its third level of the day is forced special.
+  EXPECT_EQ(offers.substr(0, 4), "nnns");
+  EXPECT_TRUE(c[2].at("interstitial").get<bool>());
+  EXPECT_EQ(w[0].at("unlocked"), nlohmann::json({"Jumps", "Bumps"}));
+  EXPECT_EQ(w[2].at("unlocked"), nlohmann::json({"Rails"}));
+}

@@ -12,6 +12,10 @@
 #include "game/core/FontLocalizer.h"
 #include "game/core/LocalizedText.h"
 #include "game/flow/GameLanguage.h"
+#include "game/core/TextFormatterInt.h"
+#include "game/economy/offer/MultiplyCurrencyOfferView.h"
+#include "game/shop/unlocks/UnlockLayouts.h"
+#include "game/services/store/StoreScreens.h"
 
 namespace Orvn {
 namespace {
@@ -28,6 +32,7 @@ const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
 const Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
 const Color kSoft{1.0f, 1.0f, 1.0f, 0.18f};
 const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kOffer{0.55f, 0.35f, 0.95f, 1.0f};
 
 GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
@@ -223,6 +228,35 @@ void BuildHud(engine::UIRoot& root, Screens& s) {
   o.SetActive(false);
 }
 
+// The multiply offer: one button that plays the rewarded ad, its caption the offer's
+// multiplier, gold with a "SPECIAL" tag when the offer is special.
+void BuildMultiplyOffer(GameObject& offer) {
+  auto& view = offer.AddComponent<MultiplyCurrencyOfferView>();
+  GameObject& button = Fill(offer, ScreenNames::kMultiplyOfferButton);
+  engine::Ref<engine::Image> face(&Picture(button, "button", kOffer));
+  button.AddComponent<engine::Button>();
+  Picture(Node(button, "Icon", {0, 0.5f}, {80, 0}, {70, 70}), "ad", kText).raycastTarget = false;
+  GameObject& caption = Node(button, "Caption", {0.5f, 0.5f}, {-15, 0}, {300, 120});
+  auto& formatter = caption.AddComponent<TextFormatterInt>();
+  formatter.text = &Text(caption, "x2 GEMS", 50);
+  formatter.Format = "x{0} GEMS";
+  GameObject& tag = Node(button, "SpecialTag", {1, 0.5f}, {-95, 0}, {160, 56});
+  Picture(tag, "rounded", {0.95f, 0.25f, 0.45f, 1});
+  Text(tag, "SPECIAL", 28);
+  tag.SetActive(false);
+  view.offerButton = &button.transform();
+  view.FindTextFormatters();
+  engine::Ref<GameObject> special(&tag);
+  view.showSpecialOffer.Add(button, [face, special] {
+    face->color = kAccent;
+    special->SetActive(true);
+  });
+  view.hideSpecialOffer.Add(button, [face, special] {
+    face->color = kOffer;
+    special->SetActive(false);
+  });
+}
+
 void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   engine::UIElement& panel = Panel(root, ScreenNames::kLevelComplete);
   GameObject& o = panel.gameObject();
@@ -238,8 +272,8 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   auto variant = [&](const std::string& name, const std::string& caption) {
     GameObject& v = Node(box, name, {0.5f, 1}, {0, -290}, {820, 70});
     Term(v, caption, 44, {1, 1, 1, 0.75f});
-    // The multiply offer's view goes here once the offer is real; without one the panel
-    // shows no control that does nothing. Hidden until the level's type picks one of the two.
+    BuildMultiplyOffer(Node(v, LevelCompletedView::kOfferViewName, {0.5f, 1}, {0, -720}, {600, 120}));
+    // Hidden until the level's type picks one of the two.
     v.SetActive(false);
     return &v.transform();
   };
@@ -263,6 +297,7 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
       IconButton(o, ScreenNames::kContinueButton, {0.5f, 0}, {0, 260}, {560, 170}, "arrow-right", kGo, "CONTINUE");
   s.levelComplete->ContinueButton = &next.transform();
   s.completeBalanceLabel = &Counter(o, "GemBalance", {1, 1}, {-190, -110}, "gem", kGem);
+  s.unlocks = UnlockLayouts::Build(o, box);
   o.SetActive(false);
 }
 
@@ -379,6 +414,8 @@ Screens ScreenLayouts::Build(engine::UIRoot& root) {
   BuildReviveOffer(root, s);
   BuildLevelFailed(root, s);
   BuildSettings(root, s);
+  s.store = StoreScreens::Build(s.levelComplete->gameObject(), s.settings->gameObject());
+  StoreScreens::BuildVip(root, s.store);
   return s;
 }
 

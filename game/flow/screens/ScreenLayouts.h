@@ -15,6 +15,8 @@
 #include "game/hero/eol/EndOfLevelSegmentedLevelView.h"
 #include "game/hero/eol/EolmMultiplier.h"
 #include "game/hero/eol/LevelCompletedView.h"
+#include "game/shop/unlocks/UnlockLayouts.h"
+#include "game/services/store/StoreScreens.h"
 
 namespace Orvn {
 
@@ -42,6 +44,8 @@ struct ScreenNames {
   static constexpr const char* kReviveDeclineButton = "ReviveDeclineButton";
   static constexpr const char* kRetryButton = "RetryButton";
   static constexpr const char* kContinueButton = "ContinueButton";
+  static constexpr const char* kMultiplyOfferButton = "MultiplyOfferButton";
+  static constexpr const char* kNoAdsButton = "NoAdsButton";
 };
 
 // What the scene assembly wires to the game's state.
@@ -74,6 +78,8 @@ struct Screens {
   ReviveOfferView* reviveOfferView = nullptr;
   engine::UIElement* levelFailed = nullptr;
   engine::Label* failedLevelLabel = nullptr;
+  UnlockParts unlocks;
+  StoreParts store;
 };
 
 class ScreenLayouts {

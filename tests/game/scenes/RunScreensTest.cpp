@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/screens/DailyRewardScreen.h"
+#include "game/services/store/StoreScreens.h"
 
 #include <filesystem>
 #include <functional>
@@ -78,7 +79,11 @@ struct RunScreens : testing::Test {
   }
   // Steps until the main graph is in `state` (at most `seconds`); true when it got there.
   bool Until(const std::string& state, float seconds = 20.0f) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f) && State() != state; ++i) Frames(1);
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f) && State() != state; ++i) {
+      // The menu may come back with the VIP offer over it: the player closes it.
+      if (state == "Main Menu" && State() == "VIP Offer") Press(Orvn::StoreScreens::kVipCloseButton);
+      Frames(1);
+    }
     return State() == state;
   }
   std::string State() const {

@@ -67,6 +67,10 @@ TEST(ScriptLine, RejectsBadLinesNamingThem) {
       {"deposit Gems", "expected: deposit CURRENCY AMOUNT"},
       {"deposit Gems -5", "not an amount above 0"},
       {"unlock", "expected: unlock KEY"},
+      {"wipe all", "the command alone"},
+      {"store", "expected: store ok|fail"},
+      {"store ok maybe", "not \"maybe\""},
+      {"ads watch twice", "not \"twice\""},
   };
   for (const auto& c : cases) {
     try {

@@ -128,6 +128,7 @@ TEST_F(ScriptRunnerTest, PrintsAndKeepsValuesOfTheRunningGame) {
                 "expect not screen PrivacyConsent\n"),
             0)
       << err;
+  // The VIP offer pops over the menu at the first start.
   EXPECT_EQ(out,
             "screen = MainMenu, DailyReward\n"
             "balances = Gems 0, Emeralds 0, Keys 0, Hearts 0, Tickets 0\n"

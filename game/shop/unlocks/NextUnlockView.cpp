@@ -1,0 +1,32 @@
+#include "game/shop/unlocks/NextUnlockView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/scene/GameObject.h"
+#include "game/level/UnlockAsset.h"
+
+namespace Orvn {
+
+std::string NextUnlockView::Text(int levels) {
+  return fmt::format("Next unlock in {0} {1}", levels, levels < 2 ? "level" : "levels");
+}
+
+void NextUnlockView::NextUnlock(const UnlockAsset* unlock) {
+  nextUnlock_ = unlock;
+  RefreshView();
+}
+
+void NextUnlockView::RefreshView() {
+  engine::Label* label = nextUnlockText.Get();
+  if (!label) return;
+  engine::Transform* parent = label->transform().parent();
+  if (parent) parent->gameObject().SetActive(nextUnlock_ != nullptr);
+  if (!nextUnlock_) return;
+  // A feature already behind the player is no countdown: never fewer than 0 levels.
+  const int levels = std::max(0, nextUnlock_->UnlockedAtLevel() - currentLevel.Value());
+  label->SetText(Text(levels));
+}
+
+}  // namespace Orvn
