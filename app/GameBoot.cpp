@@ -9,18 +9,41 @@
 
 namespace app {
 
+int& BootFailureSlot() {
+  static int code = kExitFailure;
+  return code;
+}
+
 std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir) {
   const auto& g = Globals();
   try {
     return std::make_unique<Orvn::GameBootstrap>(Orvn::BootOptions{g.contentDir, dataDir, g.remoteConfig});
+  } catch (const engine::DataFolderInUse& e) {
+    fmt::print(stderr, "{}: {}\n", command, e.what());
+    BootFailureSlot() = kExitFailure;
+    return nullptr;
+  } catch (...) {
+    if (!PrintContentError(command)) throw;
+  }
+  BootFailureSlot() = kExitContentError;
+  return nullptr;
+}
+
+int BootFailure() { return BootFailureSlot(); }
+
+bool PrintContentError(const char* command) {
+  try {
+    throw;
   } catch (const engine::flow::FlowGraphError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
   } catch (const engine::ContentError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
   } catch (const engine::ItemDataError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
+  } catch (...) {
+    return false;
   }
-  return nullptr;
+  return true;
 }
 
 std::unique_ptr<front::FrontApp> OpenOffscreenView(const char* command, engine::Runtime& runtime, int w, int h) {

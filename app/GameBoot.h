@@ -1,6 +1,7 @@
 #pragma once
 // Starts the game for a command, or says on stderr why it cannot (a broken flow graph,
-// content file or item data file, each named by its error) and gives none.
+// content file or item data file, each named by its error; the data folder in use) and
+// gives none.
 #include <filesystem>
 #include <memory>
 
@@ -9,7 +10,18 @@
 
 namespace app {
 
+// The program's exit codes: 0 done; 1 the work failed (a save, a level, the window); 2 bad
+// input: a wrong command line or content that cannot be read.
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitContentError = 2;
+
 std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir);
+// The exit code for the last BootGame that gave none: kExitContentError for bad content,
+// kExitFailure otherwise (the data folder in use).
+int BootFailure();
+// Inside a catch: prints a content error (a content file, flow graph or item data file that
+// cannot be read) as "<command>: <message>" and tells whether it was one.
+bool PrintContentError(const char* command);
 
 // A view of the game drawn offscreen, silent, w x h pixels (pictures, icons); none, with the
 // reason on stderr, when no offscreen drawing can be had here.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Command.h"
+#include "app/GameBoot.h"
 
 namespace app {
 
@@ -42,7 +43,15 @@ int main(int argc, char** argv) {
   try {
     root.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return root.exit(e);
+    // --help and --version end well; every other refusal of the command line is bad input.
+    const int code = root.exit(e);
+    return code == 0 ? 0 : app::kExitContentError;
+  } catch (...) {
+    // Content read after start-up (a level, a screen) that turns out broken ends the same way.
+    const auto parsed = root.get_subcommands();
+    const std::string command = parsed.empty() ? "skateline" : parsed.front()->get_name();
+    if (app::PrintContentError(command.c_str())) return app::kExitContentError;
+    throw;
   }
   return app::ExitCode();
 }

@@ -81,7 +81,7 @@ int Run(const Options& o) {
   }
   app::ScratchDataDir data;  // a picture never changes the saved game
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data.Path());
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
   if (!view) return 1;
   if (level) {

@@ -48,7 +48,7 @@ int RunFrames(const Options& o) {
   }
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data.Path());
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   int64_t frame = 0;
   auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
       [&frame](const engine::flow::FlowGraph& graph, const std::string& from, const std::string& to) {
@@ -125,7 +125,7 @@ int PlayLevels(const Options& o) {
   }
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data.Path());
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   Orvn::HeadlessRun run(*boot, {.from = o.from, .to = o.to, .seed = o.seed, .bot = style,
                                 .watchRevives = o.revive == "watch"});
   run.onLevel = [&](const Orvn::LevelRunResult& r) {

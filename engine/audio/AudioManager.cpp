@@ -125,7 +125,7 @@ SoundVoice AudioManager::Play(std::string_view group, const PlayOptions& options
   Voice v{nextId_++, g.def.name, Volume01(options.volume), options.pitch,
           options.loop < 0 ? g.def.loop : options.loop == 1, std::max(0.0f, g.def.length)};
   voices_.push_back(v);
-  records_.push_back({AudioAction::Play, g.def.name, v.volume, options.positional, options.position});
+  Record({AudioAction::Play, g.def.name, v.volume, options.positional, options.position});
   if (backend_) {
     std::string clip = g.def.clips.empty() ? g.def.name : g.def.clips[g.nextClip++ % g.def.clips.size()];
     backend_->StartVoice({v.id, g.def.name, clip, Effective(v), v.pitch, v.loop, options.positional, options.position});
@@ -154,7 +154,7 @@ void AudioManager::StopVoice(uint32_t id) {
 }
 
 void AudioManager::Stop(std::string_view group) {
-  records_.push_back({AudioAction::Stop, std::string(group)});
+  Record({AudioAction::Stop, std::string(group)});
   std::vector<uint32_t> ids;
   for (const Voice& v : voices_)
     if (v.group == group) ids.push_back(v.id);
@@ -162,7 +162,7 @@ void AudioManager::Stop(std::string_view group) {
 }
 
 void AudioManager::StopAll() {
-  records_.push_back({AudioAction::Stop, ""});
+  Record({AudioAction::Stop, ""});
   while (!voices_.empty()) StopVoice(voices_.back().id);
 }
 
@@ -186,7 +186,7 @@ void AudioManager::StartFade(Voice& v, float to, float seconds, bool stopAfter) 
 }
 
 void AudioManager::FadeOut(std::string_view group, float seconds) {
-  records_.push_back({AudioAction::FadeOut, std::string(group), seconds});
+  Record({AudioAction::FadeOut, std::string(group), seconds});
   std::vector<uint32_t> ids;
   for (const Voice& v : voices_)
     if (v.group == group) ids.push_back(v.id);
@@ -201,25 +201,25 @@ float AudioManager::GroupVolume(std::string_view group) const {
 
 void AudioManager::SetGroupVolume(std::string_view group, float volume) {
   GroupFor(group).def.volume = Volume01(volume);
-  records_.push_back({AudioAction::SetGroupVolume, std::string(group), Volume01(volume)});
+  Record({AudioAction::SetGroupVolume, std::string(group), Volume01(volume)});
   PushAll();
 }
 
 void AudioManager::SetMasterVolume(float volume) {
   master_ = Volume01(volume);
-  records_.push_back({AudioAction::SetMasterVolume, "", master_});
+  Record({AudioAction::SetMasterVolume, "", master_});
   PushAll();
 }
 
 void AudioManager::MuteEverything() {
   muted_ = true;
-  records_.push_back({AudioAction::Mute, ""});
+  Record({AudioAction::Mute, ""});
   PushAll();
 }
 
 void AudioManager::UnmuteEverything() {
   muted_ = false;
-  records_.push_back({AudioAction::Unmute, ""});
+  Record({AudioAction::Unmute, ""});
   PushAll();
 }
 
@@ -260,17 +260,23 @@ void AudioManager::VoiceFinished(uint32_t voiceId) {
   if (it != voices_.end() && !it->loop) voices_.erase(it);
 }
 
+void AudioManager::Record(AudioRecord record) {
+  if (record.action == AudioAction::Play) ++playCounts_[record.group];
+  // Dropping the older half at twice the limit keeps the cost per record constant.
+  if (records_.size() >= 2 * kRecordLimit) records_.erase(records_.begin(), records_.begin() + kRecordLimit);
+  records_.push_back(std::move(record));
+}
+
 int AudioManager::PlayCount(std::string_view group) const {
-  return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const AudioRecord& r) {
-    return r.action == AudioAction::Play && r.group == group;
-  }));
+  auto it = playCounts_.find(std::string(group));
+  return it == playCounts_.end() ? 0 : it->second;
 }
 
 void AudioManager::Reset() {
   while (!voices_.empty()) StopVoice(voices_.back().id);
   groups_.clear();
   warned_.clear();
-  records_.clear();
+  ClearRecords();
   master_ = 1.0f;
   muted_ = false;
   Detach();

@@ -124,9 +124,16 @@ class AudioManager {
   // The backend reports a one-shot voice that came to its end.
   void VoiceFinished(uint32_t voiceId);
 
+  // The most recent requests, oldest first: at least the last kRecordLimit (a long run must
+  // not keep every sound it ever played).
+  static constexpr size_t kRecordLimit = 512;
   const std::vector<AudioRecord>& Records() const { return records_; }
+  // Plays of the group since the last ClearRecords, however many.
   int PlayCount(std::string_view group) const;
-  void ClearRecords() { records_.clear(); }
+  void ClearRecords() {
+    records_.clear();
+    playCounts_.clear();
+  }
   // Stops everything and forgets groups, volumes, mute and records (tests).
   void Reset();
 
@@ -154,12 +161,14 @@ class AudioManager {
   void PushAll();
   void StopVoice(uint32_t id);
   void StartFade(Voice& v, float to, float seconds, bool stopAfter);
+  void Record(AudioRecord record);
 
   std::unordered_map<std::string, Group> groups_;
   std::unordered_map<std::string, bool> warned_;
   std::vector<Voice> voices_;
   std::vector<uint32_t> ended_;  // scratch of Update, kept so a frame allocates nothing
   std::vector<AudioRecord> records_;
+  std::unordered_map<std::string, int> playCounts_;
   IAudioBackend* backend_ = nullptr;
   uint64_t attachment_ = 0;
   uint32_t nextId_ = 1;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/SaveFormat.h"
@@ -91,13 +92,15 @@ PreferenceStore& PreferenceStore::Current() {
 void PreferenceStore::SetCurrent(PreferenceStore* store) { CurrentSlot() = store; }
 
 void PreferenceStore::Load() {
+  AtomicFile::RemoveStaleTemps(file_);
   AtomicFile::ReadResult read = AtomicFile::Read(file_);
   if (!read.exists) return;
   std::string problem = read.error;
   if (problem.empty()) {
-    nlohmann::json root = nlohmann::json::parse(read.contents, nullptr, false);
-    if (root.is_discarded()) {
-      problem = "not valid JSON";
+    nlohmann::json root;
+    std::string error;
+    if (!FileText::ParseJson(read.contents, root, error)) {
+      problem = fmt::format("not valid JSON ({})", error);
     } else if (!root.is_object() || !root.contains("entries") || !root["entries"].is_object()) {
       problem = "expected an object with an \"entries\" object";
     } else if (root.contains("version") && root["version"] != kVersion) {
@@ -126,6 +129,16 @@ void PreferenceStore::Load() {
     Log::Errorf("Preference store: {} could not be read ({}) and {}; starting from defaults, nothing will be saved",
                 file_.string(), problem, moveError);
   }
+}
+
+std::string PreferenceStore::KeepCopyAside() {
+  if (inMemory_ || !keptCopy_.empty()) return keptCopy_;
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return {};
+  std::string error;
+  if (auto copy = AtomicFile::CopyAside(file_, error)) keptCopy_ = copy->filename().string();
+  else Log::Errorf("Preference store: {}", error);
+  return keptCopy_;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }

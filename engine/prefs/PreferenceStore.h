@@ -43,6 +43,11 @@ class PreferenceStore {
   // pending and the next Flush tries again.
   bool Flush();
 
+  // Keeps a copy of the file as it is on disk ("prefs.json.corrupt-..."), once per store,
+  // for a value in it that reads well but cannot be used; the name of the copy, or empty
+  // when there is no file (or the copy failed, with an error line).
+  std::string KeepCopyAside();
+
   const std::filesystem::path& FilePath() const { return file_; }
   size_t Count() const { return entries_.size(); }
 
@@ -58,6 +63,7 @@ class PreferenceStore {
   bool inMemory_ = false;
   // An unreadable file that could not be moved aside: never written over.
   bool keepOffDisk_ = false;
+  std::string keptCopy_;
 };
 
 // The user's data folder: SKATELINE_DATA_DIR when set, else $XDG_DATA_HOME/skateline,

@@ -7,6 +7,11 @@
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
+#include "game/hero/look/RepresentationAsset.h"
+#include "game/shop/GDEShopItemData.h"
+#include "game/hero/core/HeroBuilder.h"
+#include "game/level/LevelContent.h"
+#include "game/level/SegmentCatalogue.h"
 #include "game/hero/core/HeroCoreTasks.h"
 #include "game/level/LevelKinds.h"
 #include "game/level/ThemeKinds.h"
@@ -20,6 +25,11 @@
 #include "game/services/RemoteConfigSource.h"
 
 namespace Orvn {
+
+LevelParts::LevelParts() = default;
+LevelParts::~LevelParts() = default;
+LevelParts::LevelParts(LevelParts&&) noexcept = default;
+LevelParts& LevelParts::operator=(LevelParts&&) noexcept = default;
 
 namespace {
 BootOptions Resolved(BootOptions o) {
@@ -42,9 +52,22 @@ engine::flow::TaskRegistry& Tasks() {
   }
   return tasks;
 }
+// A shop item whose look names no look asset would show nothing when bought or equipped.
+void CheckShopLooks(const engine::ItemDataTables& tables, const engine::AssetRegistry& registry) {
+  for (const std::string& key : tables.KeysOfSchema(GDEShopItemData::kSchema)) {
+    const std::string look = tables.GetString(key, "RepresentationPrefab");
+    if (dynamic_cast<const RepresentationAsset*>(registry.FindAsset(look))) continue;
+    throw engine::ContentError::At("gde_data.json", key, "RepresentationPrefab",
+                                   fmt::format("the name of a look asset, found \"{}\"", look));
+  }
+}
+
 }  // namespace
 
-GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(options_.dataDir) {
+GameBootstrap::GameBootstrap(BootOptions options)
+    : options_(Resolved(std::move(options))),
+      lock_(options_.lockDataDir ? std::make_unique<engine::DataFolderLock>(options_.dataDir) : nullptr),
+      store_(options_.dataDir) {
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
   GameSegmentTemplates::RegisterFactory();
   engine::PreferenceStore::SetCurrent(&store_);
@@ -61,10 +84,17 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
   registry_.Load(options_.contentDir);
+  CheckShopLooks(tables_, registry_);
   engine::AssetRegistry::SetCurrent(&registry_);
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);
   mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
   mainGraph_->SetSource(kMainGraphFile);
+  levelParts_.catalogue = SegmentCatalogue::Load(options_.contentDir / "catalogue");
+  levelParts_.templates = std::make_unique<GameSegmentTemplates>(options_.contentDir, registry_);
+  levelParts_.levels = std::make_unique<LevelContent>(options_.contentDir / "levels", registry_,
+                                                      *levelParts_.catalogue, *levelParts_.templates);
+  levelParts_.templates->Bind(*levelParts_.levels);
+  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks);
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);

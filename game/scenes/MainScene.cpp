@@ -126,23 +126,6 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   switches.hapticToggle = engine::Ref<engine::Toggle>(screens.hapticsToggle);
 }
 
-// The catalogue, the segment templates and the level content, ready to build; none when
-// the content cannot make levels (the reason is logged).
-std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_ptr<SegmentCatalogue>& catalogue,
-                                               std::unique_ptr<GameSegmentTemplates>& templates) {
-  const std::filesystem::path& content = boot.contentDir();
-  try {
-    catalogue = SegmentCatalogue::Load(content / "catalogue");
-    templates = std::make_unique<GameSegmentTemplates>(content, boot.registry());
-    auto levels = std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
-    templates->Bind(*levels);
-    return levels;
-  } catch (const engine::ContentError& e) {
-    engine::Log::Error(fmt::format("MainScene: the levels cannot be built: {}", e.what()));
-    return nullptr;
-  }
-}
-
 void BuildCamera(Scene& scene, GameObject& root) {
   GameObject& camera = scene.CreateObject("MainCamera", &root.transform());
   camera.SetTag("MainCamera");
@@ -175,9 +158,10 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<GdprProtectedRegionCheck>();
   BuildAds(game, registry);
 
-  std::unique_ptr<SegmentCatalogue> catalogue;
-  std::unique_ptr<GameSegmentTemplates> templates;
-  std::unique_ptr<LevelContent> content = MakeLevelContent(boot, catalogue, templates);
+  LevelParts parts = boot.TakeLevelParts();
+  std::unique_ptr<SegmentCatalogue>& catalogue = parts.catalogue;
+  std::unique_ptr<GameSegmentTemplates>& templates = parts.templates;
+  std::unique_ptr<LevelContent>& content = parts.levels;
   GameObject& levels = scene.CreateObject("Levels", &root.transform());
   auto& ports = levels.AddComponent<MainLevelPorts>();
   if (content) {
@@ -196,7 +180,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     options.currencyAccounts = registry.Find<CurrencyAccountCollection>("HeroCurrencyAccounts");
     options.eolmMultiplier = &ports.eolmMultiplier;
     Hero hero = HeroBuilder::Build(scene, options,
-                                   HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
+                                   boot.TakeHeroGraph());
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)

@@ -142,13 +142,15 @@ TEST_F(PreferenceStoreTest, AWriteInterruptedBeforeTheRenameLeavesThePreviousFil
     ASSERT_TRUE(store.Flush());
   }
   const std::string previous = TempFolder::ReadText(File());
-  // A crash mid-write leaves a partial temporary file behind.
-  TempFolder::WriteText(AtomicFile::TempPathOf(File()), "{\"version\": 1, \"entr");
+  // A crash mid-write leaves a partial temporary file behind (of a process that is gone).
+  const std::filesystem::path stale = File().string() + ".tmp-999999999-0";
+  TempFolder::WriteText(stale, "{\"version\": 1, \"entr");
 
   LogCapture log;
   PreferenceStore store(folder.Path());
   EXPECT_EQ(store.GetInt("coins"), 100);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_FALSE(std::filesystem::exists(stale));
 
   for (auto step : {AtomicFile::Step::Open, AtomicFile::Step::Write, AtomicFile::Step::Sync, AtomicFile::Step::Rename}) {
     SCOPED_TRACE(static_cast<int>(step));
@@ -162,7 +164,8 @@ TEST_F(PreferenceStoreTest, AWriteInterruptedBeforeTheRenameLeavesThePreviousFil
   AtomicFile::FailAtForTesting(AtomicFile::Step::None);
   EXPECT_TRUE(store.Flush());  // the change stayed pending and is saved now
   EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("coins"), 104);
-  EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathOf(File())));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsFromDefaults) {
