@@ -6,6 +6,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/flow/FlowGraphError.h"
 #include "engine/itemdata/ItemDataTables.h"
+#include "engine/prefs/SaveFailures.h"
 
 namespace app {
 
@@ -30,6 +31,14 @@ std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::fi
 }
 
 int BootFailure() { return BootFailureSlot(); }
+
+int ExitAfterSaves(const char* command, int code) {
+  const int failed = engine::SaveFailures::Count();
+  if (failed == 0) return code;
+  fmt::print(stderr, "{}: {} not saved: {}\n", command, failed == 1 ? "1 save was" : fmt::format("{} saves were", failed),
+             engine::SaveFailures::First());
+  return code != 0 ? code : kExitFailure;
+}
 
 bool PrintContentError(const char* command) {
   try {

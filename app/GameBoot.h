@@ -22,6 +22,9 @@ int BootFailure();
 // Inside a catch: prints a content error (a content file, flow graph or item data file that
 // cannot be read) as "<command>: <message>" and tells whether it was one.
 bool PrintContentError(const char* command);
+// A headless command's exit code: `code`, or kExitFailure when any save of the run failed
+// (each kind of failure was logged once as it happened; this says how many there were).
+int ExitAfterSaves(const char* command, int code);
 
 // A view of the game drawn offscreen, silent, w x h pixels (pictures, icons); none, with the
 // reason on stderr, when no offscreen drawing can be had here.

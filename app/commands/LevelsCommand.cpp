@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Command.h"
+#include "app/GameBoot.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/SharedStateKinds.h"
@@ -152,13 +153,14 @@ int Run(const Options& o) {
     catalogue = SegmentCatalogue::Load(content / "catalogue");
   } catch (const CatalogueError& e) {
     fmt::print(stderr, "levels: {}\n", e.what());
-    return 1;
+    return app::kExitContentError;
   }
   std::unique_ptr<HeadlessLevels> headless;
   if (o.load) {
     try {
       headless = std::make_unique<HeadlessLevels>(content, *catalogue);
     } catch (const std::exception& e) {
+      if (app::PrintContentError("levels")) return app::kExitContentError;
       fmt::print(stderr, "levels: {}\n", e.what());
       return 1;
     }

@@ -81,7 +81,7 @@ int RunFrames(const Options& o) {
   }
   engine::flow::FlowGraph::SetGlobalStateListener(previous);
   fmt::print("{} frames run\n", o.frames);
-  return 0;
+  return app::ExitAfterSaves("sim", 0);
 }
 
 std::string Print(const Orvn::LevelRunResult& r, bool json) {
@@ -103,8 +103,15 @@ std::string Print(const Orvn::LevelRunResult& r, bool json) {
 }
 
 int PlayLevels(const Options& o) {
-  if (o.from < 1) {
-    fmt::print(stderr, "sim: --from must be a level of 1 or more, not {}\n", o.from);
+  // The highest level the game counts to (its CurrentLevel variable stops there); past it the
+  // level number would overflow.
+  constexpr int kLastLevel = 1000000;
+  if (o.from < 1 || o.from > kLastLevel) {
+    fmt::print(stderr, "sim: --from must be a level from 1 to {}, not {}\n", kLastLevel, o.from);
+    return 2;
+  }
+  if (o.to > kLastLevel) {
+    fmt::print(stderr, "sim: --to must be a level from 1 to {}, not {}\n", kLastLevel, o.to);
     return 2;
   }
   if (o.to < o.from) {
@@ -133,9 +140,9 @@ int PlayLevels(const Options& o) {
     std::fflush(stdout);
   };
   run.Run();
-  if (run.Error().empty()) return 0;
+  if (run.Error().empty()) return app::ExitAfterSaves("sim", 0);
   fmt::print(stderr, "sim: {}\n", run.Error());
-  return 1;
+  return app::ExitAfterSaves("sim", 1);
 }
 
 int Run(const Options& o) {

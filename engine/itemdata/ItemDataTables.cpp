@@ -9,6 +9,7 @@
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/SaveFailures.h"
 #include "engine/prefs/SaveFormat.h"
 
 // Saved-values file: {"version": 1, "records": [{"key": "<key>", "schema": "<schema>",
@@ -545,8 +546,8 @@ void ItemDataTables::ResetAll() {
 bool ItemDataTables::Save() {
   if (savedFile_.empty() || !dirty_) return true;
   if (keepOffDisk_) {
-    Log::Errorf("Item data tables: not saving {}: the unreadable file there could not be moved aside",
-                savedFile_.string());
+    SaveFailures::Report(fmt::format("Item data tables: not saving {}: the unreadable file there could not be moved aside",
+                                     savedFile_.string()));
     return false;
   }
   // One record a line: small diffs between saves, easy to read when something goes wrong.
@@ -565,7 +566,7 @@ bool ItemDataTables::Save() {
   std::filesystem::create_directories(savedFile_.parent_path(), ec);
   std::string error;
   if (!AtomicFile::Write(savedFile_, text, error)) {
-    Log::Errorf("Item data tables: {}", error);
+    SaveFailures::Report("Item data tables: " + error);
     return false;
   }
   dirty_ = false;

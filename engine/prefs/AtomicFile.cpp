@@ -97,7 +97,8 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
                                : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     int code = errno;
-    error = fmt::format("could not save {}: cannot create {} ({})", file.string(), temp.string(), SystemError(code));
+    // No temporary name in the message: the same failure must read the same every time.
+    error = fmt::format("could not save {}: cannot create a temporary file beside it ({})", file.string(), SystemError(code));
     return false;
   }
   if (fault == Step::Write || !WriteAll(fd, contents)) return fail("write", fault == Step::Write ? ENOSPC : errno, fd);

@@ -15,6 +15,7 @@
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/SaveFailures.h"
 #include "engine/prefs/SaveFormat.h"
 
 // The file: {"version": 1, "entries": {"<key>": {"int": 3} | {"float": 0.5} | {"text": "..."}}}
@@ -221,7 +222,8 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Flush() {
   if (inMemory_ || !dirty_) return true;
   if (keepOffDisk_) {
-    Log::Errorf("Preference store: not saving {}: the unreadable file there could not be moved aside", file_.string());
+    SaveFailures::Report(
+        fmt::format("Preference store: not saving {}: the unreadable file there could not be moved aside", file_.string()));
     return false;
   }
   // Written directly rather than through a JSON tree: this runs after every stored write.
@@ -260,7 +262,7 @@ bool PreferenceStore::Flush() {
       std::filesystem::create_directories(file_.parent_path(), ec))
     written = AtomicFile::Write(file_, text, error);
   if (!written) {
-    Log::Errorf("Preference store: {}", error);
+    SaveFailures::Report("Preference store: " + error);
     return false;
   }
   dirty_ = false;
