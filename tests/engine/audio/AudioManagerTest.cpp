@@ -107,3 +107,15 @@ TEST_F(AudioManagerTest, AttachedToARuntimeItStepsWithItsFrames) {
   runtime.Run(25, 0.02f);
   EXPECT_TRUE(audio.IsPlaying("Gem"));
 }
+
+// A long run plays sounds without end: the record keeps the latest, the counts stay exact.
+TEST_F(AudioManagerTest, RecordsStayBoundedOverALongRunAndCountsStayExact) {
+  const int plays = static_cast<int>(AudioManager::kRecordLimit) * 5 + 3;
+  for (int i = 0; i < plays; ++i) audio.Play("Gem", i == plays - 1 ? 0.9f : 1.0f);
+  EXPECT_EQ(audio.PlayCount("Gem"), plays);
+  EXPECT_LE(audio.Records().size(), 2 * AudioManager::kRecordLimit);
+  EXPECT_GE(audio.Records().size(), AudioManager::kRecordLimit);
+  EXPECT_FLOAT_EQ(audio.Records().back().value, 0.9f);  // the latest is kept
+  audio.ClearRecords();
+  EXPECT_EQ(audio.PlayCount("Gem"), 0);
+}

@@ -22,3 +22,13 @@ TEST(Haptics, NamesReadBackAsTheirTypes) {
   EXPECT_EQ(ParseHapticType("mediumimpact"), HapticTypes::MediumImpact);
   EXPECT_EQ(ParseHapticType("Rumble"), std::nullopt);
 }
+
+TEST(Haptics, RecordsStayBoundedOverALongRunAndCountsStayExact) {
+  Haptics haptics;
+  const int plays = static_cast<int>(Haptics::kRecordLimit) * 5;
+  for (int i = 0; i < plays; ++i) haptics.Play(HapticTypes::LightImpact);
+  haptics.Play(HapticTypes::Success);
+  EXPECT_EQ(haptics.Count(HapticTypes::LightImpact), plays);
+  EXPECT_LE(haptics.Played().size(), 2 * Haptics::kRecordLimit);
+  EXPECT_EQ(haptics.Played().back(), HapticTypes::Success);
+}
