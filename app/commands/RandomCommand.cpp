@@ -9,6 +9,7 @@
 #include <limits>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@ struct Options {
   int32_t seed = 0;
   int64_t raw = -1;
   int64_t unit = -1;
+  std::string rawText, unitText;
   std::vector<std::string> range;
 };
 
@@ -114,20 +116,21 @@ app::CommandRegistry::Add reg("random", [](CLI::App& root) {
       "Print draws of the seeded level generator, one per line: raw samples (default: 10), unit values in [0, 1), "
       "or a range (whole-number ends: integer range, MAX excluded; otherwise float range)");
   cmd->add_option("--seed", o.seed, "Seed (32-bit signed)")->required();
-  auto* raw = cmd->add_option("--raw", o.raw, "N raw samples (0 or more)");
-  auto* unit = cmd->add_option("--unit", o.unit, "N unit values (0 or more)");
+  auto* raw = cmd->add_option("--raw", o.rawText, "N raw samples (0 or more)");
+  auto* unit = cmd->add_option("--unit", o.unitText, "N unit values (0 or more)");
   auto* range = cmd->add_option("--range", o.range, "MIN MAX N: N draws in the range")->expected(3);
   raw->excludes(unit)->excludes(range);
   unit->excludes(range);
   cmd->callback([raw, unit] {
-    for (auto* option : {raw, unit}) {
-      if (option->count() > 0 && (option == raw ? o.raw : o.unit) < 0) {
-        app::ExitCode() = Fail(fmt::format("{} must be a whole number of 0 or more, not {}", option->get_name(),
-                                           option == raw ? o.raw : o.unit));
+    Options run = o;
+    for (auto [option, text, count] : {std::tuple{raw, &o.rawText, &run.raw}, std::tuple{unit, &o.unitText, &run.unit}}) {
+      if (option->count() == 0) continue;
+      if (!ParseInt(*text, *count) || *count < 0) {
+        app::ExitCode() = Fail(fmt::format("{} must be a whole number from 0 to {}, not \"{}\"", option->get_name(),
+                                           std::numeric_limits<int64_t>::max(), *text));
         return;
       }
     }
-    Options run = o;
     if (run.raw < 0 && run.unit < 0 && run.range.empty()) run.raw = 10;
     app::ExitCode() = Run(run);
   });

@@ -104,7 +104,11 @@ TEST(BadCommandLine, IsRefusedWithAShortExactMessage) {
       {"random --seed 1 --range nan 1 3", "random: --range: MIN \"nan\" is not a finite number within +-3.40282e+38\n"},
       {"random --seed 1 --range 0 1e39 3", "random: --range: MAX \"1e39\" is not a finite number within +-3.40282e+38\n"},
       {"random --seed 1 --range 0.5 x 3", "random: --range: MAX \"x\" is not a number\n"},
-      {"random --seed 1 --raw -5", "random: --raw must be a whole number of 0 or more, not -5\n"},
+      {"random --seed 1 --raw -5", "random: --raw must be a whole number from 0 to 9223372036854775807, not \"-5\"\n"},
+      {"random --seed 1 --unit 99999999999999999999",
+       "random: --unit must be a whole number from 0 to 9223372036854775807, not \"99999999999999999999\"\n"},
+      // The check of a positive number printed the largest double, all 309 digits of it.
+      {"demo --frames 0", "demo: --frames must be 1 or more, not 0\n"},
       {"shot --screen MainMenu --out /no/such/folder/x.png", "shot: cannot write --out \"/no/such/folder/x.png\": there is no folder /no/such/folder\n"},
       {"shot --screen MainMenu --out /tmp", "shot: cannot write --out \"/tmp\": it is a folder\n"},
   };
