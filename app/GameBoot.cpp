@@ -26,7 +26,7 @@ std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::fi
   } catch (...) {
     if (!PrintContentError(command)) throw;
   }
-  BootFailureSlot() = kExitContentError;
+  BootFailureSlot() = kExitBadInput;
   return nullptr;
 }
 

@@ -13,10 +13,10 @@ namespace app {
 // The program's exit codes: 0 done; 1 the work failed (a save, a level, the window); 2 bad
 // input: a wrong command line or content that cannot be read.
 inline constexpr int kExitFailure = 1;
-inline constexpr int kExitContentError = 2;
+inline constexpr int kExitBadInput = 2;
 
 std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir);
-// The exit code for the last BootGame that gave none: kExitContentError for bad content,
+// The exit code for the last BootGame that gave none: kExitBadInput for bad content,
 // kExitFailure otherwise (the data folder in use).
 int BootFailure();
 // Inside a catch: prints a content error (a content file, flow graph or item data file that

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
 #include "app/Command.h"
@@ -45,13 +47,19 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     // --help and --version end well; every other refusal of the command line is bad input.
     const int code = root.exit(e);
-    return code == 0 ? 0 : app::kExitContentError;
+    return code == 0 ? 0 : app::kExitBadInput;
   } catch (...) {
     // Content read after start-up (a level, a screen) that turns out broken ends the same way.
     const auto parsed = root.get_subcommands();
     const std::string command = parsed.empty() ? "skateline" : parsed.front()->get_name();
-    if (app::PrintContentError(command.c_str())) return app::kExitContentError;
-    throw;
+    if (app::PrintContentError(command.c_str())) return app::kExitBadInput;
+    // Anything else is a fault of ours: said in one line rather than an abort.
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", command.c_str(), e.what());
+    }
+    return app::kExitFailure;
   }
   return app::ExitCode();
 }

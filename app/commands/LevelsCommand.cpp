@@ -153,14 +153,14 @@ int Run(const Options& o) {
     catalogue = SegmentCatalogue::Load(content / "catalogue");
   } catch (const CatalogueError& e) {
     fmt::print(stderr, "levels: {}\n", e.what());
-    return app::kExitContentError;
+    return app::kExitBadInput;
   }
   std::unique_ptr<HeadlessLevels> headless;
   if (o.load) {
     try {
       headless = std::make_unique<HeadlessLevels>(content, *catalogue);
     } catch (const std::exception& e) {
-      if (app::PrintContentError("levels")) return app::kExitContentError;
+      if (app::PrintContentError("levels")) return app::kExitBadInput;
       fmt::print(stderr, "levels: {}\n", e.what());
       return 1;
     }
