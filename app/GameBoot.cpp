@@ -35,7 +35,7 @@ int BootFailure() { return BootFailureSlot(); }
 int ExitAfterSaves(const char* command, int code) {
   const int failed = engine::SaveFailures::Count();
   if (failed == 0) return code;
-  fmt::print(stderr, "{}: {} not saved: {}\n", command, failed == 1 ? "1 save was" : fmt::format("{} saves were", failed),
+  fmt::print(stderr, "{}: {} (the first: {})\n", command, failed == 1 ? "1 save failed" : fmt::format("{} saves failed", failed),
              engine::SaveFailures::First());
   return code != 0 ? code : kExitFailure;
 }

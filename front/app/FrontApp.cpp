@@ -157,7 +157,8 @@ void FrontApp::DrawSaveNotice() {
   if (!saveNoticeOpen_) return;
   const float w = static_cast<float>(window_->width());
   ImGui::SetNextWindowPos({w * 0.5f, static_cast<float>(window_->height()) * 0.3f}, ImGuiCond_Appearing, {0.5f, 0.5f});
-  ImGui::SetNextWindowSize({w * 0.85f, 0}, ImGuiCond_Appearing);
+  // A set size: a window that fits itself is hidden on its first frame, and a picture has one.
+  ImGui::SetNextWindowSize({w * 0.85f, static_cast<float>(window_->height()) * 0.2f}, ImGuiCond_Appearing);
   if (ImGui::Begin("Progress not saved", &saveNoticeOpen_, ImGuiWindowFlags_NoCollapse)) {
     ImGui::TextWrapped("Your progress could not be saved. The game goes on, but what you win now may be lost.");
     ImGui::TextWrapped("%s", engine::SaveFailures::First().c_str());
