@@ -184,23 +184,6 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   switches.hapticToggle = engine::Ref<engine::Toggle>(screens.hapticsToggle);
 }
 
-// The catalogue, the segment templates and the level content, ready to build; none when
-// the content cannot make levels (the reason is logged).
-std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_ptr<SegmentCatalogue>& catalogue,
-                                               std::unique_ptr<GameSegmentTemplates>& templates) {
-  const std::filesystem::path& content = boot.contentDir();
-  try {
-    catalogue = SegmentCatalogue::Load(content / "catalogue");
-    templates = std::make_unique<GameSegmentTemplates>(content, boot.registry());
-    auto levels = std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
-    templates->Bind(*levels);
-    return levels;
-  } catch (const engine::ContentError& e) {
-    engine::Log::Error(fmt::format("MainScene: the levels cannot be built: {}", e.what()));
-    return nullptr;
-  }
-}
-
 // The world's level slots as the level-complete screen's marks read them.
 class SlotsOf final : public ILevelSlots {
  public:
@@ -291,9 +274,10 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<DelayShowController>();
   BuildAds(game, registry);
 
-  std::unique_ptr<SegmentCatalogue> catalogue;
-  std::unique_ptr<GameSegmentTemplates> templates;
-  std::unique_ptr<LevelContent> content = MakeLevelContent(boot, catalogue, templates);
+  LevelMakers parts = boot.TakeLevelMakers();
+  std::unique_ptr<SegmentCatalogue>& catalogue = parts.catalogue;
+  std::unique_ptr<GameSegmentTemplates>& templates = parts.templates;
+  std::unique_ptr<LevelContent>& content = parts.levels;
   GameObject& levels = scene.CreateObject("Levels", &root.transform());
   auto& ports = levels.AddComponent<MainLevelPorts>();
   if (content) {
@@ -322,7 +306,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       options.coreSettings = &settings->Hero().CharacterCore();
     }
     Hero hero = HeroBuilder::Build(scene, options,
-                                   HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
+                                   boot.TakeHeroGraph());
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
     if (auto* hint = scene.FindObjectOfType<DragHint>(true)) hint->controller = hero.controller;
     // The scenery scrolls around the hero, so it lines the road however far the level runs.
