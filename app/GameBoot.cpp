@@ -6,6 +6,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/flow/FlowGraphError.h"
 #include "engine/itemdata/ItemDataTables.h"
+#include "engine/prefs/SaveFailures.h"
 #include "game/services/ads/Corvelkit.h"
 #include "game/services/review/RatePopup.h"
 #include "game/services/store/StoreKit.h"
@@ -13,6 +14,11 @@
 namespace app {
 
 namespace {
+
+int& BootFailureSlot() {
+  static int code = kExitFailure;
+  return code;
+}
 
 std::unique_ptr<Orvn::GameBootstrap> Boot(const char* command, const std::filesystem::path& dataDir, bool inMemory) {
   const auto& g = Globals();
@@ -25,17 +31,46 @@ std::unique_ptr<Orvn::GameBootstrap> Boot(const char* command, const std::filesy
         .contentDir = g.contentDir, .dataDir = dataDir, .inMemory = inMemory, .remoteConfig = g.remoteConfig};
     options.language = g.language;
     return std::make_unique<Orvn::GameBootstrap>(std::move(options));
+  } catch (const engine::DataFolderInUse& e) {
+    fmt::print(stderr, "{}: {}\n", command, e.what());
+    BootFailureSlot() = kExitFailure;
+    return nullptr;
+  } catch (...) {
+    if (!PrintContentError(command)) throw;
+  }
+  BootFailureSlot() = kExitBadInput;
+  return nullptr;
+}
+
+}  // namespace
+
+int BootFailure() { return BootFailureSlot(); }
+
+int ExitAfterSaves(const char* command, int code, const std::function<void(const std::string&)>& say) {
+  const int failed = engine::SaveFailures::Count();
+  if (failed == 0) return code;
+  const std::string line =
+      fmt::format("{}: {} (the first: {})", command, failed == 1 ? "1 save failed" : fmt::format("{} saves failed", failed),
+                  engine::SaveFailures::First());
+  if (say) say(line);
+  else fmt::print(stderr, "{}\n", line);
+  return code != 0 ? code : kExitFailure;
+}
+
+bool PrintContentError(const char* command) {
+  try {
+    throw;
   } catch (const engine::flow::FlowGraphError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
   } catch (const engine::ContentError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
   } catch (const engine::ItemDataError& e) {
     fmt::print(stderr, "{}: {}\n", command, e.what());
+  } catch (...) {
+    return false;
   }
-  return nullptr;
+  return true;
 }
-
-}  // namespace
 
 std::unique_ptr<Orvn::GameBootstrap> BootGame(const char* command, const std::filesystem::path& dataDir) {
   return Boot(command, dataDir, false);

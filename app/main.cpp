@@ -1,14 +1,17 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "app/Command.h"
+#include "app/GameBoot.h"
+#include "engine/core/Log.h"
 #include "engine/time/WallClock.h"
 #include "game/core/ClockText.h"
-#include "engine/core/Log.h"
 
 namespace app {
 
@@ -105,9 +108,23 @@ int main(int argc, char** argv) {
   try {
     root.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return root.exit(e);
+    // --help and --version end well; every other refusal of the command line is bad input.
+    const int code = root.exit(e);
+    return code == 0 ? 0 : app::kExitBadInput;
   } catch (const app::BadClock&) {
-    return 2;
+    return app::kExitBadInput;  // said already
+  } catch (...) {
+    // Content read after start-up (a level, a screen) that turns out broken ends the same way.
+    const auto parsed = root.get_subcommands();
+    const std::string command = parsed.empty() ? "skateline" : parsed.front()->get_name();
+    if (app::PrintContentError(command.c_str())) return app::kExitBadInput;
+    // Anything else is a fault of ours: said in one line rather than an abort.
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", command.c_str(), e.what());
+    }
+    return app::kExitFailure;
   }
   return app::ExitCode();
 }

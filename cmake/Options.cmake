@@ -15,6 +15,13 @@ if(SKATELINE_SANITIZE)
   target_compile_options(skateline_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(skateline_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SKATELINE_FUZZ)
+  # Coverage for the fuzzer in every library; the fuzzer's main joins only the targets. Without
+  # the undefined-behaviour checks: clang 14 cannot emit them in coroutines (the sanitizer
+  # build of the tests has them).
+  target_compile_options(skateline_options INTERFACE -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+  target_link_options(skateline_options INTERFACE -fsanitize=address)
+endif()
 if(SKATELINE_SHIPPING)
   target_compile_definitions(skateline_options INTERFACE SKATELINE_SHIPPING=1)
 endif()

@@ -66,8 +66,15 @@ int RunDemo(int frames) {
 app::CommandRegistry::Add reg("demo", [](CLI::App& root) {
   auto* cmd = root.add_subcommand("demo", "Run a tiny scene headless and log what it did");
   static int frames = 60;
-  cmd->add_option("--frames", frames, "Frames to run (1/60 s each)")->check(CLI::PositiveNumber);
-  cmd->callback([] { app::ExitCode() = RunDemo(frames); });
+  cmd->add_option("--frames", frames, "Frames to run (1/60 s each, 1 or more)");
+  cmd->callback([] {
+    if (frames < 1) {
+      fmt::print(stderr, "demo: --frames must be 1 or more, not {}\n", frames);
+      app::ExitCode() = 2;
+      return;
+    }
+    app::ExitCode() = RunDemo(frames);
+  });
 });
 
 }  // namespace

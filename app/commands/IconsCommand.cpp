@@ -149,7 +149,7 @@ int Run(const Options& o) {
   }
   app::ScratchDataDir data;  // making icons never changes the saved game
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("icons", data);
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("icons", boot->runtime(), w, h);
   if (!view) return 1;
 

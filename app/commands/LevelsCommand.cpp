@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Command.h"
+#include "app/GameBoot.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ContentError.h"
 #include "engine/runtime/Runtime.h"
@@ -210,10 +211,10 @@ int Run(const Options& o) {
     library = SegmentTemplateLibrary::Load(content / "templates");
   } catch (const CatalogueError& e) {
     fmt::print(stderr, "levels: {}\n", e.what());
-    return 1;
+    return app::kExitBadInput;
   } catch (const engine::ContentError& e) {
     fmt::print(stderr, "levels: {}\n", e.what());
-    return 1;
+    return app::kExitBadInput;
   }
   // A segment with gem spots gets a gem builder, which draws from the level's randomizer.
   const LevelPlan::BuildDraws buildDraws = [&library](const std::string& name, int32_t level) {
@@ -223,6 +224,7 @@ int Run(const Options& o) {
   try {
     headless = std::make_unique<HeadlessLevels>(content, *catalogue);
   } catch (const std::exception& e) {
+    if (app::PrintContentError("levels")) return app::kExitBadInput;
     fmt::print(stderr, "levels: {}\n", e.what());
     return 1;
   }

@@ -28,7 +28,7 @@ int Run(const Options& o) {
   const auto& g = app::Globals();
   Orvn::GameSegmentTemplates::RegisterFactory();
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("play", g.dataDir);
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   std::unique_ptr<front::FrontApp> window;
   try {
     window = std::make_unique<front::FrontApp>(boot->runtime(),

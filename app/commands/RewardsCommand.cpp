@@ -37,8 +37,8 @@ struct Row {
 
 int Run(const Options& o) {
   app::ScratchDataDir data;
-  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("rewards", data.Path());
-  if (!boot) return 1;
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("rewards", data);
+  if (!boot) return app::BootFailure();
   const std::vector<Orvn::RewardPicker*> pickers = boot->registry().FindAll<Orvn::RewardPicker>();
   Orvn::RewardPicker* picker = boot->registry().Find<Orvn::RewardPicker>(o.picker);
   if (!picker) {
@@ -82,7 +82,7 @@ app::CommandRegistry::Add reg("rewards", [](CLI::App& root) {
   cmd->add_option("--seed", o.seed, "Seed of the draws (32-bit signed; default 1)");
   cmd->add_flag("--json", o.json, "One JSON object instead of the table");
   cmd->add_flag("--own-all", o.ownAll, "Draw as if every shop item were owned");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("rewards", Run(o)); });
 });
 
 }  // namespace

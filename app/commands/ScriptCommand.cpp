@@ -4,13 +4,12 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/Command.h"
 #include "app/GameBoot.h"
 #include "app/ScratchDataDir.h"
+#include "engine/core/FileText.h"
 #include "front/app/FrontApp.h"
 #include "game/script/ScriptLine.h"
 #include "game/script/ScriptRunner.h"
@@ -67,16 +66,14 @@ struct Options {
 };
 
 int Run(const Options& o) {
-  std::ifstream in(o.file, std::ios::binary);
-  if (!in) {
-    fmt::print(stderr, "script: cannot read \"{}\"\n", o.file);
-    return 2;
+  const engine::FileText::Result text = engine::FileText::Read(o.file);
+  if (!text.exists || !text.error.empty()) {
+    fmt::print(stderr, "script: cannot read \"{}\"{}\n", o.file, text.error.empty() ? "" : ": " + text.error);
+    return app::kExitBadInput;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<Orvn::ScriptLine> lines;
   try {
-    lines = Orvn::ParseScript(text.str());
+    lines = Orvn::ParseScript(text.contents);
   } catch (const Orvn::ScriptError& e) {
     fmt::print(stderr, "{}:{}: {}: {}\n", o.file, e.Line(), e.Text(), e.what());
     return 1;
@@ -84,11 +81,18 @@ int Run(const Options& o) {
   app::ScratchDataDir data;  // a script without --data-dir never touches the player's saved game
   const std::filesystem::path folder = data.Path();
   OffscreenView view;
+  bool bootFailed = false;  // at the start, or at a restart (the reason is on stderr)
   Orvn::ScriptRunner runner({.name = o.file,
-                             .boot = [folder] { return app::BootGame("script", folder); },
+                             .boot =
+                                 [folder, &bootFailed] {
+                                   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("script", folder);
+                                   bootFailed |= !boot;
+                                   return boot;
+                                 },
                              .seed = o.seed,
                              .view = &view});
-  return runner.Run(lines);
+  const int code = runner.Run(lines);
+  return bootFailed ? app::BootFailure() : code;
 }
 
 app::CommandRegistry::Add reg("script", [](CLI::App& root) {
@@ -97,7 +101,7 @@ app::CommandRegistry::Add reg("script", [](CLI::App& root) {
   cmd->footer(kGrammar);
   cmd->add_option("FILE", o.file, "The script to run")->required();
   cmd->add_option("--seed", o.seed, "Base seed of the levels");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("script", Run(o)); });
 });
 
 }  // namespace

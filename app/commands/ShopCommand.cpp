@@ -43,7 +43,7 @@ int List(const Options& o) {
     return 2;
   }
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shop", app::Globals().dataDir);
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   Orvn::ShopInventory shop;
   const std::string worn[2] = {shop.Equipped(ShopItemCategory::Character).key(),
                                shop.Equipped(ShopItemCategory::RollerSkates).key()};
@@ -79,7 +79,7 @@ int List(const Options& o) {
 int Change(const Options& o, bool unlock) {
   const char* what = unlock ? "shop unlock" : "shop equip";
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shop", app::Globals().dataDir);
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   Orvn::ShopInventory shop;
   if (!shop.Find(o.key)) {
     fmt::print(stderr, "{}: there is no shop item \"{}\" (`skateline shop list` lists them)\n", what, o.key);
@@ -107,14 +107,14 @@ app::CommandRegistry::Add reg("shop", [](CLI::App& root) {
   auto* list = cmd->add_subcommand("list", "Every shop item with its category, rarity, price, ads needed and state");
   list->add_option("--category", o.category, "Only characters, or only skates");
   list->add_flag("--json", o.json, "One JSON object a line");
-  list->callback([] { app::ExitCode() = List(o); });
+  list->callback([] { app::ExitCode() = app::ExitAfterSaves("shop", List(o)); });
   auto* unlock = cmd->add_subcommand("unlock", "Own a shop item (it shows as new until worn)");
   unlock->add_option("key", o.key, "The item's key, e.g. Skates_Rare_Tiger")->required();
   unlock->add_flag("--equip", o.equip, "Wear it too");
-  unlock->callback([] { app::ExitCode() = Change(o, true); });
+  unlock->callback([] { app::ExitCode() = app::ExitAfterSaves("shop", Change(o, true)); });
   auto* equip = cmd->add_subcommand("equip", "Wear an owned shop item");
   equip->add_option("key", o.key, "The item's key")->required();
-  equip->callback([] { app::ExitCode() = Change(o, false); });
+  equip->callback([] { app::ExitCode() = app::ExitAfterSaves("shop", Change(o, false)); });
 });
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "app/Command.h"
 #include "app/GameBoot.h"
+#include "app/OutputFile.h"
 #include "app/ScratchDataDir.h"
 #include "engine/ui/UIRoot.h"
 #include "front/app/FrontApp.h"
@@ -67,6 +68,12 @@ int PlayUpTo(Orvn::GameBootstrap& boot, const Options& o) {
   return 1;
 }
 
+int CouldNotWrite(const std::string& out) {
+  const std::string why = app::WhyNotWritable(out);
+  fmt::print(stderr, "shot: could not write \"{}\"{}\n", out, why.empty() ? "" : ": " + why);
+  return 1;
+}
+
 int Run(const Options& o) {
   int w = 0, h = 0;
   if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
@@ -86,9 +93,13 @@ int Run(const Options& o) {
     fmt::print(stderr, "shot: --at must be a percent of the level's path, 0 to 100, not {}\n", o.at);
     return 2;
   }
+  if (const std::string why = app::WhyNotWritable(o.out); !why.empty()) {
+    fmt::print(stderr, "shot: cannot write --out \"{}\": {}\n", o.out, why);
+    return 2;
+  }
   app::ScratchDataDir data;  // a picture never changes the saved game
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shot", data);
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   Orvn::ShopInventory shop;
   for (const std::string& key : o.wear) {
     if (!shop.Find(key)) {
@@ -101,7 +112,7 @@ int Run(const Options& o) {
   if (!view) return 1;
   if (level) {
     if (const int code = PlayUpTo(*boot, o)) return code;
-    if (!view->SaveShot(o.out)) return 1;
+    if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
     fmt::print("{}\n", o.out);
     return 0;
   }
@@ -138,7 +149,7 @@ int Run(const Options& o) {
     }
   }
   for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
-  if (!view->SaveShot(o.out)) return 1;
+  if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
   fmt::print("{}\n", o.out);
   return 0;
 }

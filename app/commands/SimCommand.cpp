@@ -67,7 +67,7 @@ int RunFrames(const Options& o) {
   }
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data);
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   engine::Presentation::SetOn(o.presentation);
   int64_t frame = 0;
   auto previous = engine::flow::FlowGraph::SetGlobalStateListener(
@@ -101,7 +101,7 @@ int RunFrames(const Options& o) {
   }
   engine::flow::FlowGraph::SetGlobalStateListener(previous);
   fmt::print("{} frames run\n", o.frames);
-  return 0;
+  return app::ExitAfterSaves("sim", 0);
 }
 
 // The level's end: its offers, ads, review and unlocks (appended to the level's fields).
@@ -141,7 +141,7 @@ bool ParseShard(const std::string& text, int& k, int& n) {
 int PlayHere(const Options& o, const Orvn::HeadlessRunOptions& options, app::ProgressBar& bar) {
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data);
-  if (!boot) return 1;
+  if (!boot) return app::BootFailure();
   Orvn::HeadlessRun run(*boot, options);
   run.onLevel = [&](const Orvn::LevelRunResult& r) {
     fmt::print("{}", Print(r, o.json));
@@ -157,14 +157,22 @@ int PlayHere(const Options& o, const Orvn::HeadlessRunOptions& options, app::Pro
     });
   run.Run();
   if (bar.IsOn()) engine::Log::SetSink(previous);
-  if (run.Error().empty()) return 0;
+  const auto say = [&bar](const std::string& line) { bar.Print(line); };
+  if (run.Error().empty()) return app::ExitAfterSaves("sim", 0, say);
   bar.Print(fmt::format("sim: {}", run.Error()));
-  return 1;
+  return app::ExitAfterSaves("sim", 1, say);
 }
 
 int PlayLevels(const Options& o) {
-  if (o.from < 1) {
-    fmt::print(stderr, "sim: --from must be a level of 1 or more, not {}\n", o.from);
+  // The highest level the game counts to (its CurrentLevel variable stops there); past it the
+  // level number would overflow.
+  constexpr int kLastLevel = 1000000;
+  if (o.from < 1 || o.from > kLastLevel) {
+    fmt::print(stderr, "sim: --from must be a level from 1 to {}, not {}\n", kLastLevel, o.from);
+    return 2;
+  }
+  if (o.to > kLastLevel) {
+    fmt::print(stderr, "sim: --to must be a level from 1 to {}, not {}\n", kLastLevel, o.to);
     return 2;
   }
   if (o.to < o.from) {

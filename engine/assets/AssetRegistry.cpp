@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FileText.h"
+
 namespace engine {
 namespace {
 
@@ -69,16 +71,12 @@ void AssetRegistry::Load(const std::filesystem::path& folder) {
 }
 
 void AssetRegistry::ReadFile(const std::filesystem::path& file, const std::string& relative) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError::At(relative, "", "", "a readable file, but it could not be opened");
-  std::stringstream text;
-  text << in.rdbuf();
+  FileText::Result text = FileText::Read(file);
+  if (!text.error.empty() || !text.exists)
+    throw ContentError::At(relative, "", "", fmt::format("a readable file ({})", text.exists ? text.error : "it is gone"));
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError::At(relative, "", "", fmt::format("valid JSON ({})", e.what()));
-  }
+  std::string error;
+  if (!FileText::ParseJson(text.contents, root, error)) throw ContentError::At(relative, "", "", fmt::format("valid JSON ({})", error));
   if (!root.is_object()) throw ContentError::At(relative, "", "", "an object with an \"assets\" array at the top");
   for (auto it = root.begin(); it != root.end(); ++it) {
     if (it.key() != "assets") throw ContentError::At(relative, "", it.key(), "no such field (only \"assets\" belongs at the top)");

@@ -9,6 +9,7 @@
 // A record is any struct with a member `void Read(engine::FieldReader&)`; it can
 // be a field of another record or an element of a list. Other value types join
 // by specialising FieldCodec<T>.
+#include <cmath>
 #include <cstdint>
 #include <fmt/format.h>
 #include <limits>
@@ -129,6 +130,10 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const FieldReader& r, const std::string& field, const nlohmann::json& j, T& out) {
     if (!j.is_number()) r.Fail(field, "a number, found " + FieldReader::Describe(j));
+    // 1e308 is a double but no float: it would read as infinity.
+    if (!(std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<T>::max())))
+      r.Fail(field, fmt::format("a number within +-{:g}, found {}", static_cast<double>(std::numeric_limits<T>::max()),
+                                FieldReader::Describe(j)));
     out = j.get<T>();
   }
 };
@@ -153,6 +158,10 @@ struct FloatArrayCodec {
     }
     for (size_t i = 0; i < j.size(); ++i) {
       if (!j[i].is_number()) r.Fail(fmt::format("{}[{}]", field, i), "a number, found " + FieldReader::Describe(j[i]));
+      if (!(std::abs(j[i].get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())))
+        r.Fail(fmt::format("{}[{}]", field, i),
+               fmt::format("a number within +-{:g}, found {}", static_cast<double>(std::numeric_limits<float>::max()),
+                           FieldReader::Describe(j[i])));
       out[i] = j[i].get<float>();
     }
   }

@@ -53,11 +53,6 @@ float SoundVoice::EffectiveVolume() const {
 
 // ---- AudioManager ----
 
-void AudioManager::Record(AudioRecord record) {
-  if (records_.size() >= kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
-  records_.push_back(std::move(record));
-}
-
 AudioManager::~AudioManager() { Detach(); }
 
 AudioManager& AudioManager::Instance() {
@@ -268,17 +263,23 @@ void AudioManager::VoiceFinished(uint32_t voiceId) {
   if (it != voices_.end() && !it->loop) voices_.erase(it);
 }
 
+void AudioManager::Record(AudioRecord record) {
+  if (record.action == AudioAction::Play) ++playCounts_[record.group];
+  // Dropping the older half at twice the limit keeps the cost per record constant.
+  if (records_.size() >= 2 * kRecordLimit) records_.erase(records_.begin(), records_.begin() + kRecordLimit);
+  records_.push_back(std::move(record));
+}
+
 int AudioManager::PlayCount(std::string_view group) const {
-  return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const AudioRecord& r) {
-    return r.action == AudioAction::Play && r.group == group;
-  }));
+  auto it = playCounts_.find(std::string(group));
+  return it == playCounts_.end() ? 0 : it->second;
 }
 
 void AudioManager::Reset() {
   while (!voices_.empty()) StopVoice(voices_.back().id);
   groups_.clear();
   warned_.clear();
-  records_.clear();
+  ClearRecords();
   master_ = 1.0f;
   muted_ = false;
   Detach();

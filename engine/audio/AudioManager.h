@@ -124,12 +124,16 @@ class AudioManager {
   // The backend reports a one-shot voice that came to its end.
   void VoiceFinished(uint32_t voiceId);
 
-  // What the game asked for, oldest first: the latest actions, at most kMaxRecords (older ones
-  // are dropped in halves, so a session of any length keeps a bounded list).
-  static constexpr size_t kMaxRecords = 4096;
+  // The most recent requests, oldest first: at least the last kRecordLimit, at most twice as
+  // many (the older half is dropped), so a session of any length keeps a bounded list.
+  static constexpr size_t kRecordLimit = 2048;
   const std::vector<AudioRecord>& Records() const { return records_; }
+  // Plays of the group since the last ClearRecords, however many.
   int PlayCount(std::string_view group) const;
-  void ClearRecords() { records_.clear(); }
+  void ClearRecords() {
+    records_.clear();
+    playCounts_.clear();
+  }
   // Stops everything and forgets groups, volumes, mute and records (tests).
   void Reset();
 
@@ -157,14 +161,15 @@ class AudioManager {
   void PushAll();
   void StopVoice(uint32_t id);
   void StartFade(Voice& v, float to, float seconds, bool stopAfter);
+  void Record(AudioRecord record);
 
   std::unordered_map<std::string, Group> groups_;
   std::unordered_map<std::string, bool> warned_;
   std::vector<Voice> voices_;
   std::vector<uint32_t> ended_;  // scratch of Update, kept so a frame allocates nothing
-  void Record(AudioRecord record);
+  std::vector<uint32_t> fadeIds_;  // scratch of FadeOut, likewise
   std::vector<AudioRecord> records_;
-  std::vector<uint32_t> fadeIds_;
+  std::unordered_map<std::string, int> playCounts_;
   IAudioBackend* backend_ = nullptr;
   uint64_t attachment_ = 0;
   uint32_t nextId_ = 1;

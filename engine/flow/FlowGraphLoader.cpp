@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/flow/BehaviourTree.h"
 #include "engine/flow/FlowGraphError.h"
 #include "engine/flow/ParameterBinder.h"
@@ -58,21 +59,17 @@ struct FlowGraphLoader::Context {
 };
 
 std::unique_ptr<FlowGraph> FlowGraphLoader::LoadFile(const std::filesystem::path& path) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FlowGraphError(path.string(), "", "cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path.string(), path.parent_path());
+  FileText::Result text = FileText::Read(path);
+  if (!text.exists) throw FlowGraphError(path.string(), "", "cannot read the file (there is none)");
+  if (!text.error.empty()) throw FlowGraphError(path.string(), "", "cannot read the file (" + text.error + ")");
+  return LoadText(text.contents, path.string(), path.parent_path());
 }
 
 std::unique_ptr<FlowGraph> FlowGraphLoader::LoadText(std::string_view text, const std::string& source,
                                                      const std::filesystem::path& baseDir) const {
   json j;
-  try {
-    j = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw FlowGraphError(source, "", std::string("malformed JSON: ") + e.what());
-  }
+  std::string error;
+  if (!FileText::ParseJson(text, j, error)) throw FlowGraphError(source, "", "malformed JSON: " + error);
   return LoadJson(j, source, baseDir);
 }
 
@@ -240,14 +237,14 @@ void FlowGraphLoader::BuildStateMachine(const json& j, Context& c, StateMachine&
       ++c.depth;
       if (it->is_string()) {
         auto path = c.baseDir / it->get<std::string>();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) c.Fail(node, "cannot read nested graph file '" + it->get<std::string>() + "'");
+        FileText::Result text = FileText::Read(path);
+        if (!text.exists || !text.error.empty())
+          c.Fail(node, "cannot read nested graph file '" + it->get<std::string>() + "'" +
+                           (text.error.empty() ? "" : " (" + text.error + ")"));
         json sub;
-        try {
-          sub = json::parse(in);
-        } catch (const json::parse_error& e) {
-          c.Fail(node, "nested graph file '" + it->get<std::string>() + "': malformed JSON: " + e.what());
-        }
+        std::string error;
+        if (!FileText::ParseJson(text.contents, sub, error))
+          c.Fail(node, "nested graph file '" + it->get<std::string>() + "': malformed JSON: " + error);
         Context inner{path.string(), path.parent_path(), c.depth};
         state.subgraph = Build(sub, inner, &fsm, state.name);
       } else {

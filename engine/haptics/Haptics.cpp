@@ -41,18 +41,19 @@ Haptics& Haptics::Instance() {
 
 bool Haptics::Play(HapticTypes type) {
   if (!active_) return false;
-  if (played_.size() >= kMaxRecords) played_.erase(played_.begin(), played_.begin() + kMaxRecords / 2);
+  ++counts_[static_cast<size_t>(type)];
+  if (played_.size() >= 2 * kRecordLimit) played_.erase(played_.begin(), played_.begin() + kRecordLimit);
   played_.push_back(type);
   if (backend_) backend_->Play(type);
   return true;
 }
 
 int Haptics::Count(HapticTypes type) const {
-  return static_cast<int>(std::count(played_.begin(), played_.end(), type));
+  return counts_[static_cast<size_t>(type)];
 }
 
 void Haptics::Reset() {
-  played_.clear();
+  ClearRecords();
   backend_ = nullptr;
   active_ = true;
 }

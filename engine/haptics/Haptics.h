@@ -2,6 +2,7 @@
 // Haptic feedback: the kinds the game plays, a global on/off switch, and a
 // record of what was played (for tests). A backend, when set, makes the device
 // vibrate; with the switch off nothing is played or recorded.
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -37,17 +38,22 @@ class Haptics {
   // Not owned; nullptr plays nothing on a device.
   void SetBackend(IHapticBackend* backend) { backend_ = backend; }
 
-  // What was played, oldest first: the latest, at most kMaxRecords (older ones are dropped
-  // in halves, so a session of any length keeps a bounded list).
-  static constexpr size_t kMaxRecords = 4096;
+  // The most recent plays, oldest first: at least the last kRecordLimit, at most twice as
+  // many (the older half is dropped), so a session of any length keeps a bounded list.
+  static constexpr size_t kRecordLimit = 2048;
   const std::vector<HapticTypes>& Played() const { return played_; }
+  // Plays of the type since the last ClearRecords, however many.
   int Count(HapticTypes type) const;
-  void ClearRecords() { played_.clear(); }
+  void ClearRecords() {
+    played_.clear();
+    counts_.fill(0);
+  }
   // Switch on, records cleared, no backend (tests).
   void Reset();
 
  private:
   std::vector<HapticTypes> played_;
+  std::array<int, 5> counts_{};
   IHapticBackend* backend_ = nullptr;
   bool active_ = true;
 };

@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/SaveFailures.h"
 #include "engine/prefs/SaveFormat.h"
 
 // Saved-values file: {"version": 1, "records": [{"key": "<key>", "schema": "<schema>",
@@ -188,7 +190,7 @@ void ItemDataTables::SetCurrent(ItemDataTables* tables) { CurrentSlot() = tables
 
 void ItemDataTables::Init(const std::filesystem::path& shippedFile, const std::filesystem::path& dataFolder) {
   if (initialized_) return;
-  AtomicFile::ReadResult read = AtomicFile::Read(shippedFile);
+  AtomicFile::ReadResult read = AtomicFile::Read(shippedFile, FileText::kDefaultLimit);
   if (!read.exists) throw ItemDataError(fmt::format("{}: the item data file is missing", shippedFile.string()));
   if (!read.error.empty()) throw ItemDataError(fmt::format("{}: {}", shippedFile.string(), read.error));
   InitFromText(read.contents, shippedFile.string(), dataFolder);
@@ -214,8 +216,9 @@ void ItemDataTables::LoadShipped(std::string_view text, const std::string& sourc
   auto fail = [&source](std::string_view where, std::string_view what) -> ItemDataError {
     return ItemDataError(fmt::format("{}: {}: {}", source, where, what));
   };
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) throw ItemDataError(fmt::format("{}: not valid JSON", source));
+  json root;
+  if (std::string error; !FileText::ParseJson(text, root, error))
+    throw ItemDataError(fmt::format("{}: not valid JSON ({})", source, error));
   if (!root.is_object()) throw ItemDataError(fmt::format("{}: expected an object with \"schemas\" and \"records\"", source));
   if (root.contains("version") && root["version"] != kVersion)
     throw fail("\"version\"", fmt::format("unknown version {} (expected {})", root["version"].dump(), kVersion));
@@ -289,8 +292,8 @@ void ItemDataTables::LoadShipped(std::string_view text, const std::string& sourc
 std::string ItemDataTables::ParseSaved(
     std::string_view text, std::vector<Record>& created,
     std::map<std::string, std::map<std::string, Value, std::less<>>, std::less<>>& saved) const {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) return "not valid JSON";
+  json root;
+  if (std::string error; !FileText::ParseJson(text, root, error)) return fmt::format("not valid JSON ({})", error);
   if (!root.is_object() || !root.contains("records") || !root["records"].is_array())
     return "expected an object with a \"records\" list";
   if (root.contains("version") && root["version"] != kVersion)
@@ -331,6 +334,7 @@ std::string ItemDataTables::ParseSaved(
 }
 
 void ItemDataTables::LoadSaved() {
+  AtomicFile::RemoveStaleTemps(savedFile_);
   AtomicFile::ReadResult read = AtomicFile::Read(savedFile_);
   if (!read.exists) return;
   std::vector<Record> created;
@@ -353,6 +357,16 @@ void ItemDataTables::LoadSaved() {
     Log::Errorf("Item data tables: {} could not be read ({}) and {}; starting from the shipped values, nothing will be saved",
                 savedFile_.string(), problem, moveError);
   }
+}
+
+std::string ItemDataTables::KeepCopyAside() {
+  if (savedFile_.empty() || !keptCopy_.empty()) return keptCopy_;
+  std::error_code ec;
+  if (!std::filesystem::exists(savedFile_, ec)) return {};
+  std::string error;
+  if (auto copy = AtomicFile::CopyAside(savedFile_, error)) keptCopy_ = copy->filename().string();
+  else Log::Errorf("Item data tables: {}", error);
+  return keptCopy_;
 }
 
 const ItemDataTables::Record* ItemDataTables::Find(std::string_view key) const {
@@ -532,8 +546,8 @@ void ItemDataTables::ResetAll() {
 bool ItemDataTables::Save() {
   if (savedFile_.empty() || !dirty_ || abandoned_) return true;
   if (keepOffDisk_) {
-    Log::Errorf("Item data tables: not saving {}: the unreadable file there could not be moved aside",
-                savedFile_.string());
+    SaveFailures::Report(fmt::format("Item data tables: not saving {}: the unreadable file there could not be moved aside",
+                                     savedFile_.string()));
     return false;
   }
   // One record a line: small diffs between saves, easy to read when something goes wrong.
@@ -552,7 +566,7 @@ bool ItemDataTables::Save() {
   std::filesystem::create_directories(savedFile_.parent_path(), ec);
   std::string error;
   if (!AtomicFile::Write(savedFile_, text, error)) {
-    Log::Errorf("Item data tables: {}", error);
+    SaveFailures::Report("Item data tables: " + error);
     return false;
   }
   dirty_ = false;

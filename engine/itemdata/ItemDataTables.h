@@ -110,6 +110,9 @@ class ItemDataTables {
   bool HasUnsavedChanges() const { return dirty_; }
   // Empty for tables without a data folder.
   const std::filesystem::path& SavedValuesPath() const { return savedFile_; }
+  // Keeps a copy of the saved values file as it is on disk, once: for a value in it that
+  // reads well but cannot be used. The copy's name, or empty (no file, or the copy failed).
+  std::string KeepCopyAside();
 
  private:
   struct Record {
@@ -140,6 +143,7 @@ class ItemDataTables {
   bool dirty_ = false;
   bool abandoned_ = false;
   bool keepOffDisk_ = false;  // an unreadable saved file could not be moved aside
+  std::string keptCopy_;
 };
 
 // The name of a field type as the data files write it ("int", "float[]", ...).

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
+
 namespace engine {
 
 namespace {
@@ -109,14 +111,12 @@ LocalizationTable LocalizationTable::FromJson(const nlohmann::json& json, std::s
 }
 
 LocalizationTable LocalizationTable::LoadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(fmt::format("{}: cannot open the localization table", path));
+  FileText::Result text = FileText::Read(path);
+  if (!text.exists) throw std::runtime_error(fmt::format("{}: cannot open the localization table", path));
+  if (!text.error.empty()) throw std::runtime_error(fmt::format("{}: cannot read the localization table ({})", path, text.error));
   nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::runtime_error(fmt::format("{}: not valid JSON ({})", path, e.what()));
-  }
+  std::string error;
+  if (!FileText::ParseJson(text.contents, json, error)) throw std::runtime_error(fmt::format("{}: not valid JSON ({})", path, error));
   return FromJson(json, path);
 }
 

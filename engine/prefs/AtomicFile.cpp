@@ -3,16 +3,22 @@
 #include "engine/time/WallClock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
+
+#include "engine/core/FileText.h"
+#include "engine/time/WallClock.h"
 
 namespace engine {
 namespace {
@@ -67,34 +73,17 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathOf(const std::filesystem::path& file) {
+  // Unique per process and write, so two programs saving into one folder never share a
+  // temporary file; created exclusively, so a file or link planted under the name is refused.
+  static std::atomic<uint64_t> counter{0};
   std::filesystem::path temp = file;
-  temp += ".tmp";
+  temp += fmt::format(".tmp-{}-{}", ::getpid(), counter.fetch_add(1));
   return temp;
 }
 
-AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& file) {
-  ReadResult result;
-  std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
-  if (ec || !std::filesystem::exists(status)) return result;
-  result.exists = true;
-  if (!std::filesystem::is_regular_file(status)) {
-    result.error = "not a regular file";
-    return result;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.error = fmt::format("cannot open it ({})", SystemError(errno));
-    return result;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    result.error = "read error";
-    return result;
-  }
-  result.contents = std::move(buffer).str();
-  return result;
+AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& file, std::uintmax_t limit) {
+  FileText::Result text = FileText::Read(file, limit);
+  return ReadResult{text.exists, std::move(text.contents), std::move(text.error)};
 }
 
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error) {
@@ -108,10 +97,11 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
   };
 
   int fd = fault == Step::Open ? (errno = EACCES, -1)
-                               : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                               : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     int code = errno;
-    error = fmt::format("could not save {}: cannot create {} ({})", file.string(), temp.string(), SystemError(code));
+    // No temporary name in the message: the same failure must read the same every time.
+    error = fmt::format("could not save {}: cannot create a temporary file beside it ({})", file.string(), SystemError(code));
     return false;
   }
   if (fault == Step::Write || !WriteAll(fd, contents)) return fail("write", fault == Step::Write ? ENOSPC : errno, fd);
@@ -139,6 +129,53 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
   }
   error = fmt::format("could not move {} aside (too many earlier copies)", file.string());
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> AtomicFile::CopyAside(const std::filesystem::path& file, std::string& error) {
+  ReadResult read = Read(file);
+  if (!read.exists || !read.error.empty()) {
+    error = fmt::format("could not copy {} aside ({})", file.string(), read.exists ? read.error : "it is gone");
+    return std::nullopt;
+  }
+  const std::string base = file.string() + ".corrupt-" + Timestamp();
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path target = n == 1 ? base : fmt::format("{}-{}", base, n);
+    int fd = Fault() == Step::MoveAside ? (errno = EACCES, -1)
+                                        : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      error = fmt::format("could not copy {} aside ({})", file.string(), SystemError(errno));
+      return std::nullopt;
+    }
+    bool ok = WriteAll(fd, read.contents) && ::fsync(fd) == 0;
+    int code = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+      ::unlink(target.c_str());
+      error = fmt::format("could not copy {} aside ({})", file.string(), SystemError(code));
+      return std::nullopt;
+    }
+    SyncFolder(file.parent_path());
+    return target;
+  }
+  error = fmt::format("could not copy {} aside (too many earlier copies)", file.string());
+  return std::nullopt;
+}
+
+void AtomicFile::RemoveStaleTemps(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(file.parent_path(), ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    // "<name>.tmp-<pid>-<n>": left by a program that is gone when that process no longer runs.
+    char* end = nullptr;
+    long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (end == name.c_str() + prefix.size() || *end != '-' || pid <= 0) continue;
+    if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 void AtomicFile::FailAtForTesting(Step step) { Fault() = step; }

@@ -12,8 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/SaveFailures.h"
 #include "engine/prefs/SaveFormat.h"
 
 // The file: {"version": 1, "entries": {"<key>": {"int": 3} | {"float": 0.5} | {"text": "..."}}}
@@ -97,13 +99,15 @@ PreferenceStore& PreferenceStore::Current() {
 void PreferenceStore::SetCurrent(PreferenceStore* store) { CurrentSlot() = store; }
 
 void PreferenceStore::Load() {
+  AtomicFile::RemoveStaleTemps(file_);
   AtomicFile::ReadResult read = AtomicFile::Read(file_);
   if (!read.exists) return;
   std::string problem = read.error;
   if (problem.empty()) {
-    nlohmann::json root = nlohmann::json::parse(read.contents, nullptr, false);
-    if (root.is_discarded()) {
-      problem = "not valid JSON";
+    nlohmann::json root;
+    std::string error;
+    if (!FileText::ParseJson(read.contents, root, error)) {
+      problem = fmt::format("not valid JSON ({})", error);
     } else if (!root.is_object() || !root.contains("entries") || !root["entries"].is_object()) {
       problem = "expected an object with an \"entries\" object";
     } else if (root.contains("version") && root["version"] != kVersion) {
@@ -132,6 +136,16 @@ void PreferenceStore::Load() {
     Log::Errorf("Preference store: {} could not be read ({}) and {}; starting from defaults, nothing will be saved",
                 file_.string(), problem, moveError);
   }
+}
+
+std::string PreferenceStore::KeepCopyAside() {
+  if (inMemory_ || !keptCopy_.empty()) return keptCopy_;
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return {};
+  std::string error;
+  if (auto copy = AtomicFile::CopyAside(file_, error)) keptCopy_ = copy->filename().string();
+  else Log::Errorf("Preference store: {}", error);
+  return keptCopy_;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -227,7 +241,8 @@ bool PreferenceStore::Flush() {
   if (inMemory_ || !dirty_) return true;
   if (holds_ > 0) return true;
   if (keepOffDisk_) {
-    Log::Errorf("Preference store: not saving {}: the unreadable file there could not be moved aside", file_.string());
+    SaveFailures::Report(
+        fmt::format("Preference store: not saving {}: the unreadable file there could not be moved aside", file_.string()));
     return false;
   }
   // Written directly rather than through a JSON tree: this runs after every stored write.
@@ -266,7 +281,7 @@ bool PreferenceStore::Flush() {
       std::filesystem::create_directories(file_.parent_path(), ec))
     written = AtomicFile::Write(file_, text, error);
   if (!written) {
-    Log::Errorf("Preference store: {}", error);
+    SaveFailures::Report("Preference store: " + error);
     return false;
   }
   dirty_ = false;

@@ -49,6 +49,11 @@ class PreferenceStore {
   // written any more, not even by the destructor. What was flushed already stays on disk.
   void Abandon();
 
+  // Keeps a copy of the file as it is on disk ("prefs.json.corrupt-..."), once per store,
+  // for a value in it that reads well but cannot be used; the name of the copy, or empty
+  // when there is no file (or the copy failed, with an error line).
+  std::string KeepCopyAside();
+
   // While one is alive, Flush only notes that a write is wanted; the last one to go
   // writes once. Writes made under it reach the disk together or not at all (one
   // atomic file write), which is what paying and recording a payment needs.
@@ -83,6 +88,7 @@ class PreferenceStore {
   // An unreadable file that could not be moved aside: never written over.
   bool keepOffDisk_ = false;
   int holds_ = 0;
+  std::string keptCopy_;
 };
 
 // The user's data folder: SKATELINE_DATA_DIR when set, else $XDG_DATA_HOME/skateline,

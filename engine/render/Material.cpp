@@ -51,13 +51,9 @@ Material* MaterialLibrary::Find(std::string_view name) {
   return it == materials_.end() ? nullptr : it->second.get();
 }
 
-Material& MaterialLibrary::CreateUnique(std::string_view baseName) {
-  std::string name = fmt::format("{} (Instance {})", baseName, ++unique_);
+std::unique_ptr<Material> MaterialLibrary::MakeInstance(std::string_view baseName) {
   const Material* base = Find(baseName);
-  auto m = base ? std::make_unique<Material>(*base) : std::make_unique<Material>(name);
-  Material& ref = *m;
-  materials_.emplace(std::move(name), std::move(m));
-  return ref;
+  return base ? std::make_unique<Material>(*base) : std::make_unique<Material>(std::string(baseName));
 }
 
 void MaterialLibrary::Clear() { materials_.clear(); }

@@ -50,13 +50,12 @@ class MaterialLibrary {
   // The material of that name, created white when missing.
   Material& Get(std::string_view name);
   Material* Find(std::string_view name);
-  // A new material only this caller uses (like an instanced material of one renderer).
-  Material& CreateUnique(std::string_view baseName);
+  // A copy of the named material for one user to change and own (a new one when none has the name).
+  std::unique_ptr<Material> MakeInstance(std::string_view baseName);
   void Clear();
 
  private:
   std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
-  int unique_ = 0;
 };
 
 // Global shader values: colours and floats every material may read by name.

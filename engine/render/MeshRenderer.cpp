@@ -24,9 +24,9 @@ void MeshRenderer::OnDisable() {
 }
 
 Material& MeshRenderer::OwnMaterial() {
-  if (!ownsInstance_) {
-    material_ = &MaterialLibrary::Instance().CreateUnique(material_ ? material_->name() : "Default");
-    ownsInstance_ = true;
+  if (!ownMaterial_ || material_ != ownMaterial_.get()) {
+    ownMaterial_ = MaterialLibrary::Instance().MakeInstance(material_ ? material_->name() : "Default");
+    material_ = ownMaterial_.get();
   }
   return *material_;
 }

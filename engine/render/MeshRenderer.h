@@ -27,7 +27,8 @@ class MeshRenderer final : public Component {
 
   Material* material() const { return material_; }
   void SetMaterial(Material* m) { material_ = m; }
-  // A material of this renderer's own, copied from the shared one on first use.
+  // A material of this renderer's own, copied from the shared one on first use (and again
+  // after SetMaterial gave it another).
   Material& OwnMaterial();
 
   // World matrix of the drawn primitive.
@@ -40,7 +41,8 @@ class MeshRenderer final : public Component {
 
  private:
   Material* material_ = nullptr;
-  bool ownsInstance_ = false;
+  // Freed with the renderer: a level's segments come and go, and their copies with them.
+  std::unique_ptr<Material> ownMaterial_;
 };
 
 }  // namespace engine

@@ -6,12 +6,13 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
-#include <optional>
+#include "engine/prefs/SaveFailures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
@@ -176,6 +177,21 @@ void FrontApp::DrawConsole() {
   ImGui::End();
 }
 
+void FrontApp::DrawSaveNotice() {
+  if (!saveNoticeShown_ && engine::SaveFailures::Count() > 0) saveNoticeShown_ = saveNoticeOpen_ = true;
+  if (!saveNoticeOpen_) return;
+  const float w = static_cast<float>(window_->width());
+  ImGui::SetNextWindowPos({w * 0.5f, static_cast<float>(window_->height()) * 0.3f}, ImGuiCond_Appearing, {0.5f, 0.5f});
+  // A set size: a window that fits itself is hidden on its first frame, and a picture has one.
+  ImGui::SetNextWindowSize({w * 0.85f, static_cast<float>(window_->height()) * 0.2f}, ImGuiCond_Appearing);
+  if (ImGui::Begin("Progress not saved", &saveNoticeOpen_, ImGuiWindowFlags_NoCollapse)) {
+    ImGui::TextWrapped("Your progress could not be saved. The game goes on, but what you win now may be lost.");
+    ImGui::TextWrapped("%s", engine::SaveFailures::First().c_str());
+    if (ImGui::Button("OK")) saveNoticeOpen_ = false;
+  }
+  ImGui::End();
+}
+
 void FrontApp::DrawFrame() {
   int w = window_->width(), h = window_->height();
   engine::Screen::SetSize(w, h);
@@ -186,6 +202,7 @@ void FrontApp::DrawFrame() {
   ImGui::NewFrame();
   if (engine::UIRoot* ui = engine::UIRoot::Main()) ui_->Draw(*ui, *ImGui::GetBackgroundDrawList(), w, h);
   DrawConsole();
+  DrawSaveNotice();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -43,9 +43,12 @@ class FrontApp {
   bool SaveShot(const std::string& path);
   Window& window() { return *window_; }
   bool consoleOpen = false;
+  // The player is told once when progress could not be saved (the first failure).
+  bool saveNoticeShown() const { return saveNoticeShown_; }
 
  private:
   bool PumpEvents();
+  void DrawSaveNotice();
   void DrawConsole();
   ViewCamera CurrentCamera() const;
 
@@ -62,6 +65,8 @@ class FrontApp {
   std::unique_ptr<SdlAudioBackend> audio_;
   ImFont* font_ = nullptr;
   bool mouseDown_ = false;
+  bool saveNoticeShown_ = false;
+  bool saveNoticeOpen_ = false;
   std::string consoleInput_;
   std::vector<std::string> consoleLog_;
   WindowCapture capture_;

@@ -14,7 +14,9 @@
 //   isClamped, minClampedValue, maxClampedValue   clampable kinds only
 //   isPref, prefKey               persist under this key (kinds that can persist)
 //   useGDE, prefVarKey            persist as field prefVarKey of item prefKey in the item data tables
+#include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "engine/assets/FieldReader.h"
 #include "game/core/BaseVariable.h"
@@ -46,7 +48,29 @@ class Variable : public BaseVariable<T> {
     return value;
   }
   void LoadPref() override {
-    if constexpr (Persistence::kCanBePref) this->_value = Persistence::Load(*this);
+    if constexpr (Persistence::kCanBePref) {
+      T loaded = Persistence::Load(*this);
+      std::string why = OutOfDomain(loaded);
+      if (why.empty()) {
+        this->_value = loaded;
+        return;
+      }
+      // A stored value the game cannot use (NaN gems, level -5) is a damaged save: the
+      // default is used and the file is kept as it was.
+      RejectStoredValue(this->name(), this->_prefKey, this->_useGDE, why);
+      this->_value = this->_defaultValue;
+    }
+  }
+  // Why a loaded value is outside what this variable can hold, or empty when it is not.
+  std::string OutOfDomain(const T& value) const {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!std::isfinite(value)) return fmt::format("{} is not a finite number", value);
+    }
+    if constexpr (kClamping == Clamping::Yes && std::is_arithmetic_v<T>) {
+      if (this->_isClamped && (value < this->_minClampedValue || value > this->_maxClampedValue))
+        return fmt::format("{} is outside {} to {}", value, this->_minClampedValue, this->_maxClampedValue);
+    }
+    return {};
   }
   void SavePref(const T& value) override {
     if constexpr (Persistence::kCanBePref) Persistence::Save(*this, value);

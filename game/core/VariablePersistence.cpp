@@ -3,6 +3,9 @@
 #include "game/core/Culture.h"
 #include "game/core/ItemDataFields.h"
 
+#include "engine/core/Log.h"
+#include "engine/itemdata/ItemDataTables.h"
+
 namespace Orvn {
 namespace {
 
@@ -61,6 +64,18 @@ void UDateTimePersistence::Save(const BaseVariable<UDateTime>& v, const UDateTim
   std::string text = Culture::Current().FormatDateTime(value.dateTime);
   engine::Log::Debug("Setting date " + text);
   Store().SetString(v._prefKey, text);
+}
+
+}  // namespace Orvn
+
+namespace Orvn {
+
+void RejectStoredValue(const std::string& variable, const std::string& key, bool itemTables, const std::string& why) {
+  const std::string kept = itemTables ? engine::ItemDataTables::Current().KeepCopyAside()
+                                      : engine::PreferenceStore::Current().KeepCopyAside();
+  engine::Log::Errorf("{}: the stored value of {} (\"{}\") cannot be used: {}; the default applies{}",
+                      itemTables ? "Item data tables" : "Preference store", variable, key, why,
+                      kept.empty() ? "" : "; the file is kept as " + kept);
 }
 
 }  // namespace Orvn

@@ -16,6 +16,10 @@
 
 namespace Orvn {
 
+// A stored value outside its variable's domain: one error line naming the variable, the
+// key and what was wrong, and a copy of the file it came from kept aside (once per file).
+void RejectStoredValue(const std::string& variable, const std::string& key, bool itemTables, const std::string& why);
+
 // Kinds that never persist.
 template <typename T>
 struct NoPersistence {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "engine/core/FileText.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/scene/GameObject.h"
 #include "game/level/LevelGeneratorVariableAdder.h"
@@ -80,13 +81,14 @@ struct GeneratorRecord {
 };
 
 nlohmann::json ReadJson(const std::filesystem::path& file, const std::string& shown) {
-  std::ifstream in(file);
-  if (!in) throw engine::ContentError(fmt::format("{}: cannot be read", shown));
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw engine::ContentError(fmt::format("{}: not valid JSON: {}", shown, e.what()));
-  }
+  engine::FileText::Result text = engine::FileText::Read(file);
+  if (!text.exists || !text.error.empty())
+    throw engine::ContentError(fmt::format("{}: cannot be read{}", shown, text.error.empty() ? "" : " (" + text.error + ")"));
+  nlohmann::json j;
+  std::string error;
+  if (!engine::FileText::ParseJson(text.contents, j, error))
+    throw engine::ContentError(fmt::format("{}: not valid JSON: {}", shown, error));
+  return j;
 }
 
 }  // namespace
@@ -165,6 +167,7 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
   Template(gem_, "gem");
   Template(heart_, "heart");
   Template(key_, "key");
+  catalogue.CheckTemplates(templates);
 
   slots_ = registry.Find<LevelSettingsCollection>(SlotsAsset);
   collectables_ = registry.Find<CollectableCollection>(CollectablesAsset);

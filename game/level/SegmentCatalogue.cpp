@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/localization/LocalizationTable.h"
+#include "engine/core/FileText.h"
 #include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/UnlockableSegmentNames.h"
 
@@ -31,15 +32,14 @@ struct Where {
 };
 
 json ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw CatalogueError(fmt::format("{}: cannot be read", file.string()));
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    throw CatalogueError(fmt::format("{}: not valid JSON: {}", file.string(), e.what()));
-  }
+  engine::FileText::Result text = engine::FileText::Read(file);
+  if (!text.exists || !text.error.empty())
+    throw CatalogueError(fmt::format("{}: cannot be read{}", file.string(), text.error.empty() ? "" : " (" + text.error + ")"));
+  json j;
+  std::string error;
+  if (!engine::FileText::ParseJson(text.contents, j, error))
+    throw CatalogueError(fmt::format("{}: not valid JSON: {}", file.string(), error));
+  return j;
 }
 
 void OnlyFields(const json& object, const Where& at, std::initializer_list<std::string_view> known) {
@@ -72,15 +72,19 @@ bool Bool(const json& object, std::string_view name, bool fallback, const Where&
   return v->get<bool>();
 }
 
-int32_t NonNegativeInt(const json* v, std::string_view name, const Where& at, int32_t minimum = 0) {
-  const std::string expected = minimum == 0 ? "a whole number of 0 or more" : fmt::format("a whole number of {} or more", minimum);
+int32_t NonNegativeInt(const json* v, std::string_view name, const Where& at, int32_t minimum = 0,
+                       int32_t maximum = std::numeric_limits<int32_t>::max()) {
+  const std::string expected =
+      maximum != std::numeric_limits<int32_t>::max() ? fmt::format("a whole number from {} to {}", minimum, maximum)
+      : minimum == 0                                 ? "a whole number of 0 or more"
+                                                     : fmt::format("a whole number of {} or more", minimum);
   if (v == nullptr) at.Fail(name, expected, nullptr);
   if (!v->is_number_integer()) at.Fail(name, expected, v);
   if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
     at.Fail(name, expected, v);
   }
   const int64_t x = v->get<int64_t>();
-  if (x < minimum || x > std::numeric_limits<int32_t>::max()) at.Fail(name, expected, v);
+  if (x < minimum || x > maximum) at.Fail(name, expected, v);
   return static_cast<int32_t>(v->get<int64_t>());
 }
 
@@ -120,7 +124,7 @@ LevelLengthSettings ReadLengthSettings(const json& v, const Where& at) {
     const json& e = list[i];
     if (!e.is_object()) throw CatalogueError(fmt::format("{}: {}: expected an object of value and proportion, found {}", entry.file, entry.entry, e.dump()));
     OnlyFields(e, entry, {"value", "proportion"});
-    const int32_t count = NonNegativeInt(Field(e, "value"), "value", entry, 1);
+    const int32_t count = NonNegativeInt(Field(e, "value"), "value", entry, 1, SegmentCatalogue::kMaxLevelLength);
     const double weight = NonNegativeNumber(Field(e, "proportion"), "proportion", entry);
     total += weight;
     settings.levelLengthWeightedChance.push_back(ProportionValueInt::Create(weight, count));
@@ -155,6 +159,7 @@ const UnlockableSegmentAsset* SegmentCatalogue::FindKind(const std::string& name
 
 void SegmentCatalogue::LoadFeatures(const std::filesystem::path& path) {
   const std::string file = path.string();
+  featuresFile_ = file;
   const json doc = ReadFile(path);
   const Where top{file, ""};
   if (!doc.is_object()) top.Fail("features", "an object holding a list", &doc);
@@ -203,6 +208,7 @@ void SegmentCatalogue::CheckFeatures(const ISegmentTemplateProvider& templates,
 
 void SegmentCatalogue::LoadKinds(const std::filesystem::path& path) {
   const std::string file = path.string();
+  kindsFile_ = file;
   const json doc = ReadFile(path);
   const Where top{file, ""};
   if (!doc.is_object()) top.Fail("kinds", "an object holding a list", &doc);
@@ -313,5 +319,29 @@ void SegmentCatalogue::LoadLevelLength(const std::filesystem::path& path) {
       }
       levelLength_.levelLengthOverrides[level] = ReadLengthSettings(value, Where{file, fmt::format("levelLengthOverrides[\"{}\"]", key)});
     }
+  }
+}
+
+void SegmentCatalogue::CheckTemplates(const ISegmentTemplateProvider& templates) const {
+  auto exists = [&templates](const std::string& name) {
+    const engine::Prefab* p = templates.Find(name);
+    return p && *p;
+  };
+  for (size_t i = 0; i < kinds_.size(); ++i) {
+    const auto& representations = kinds_[i]->segmentRepresentations;
+    for (size_t t = 0; t < representations.size(); ++t) {
+      const std::string& name = representations[t].segmentRepresentation;
+      if (!exists(name))
+        throw CatalogueError(fmt::format("{}: kind \"{}\", segmentRepresentations[{}]: field \"template\": expected the "
+                                         "name of a segment template, found \"{}\"",
+                                         kindsFile_, kinds_[i]->name, t, name));
+    }
+  }
+  for (const auto& feature : features_) {
+    const std::string& name = feature->unlockedObject3DPreviewPrefab;
+    if (!name.empty() && !exists(name))
+      throw CatalogueError(fmt::format("{}: feature \"{}\": field \"unlockedObject3DPreviewPrefab\": expected the name of "
+                                       "a segment template, found \"{}\"",
+                                       featuresFile_, feature->name, name));
   }
 }

@@ -30,8 +30,12 @@ class CatalogueError : public engine::ContentError {
   using engine::ContentError::ContentError;
 };
 
+class ISegmentTemplateProvider;
+
 class SegmentCatalogue {
  public:
+  // The most segments a level may be made of: a longer one would be a typo, not a level.
+  static constexpr int32_t kMaxLevelLength = 100;
   static constexpr const char* FeaturesFile = "features.json";
   static constexpr const char* KindsFile = "kinds.json";
   static constexpr const char* LevelLengthFile = "level-length.json";
@@ -52,6 +56,9 @@ class SegmentCatalogue {
   // preview among the templates, the name's term in every language of the table.
   // Throws CatalogueError naming the feature and what is missing.
   void CheckFeatures(const ISegmentTemplateProvider& templates, const engine::LocalizationTable& table) const;
+  // Every template a kind is drawn with, and every feature's preview, must exist: a dangling
+  // name would otherwise fail each level that draws it. Throws CatalogueError naming the field.
+  void CheckTemplates(const ISegmentTemplateProvider& templates) const;
 
  private:
   void LoadFeatures(const std::filesystem::path& file);
@@ -62,4 +69,5 @@ class SegmentCatalogue {
   std::vector<std::unique_ptr<UnlockableSegmentAsset>> kinds_;
   UnlockableSegmentAssetCollection segments_;
   MasterSequence::Settings levelLength_;
+  std::string featuresFile_, kindsFile_;
 };

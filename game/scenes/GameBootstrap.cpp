@@ -23,6 +23,11 @@
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
+#include "game/hero/look/RepresentationAsset.h"
+#include "game/shop/GDEShopItemData.h"
+#include "game/hero/core/HeroBuilder.h"
+#include "game/level/LevelContent.h"
+#include "game/level/SegmentCatalogue.h"
 #include "game/hero/core/HeroCoreTasks.h"
 #include "game/level/LevelKinds.h"
 #include "game/level/ThemeKinds.h"
@@ -49,6 +54,11 @@
 #include "game/shop/ShopKinds.h"
 
 namespace Orvn {
+
+LevelMakers::LevelMakers() = default;
+LevelMakers::~LevelMakers() = default;
+LevelMakers::LevelMakers(LevelMakers&&) noexcept = default;
+LevelMakers& LevelMakers::operator=(LevelMakers&&) noexcept = default;
 
 namespace {
 BootOptions Resolved(BootOptions o) {
@@ -83,9 +93,22 @@ engine::flow::TaskRegistry& Tasks() {
   }
   return tasks;
 }
+// A shop item whose look names no look asset would show nothing when bought or equipped.
+void CheckShopLooks(const engine::ItemDataTables& tables, const engine::AssetRegistry& registry) {
+  for (const std::string& key : tables.KeysOfSchema(GDEShopItemData::kSchema)) {
+    const std::string look = tables.GetString(key, "RepresentationPrefab");
+    if (dynamic_cast<const RepresentationAsset*>(registry.FindAsset(look))) continue;
+    throw engine::ContentError::At("gde_data.json", key, "RepresentationPrefab",
+                                   fmt::format("the name of a look asset, found \"{}\"", look));
+  }
+}
+
 }  // namespace
 
-GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(options))), store_(OpenStore(options_)) {
+GameBootstrap::GameBootstrap(BootOptions options)
+    : options_(Resolved(std::move(options))),
+      lock_(options_.inMemory ? nullptr : std::make_unique<engine::DataFolderLock>(options_.dataDir)),
+      store_(OpenStore(options_)) {
   RemoteConfigSource::Install(options_.remoteConfig, options_.contentDir);
   PrivacyConsent::Instance().SetProtectedRegion(PrivacyRegion::DeviceIsProtected());
   GameSegmentTemplates::RegisterFactory();
@@ -106,6 +129,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterHeroKinds(registry_);
   RegisterShopKinds(registry_);
   registry_.Load(options_.contentDir);
+  CheckShopLooks(tables_, registry_);
   engine::AssetRegistry::SetCurrent(&registry_);
   // Rewards claimed before a crash and not yet paid are paid now, before anything shows a balance.
   ledger_ = std::make_unique<RewardLedger>(store_, tables_, registry_);
@@ -114,13 +138,23 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);
   mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
   mainGraph_->SetSource(kMainGraphFile);
+  levelMakers_.catalogue = SegmentCatalogue::Load(options_.contentDir / "catalogue");
+  levelMakers_.templates = std::make_unique<GameSegmentTemplates>(options_.contentDir, registry_);
+  levelMakers_.levels = std::make_unique<LevelContent>(options_.contentDir / "levels", registry_,
+                                                      *levelMakers_.catalogue, *levelMakers_.templates);
+  levelMakers_.templates->Bind(*levelMakers_.levels);
+  // An unlock notice shows a feature's preview (checked with every template above) and its
+  // name: the name's term must be in every language.
+  levelMakers_.catalogue->CheckFeatures(*levelMakers_.templates, engine::Localization::Table());
+  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks);
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);
   for (const SoundGroupAsset* group : registry_.FindAll<SoundGroupAsset>()) audio.DefineGroup(group->Definition());
   AnalyticsSession::Instance().BeginSession();
   IAnalyticsClient* analytics = options_.analytics;
-  if (!analytics) {
+  // A run kept in memory writes no file, so its events go nowhere unless a client is given.
+  if (!analytics && !options_.inMemory) {
     analyticsLog_ = std::make_unique<JsonLinesAnalyticsClient>(options_.dataDir / JsonLinesAnalyticsClient::kFileName);
     analytics = analyticsLog_.get();
   }

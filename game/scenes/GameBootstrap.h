@@ -19,6 +19,7 @@
 #include "engine/flow/FlowGraph.h"
 #include "engine/flow/TaskRegistry.h"
 #include "engine/itemdata/ItemDataTables.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/SeedBasedRandomizer.h"
@@ -26,21 +27,38 @@
 
 #include "game/core/ItemDataFields.h"
 
+class SegmentCatalogue;
+class LevelContent;
+
 namespace Orvn {
 
+class GameSegmentTemplates;
 class IAnalyticsClient;
 class JsonLinesAnalyticsClient;
 class ResourceFlowReporter;
 class RewardLedger;
 
+// What makes levels: read at start-up, so that bad level content stops it with its file named
+// instead of leaving a game without levels; the main scene takes it.
+struct LevelMakers {
+  LevelMakers();
+  ~LevelMakers();
+  LevelMakers(LevelMakers&&) noexcept;
+  LevelMakers& operator=(LevelMakers&&) noexcept;
+  std::unique_ptr<SegmentCatalogue> catalogue;
+  std::unique_ptr<GameSegmentTemplates> templates;
+  std::unique_ptr<LevelContent> levels;
+};
+
 struct BootOptions {
   std::filesystem::path contentDir;  // empty: the shipped content
   std::filesystem::path dataDir;     // empty: the user's data folder
   // A scratch run: the player's files live in memory only, nothing is read from or written to
-  // a data folder (dataDir is not used).
+  // a data folder (dataDir is not used), and no other program can see them, so no lock is
+  // taken; otherwise one game per data folder (engine::DataFolderLock).
   bool inMemory = false;
   std::string remoteConfig;          // "" shipped values, "none" built-in defaults, else a file
-  // Where analytics events go; none: "analytics.jsonl" in the data folder.
+  // Where analytics events go; none: "analytics.jsonl" in the data folder (nowhere in memory).
   IAnalyticsClient* analytics = nullptr;
   std::string language;  // name or code; empty: the player's stored choice
 };
@@ -49,7 +67,9 @@ class GameBootstrap {
  public:
   static constexpr const char* kMainGraphFile = "flow/Main.json";
 
-  // Throws engine::ContentError or engine::flow::FlowGraphError on bad content.
+  // Throws engine::ContentError or engine::flow::FlowGraphError on bad content (and
+  // engine::ItemDataError on a bad shipped item data file); engine::DataFolderInUse when
+  // another program plays on the same data folder.
   explicit GameBootstrap(BootOptions options);
   ~GameBootstrap();
   GameBootstrap(const GameBootstrap&) = delete;
@@ -72,11 +92,15 @@ class GameBootstrap {
   RewardLedger& ledger() { return *ledger_; }
   // Hands out the main scene's graph once (the main scene takes it).
   std::unique_ptr<engine::flow::FlowGraph> TakeMainGraph() { return std::move(mainGraph_); }
+  // The level content and the hero's graph, handed out once each like the main graph.
+  LevelMakers TakeLevelMakers() { return std::move(levelMakers_); }
+  std::unique_ptr<engine::flow::FlowGraph> TakeHeroGraph() { return std::move(heroGraph_); }
 
  private:
   static void ForgetProcessState();
 
   BootOptions options_;
+  std::unique_ptr<engine::DataFolderLock> lock_;
   engine::PreferenceStore store_;
   engine::ItemDataTables tables_;
   std::unique_ptr<ItemDataFields> itemFields_;
@@ -84,6 +108,8 @@ class GameBootstrap {
   std::unique_ptr<RewardLedger> ledger_;
   std::unique_ptr<FlowAssetBridge> bridge_;
   std::unique_ptr<engine::flow::FlowGraph> mainGraph_;
+  LevelMakers levelMakers_;
+  std::unique_ptr<engine::flow::FlowGraph> heroGraph_;
   SeedBasedRandomizer levelRandomizer_;
   engine::Runtime runtime_;
   std::unique_ptr<JsonLinesAnalyticsClient> analyticsLog_;

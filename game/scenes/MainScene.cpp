@@ -192,24 +192,6 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   switches.hapticToggle = engine::Ref<engine::Toggle>(screens.hapticsToggle);
 }
 
-// The catalogue, the segment templates and the level content, ready to build; none when
-// the content cannot make levels (the reason is logged).
-std::unique_ptr<LevelContent> MakeLevelContent(GameBootstrap& boot, std::unique_ptr<SegmentCatalogue>& catalogue,
-                                               std::unique_ptr<GameSegmentTemplates>& templates) {
-  const std::filesystem::path& content = boot.contentDir();
-  try {
-    catalogue = SegmentCatalogue::Load(content / "catalogue");
-    templates = std::make_unique<GameSegmentTemplates>(content, boot.registry());
-    catalogue->CheckFeatures(*templates, engine::Localization::Table());
-    auto levels = std::make_unique<LevelContent>(content / "levels", boot.registry(), *catalogue, *templates);
-    templates->Bind(*levels);
-    return levels;
-  } catch (const engine::ContentError& e) {
-    engine::Log::Error(fmt::format("MainScene: the levels cannot be built: {}", e.what()));
-    return nullptr;
-  }
-}
-
 // The world's level slots as the level-complete screen's marks read them.
 class SlotsOf final : public ILevelSlots {
  public:
@@ -329,9 +311,10 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   game.AddComponent<ReviewRequester>();
   LevelEndWiring::WireStore(scene, game, registry);
 
-  std::unique_ptr<SegmentCatalogue> catalogue;
-  std::unique_ptr<GameSegmentTemplates> templates;
-  std::unique_ptr<LevelContent> content = MakeLevelContent(boot, catalogue, templates);
+  LevelMakers parts = boot.TakeLevelMakers();
+  std::unique_ptr<SegmentCatalogue>& catalogue = parts.catalogue;
+  std::unique_ptr<GameSegmentTemplates>& templates = parts.templates;
+  std::unique_ptr<LevelContent>& content = parts.levels;
   GameObject& levels = scene.CreateObject("Levels", &root.transform());
   auto& ports = levels.AddComponent<MainLevelPorts>();
   if (content) {
@@ -362,7 +345,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     }
     options.cameraFramings = registry.Find<HeroCameraFramings>(HeroCameraFramings::kAssetName);
     Hero hero = HeroBuilder::Build(scene, options,
-                                   HeroBuilder::LoadGraph(boot.contentDir(), engine::flow::TaskRegistry::Default()));
+                                   boot.TakeHeroGraph());
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
     if (auto* hint = scene.FindObjectOfType<DragHint>(true)) hint->controller = hero.controller;
     // The scenery scrolls around the hero, so it lines the road however far the level runs.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "game/services/DynamicVariable.h"
 
@@ -71,20 +72,17 @@ RemoteConfigSource RemoteConfigSource::FromJson(const json& document, std::strin
 
 RemoteConfigSource RemoteConfigSource::FromFile(const std::filesystem::path& file, const std::vector<RemoteKey>& known) {
   const std::string name = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Warn(fmt::format("{}: cannot be read; built-in defaults apply", name));
+  engine::FileText::Result text = engine::FileText::Read(file);
+  if (!text.exists || !text.error.empty()) {
+    Warn(fmt::format("{}: cannot be read{}; built-in defaults apply", name, text.error.empty() ? "" : " (" + text.error + ")"));
     RemoteConfigSource source;
     source.origin_ = name;
     return source;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   json document;
-  try {
-    document = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    Warn(fmt::format("{}: not valid JSON ({}); built-in defaults apply", name, e.what()));
+  std::string error;
+  if (!engine::FileText::ParseJson(text.contents, document, error)) {
+    Warn(fmt::format("{}: not valid JSON ({}); built-in defaults apply", name, error));
     RemoteConfigSource source;
     source.origin_ = name;
     return source;

@@ -25,12 +25,10 @@ struct IconsCommand : testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  // Runs the program with `args`; returns stdout and stderr together, and the exit code. The
-  // program opens GL, whose driver keeps allocations to the end in modules the leak checker
-  // cannot tell from ours: in the sanitizer build it runs with address checks, without that one.
+  // Runs the program with `args`; returns stdout and stderr together, and the exit code. Under
+  // the sanitizers it is checked for leaks like the tests themselves.
   std::pair<std::string, int> Run(const std::string& args) const {
-    const ProgramRun r = RunSkateline("--remote-config none --data-dir '" + (root / "data").string() + "' " + args, true,
-                                      "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
+    const ProgramRun r = RunSkateline("--remote-config none --data-dir '" + (root / "data").string() + "' " + args, true);
     return {r.out, r.code};
   }
 

@@ -24,15 +24,14 @@ namespace {
 using ShotRun = ProgramRun;
 
 // Runs `skateline shot ARGS` headless over a fresh data folder, offscreen and without sound.
-// Under the sanitizers the child reports no leaks: the GL driver it loads and unloads keeps
-// allocations of its own that cannot be told apart (the game's own code is checked for
-// leaks in process, by the game tests of the same run).
+// Under the sanitizers the child is checked for leaks too (the GL driver's own are excused by
+// the suppressions the sanitizer test run sets).
 ShotRun Shot(const std::string& args) {
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("skateline-shot-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   ShotRun r = RunSkateline("--remote-config none --data-dir '" + data.string() + "' shot " + args, false,
-                           "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
   std::filesystem::remove_all(data);
   return r;
 }

@@ -95,7 +95,10 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
     const char* args;
     const char* message;
   } cases[] = {
-      {"--from 0 --to 2", "--from must be a level of 1 or more"},
+      {"--from 0 --to 2", "--from must be a level from 1 to 1000000, not 0"},
+      // Past the last level the level number would overflow and the run never end.
+      {"--from 2147483647 --to 2147483647", "--from must be a level from 1 to 1000000, not 2147483647"},
+      {"--from 1 --to 1000001", "--to must be a level from 1 to 1000000, not 1000001"},
       {"--from 3 --to 2", "--to (2) must not be less than --from (3)"},
       {"--from 1 --to 1 --bot clever", "--bot must be skilled, novice, idle or random, not \"clever\""},
       {"--from 1 --to 1 --revive maybe", "--revive must be watch or decline, not \"maybe\""},

@@ -111,7 +111,7 @@ TEST(SimCommand, RefusesABrokenGraphNamingTheGraphTheNodeAndTheName) {
   text.replace(text.find(from), from.size(), "\"task\": \"Brackle.LevelUpp\"");
   std::ofstream(graph) << text;
   const Result r = RunWithErrors(f.Args() + "sim --frames 10");
-  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("Main.json"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Claim Gems"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Brackle.LevelUpp"), std::string::npos) << r.out;
@@ -134,7 +134,7 @@ TEST(SimCommand, RefusesBrokenContentNamingTheFileTheAssetAndTheField) {
     text.replace(text.find(c.from), std::string(c.from).size(), c.to);
     std::ofstream(file) << text;
     const Result r = RunWithErrors(f.Args() + "sim --frames 5");
-    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_EQ(r.code, 2) << r.out;
     EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("frames run"), std::string::npos) << r.out;
   }
@@ -146,7 +146,7 @@ TEST(GameCommands, RefuseUnreadableItemDataNamingTheFile) {
   std::ofstream(f.content / "gde_data.json") << "{ not json";
   for (const char* command : {"sim --frames 5", "shot --screen MainMenu --out '/dev/null'"}) {
     const Result r = RunWithErrors(f.Args() + command);
-    EXPECT_EQ(r.code, 1) << command << "\n" << r.out;
+    EXPECT_EQ(r.code, 2) << command << "\n" << r.out;
     EXPECT_NE(r.out.find("gde_data.json"), std::string::npos) << command << "\n" << r.out;
   }
 }

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <fstream>
 #include <iterator>
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/core/FileText.h"
 
 using engine::ContentError;
 using engine::FieldReader;
@@ -139,6 +142,21 @@ void ReadPiece(FieldReader& r, TemplatePiece& p) {
       Positive(r, "every", p.every);
       break;
   }
+  const std::pair<const char*, float> distances[] = {
+      {"from", p.from},     {"to", p.to},           {"width", p.width},   {"length", p.length},
+      {"height", p.height}, {"target", p.target},   {"arc", p.arc},       {"every", p.every},
+      {"minSpeed", p.minSpeed}, {"reachTime", p.reachTime}};
+  for (const auto& [name, value] : distances) {
+    if (std::abs(value) > SegmentTemplate::kMaxExtent)
+      r.Fail(r.Path(name), fmt::format("a number from {0} to {1}, found {2}", -SegmentTemplate::kMaxExtent,
+                                       SegmentTemplate::kMaxExtent, value));
+  }
+  const bool repeats = p.kind == PieceKind::Gems || p.kind == PieceKind::GemSpots || p.kind == PieceKind::Scenery;
+  if (repeats && std::abs(p.to - p.from) / p.every > SegmentTemplate::kMaxRepeats)
+    r.Fail(r.Path("every"), fmt::format("at most {} pieces from {} to {}, found {} every {}", SegmentTemplate::kMaxRepeats,
+                                        p.from, p.to, std::abs(p.to - p.from) / p.every, p.every));
+  if (p.kind == PieceKind::LandingCells && p.count > 100)
+    r.Fail(r.Path("count"), fmt::format("at most 100 cells, found {}", p.count));
   if (p.x.x > p.x.y && p.kind != PieceKind::Gems && p.kind != PieceKind::GemSpots)
     r.Fail(r.Path("x"), fmt::format("[left, right] with left <= right, found [{}, {}]", p.x.x, p.x.y));
   if (std::abs(p.x.x) > SegmentTemplate::kMaxLateral || std::abs(p.x.y) > SegmentTemplate::kMaxLateral)
@@ -206,6 +224,12 @@ SegmentTemplate SegmentTemplate::FromJson(const nlohmann::json& json, const std:
 
   r.Required("path", t.path);
   if (t.path.size() < 2) r.Fail("path", fmt::format("at least 2 control points, found {}", t.path.size()));
+  for (size_t i = 0; i < t.path.size(); ++i) {
+    const engine::Vector3& point = t.path[i];
+    if (std::abs(point.x) > kMaxExtent || std::abs(point.y) > kMaxExtent || std::abs(point.z) > kMaxExtent)
+      r.Fail(fmt::format("path[{}]", i), fmt::format("coordinates from {0} to {1}, found [{2}, {3}, {4}]", -kMaxExtent,
+                                                     kMaxExtent, point.x, point.y, point.z));
+  }
   for (size_t i = 1; i < t.path.size(); ++i) {
     if (engine::Distance(t.path[i - 1], t.path[i]) < 0.05f)
       r.Fail(fmt::format("path[{}]", i), "a point apart from the one before it (a gap of 0.05 or more)");
@@ -216,14 +240,13 @@ SegmentTemplate SegmentTemplate::FromJson(const nlohmann::json& json, const std:
 }
 
 SegmentTemplate SegmentTemplate::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
   const std::string name = file.filename().string();
-  if (!in) throw ContentError::At(name, "", "", "a readable template file");
+  engine::FileText::Result text = engine::FileText::Read(file);
+  if (!text.exists || !text.error.empty())
+    throw ContentError::At(name, "", "", "a readable template file" + (text.error.empty() ? "" : " (" + text.error + ")"));
   nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError::At(name, "", "", std::string("valid JSON (") + e.what() + ")");
-  }
+  std::string error;
+  if (!engine::FileText::ParseJson(text.contents, json, error))
+    throw ContentError::At(name, "", "", "valid JSON (" + error + ")");
   return FromJson(json, name);
 }

@@ -88,6 +88,10 @@ class SegmentTemplate {
 
   // Half width of the world a segment may occupy beside its path.
   static constexpr float kMaxLateral = 8.0f;
+  // Path points and distances along a template stay within this many metres of its start.
+  static constexpr float kMaxExtent = 2000.0f;
+  // The most gems, spots or scenery pieces one row of a template lays.
+  static constexpr float kMaxRepeats = 500.0f;
 
   static SegmentTemplate FromJson(const nlohmann::json& json, const std::string& file);
   static SegmentTemplate Load(const std::filesystem::path& file);

@@ -38,16 +38,6 @@ TEST_F(AudioManagerTest, RecordsWhatWasPlayedAndWhere) {
   EXPECT_FALSE(audio.IsPlaying("Gem"));
 }
 
-// A session of any length keeps a bounded record: the latest actions, the oldest dropped.
-TEST_F(AudioManagerTest, RecordsStayBoundedKeepingTheLatest) {
-  for (size_t i = 0; i < 3 * AudioManager::kMaxRecords; ++i) audio.Play("Gem", static_cast<float>(i % 2));
-  audio.FadeOut("SkateScrape", 0.2f);
-  EXPECT_LE(audio.Records().size(), AudioManager::kMaxRecords);
-  EXPECT_GE(audio.Records().size(), AudioManager::kMaxRecords / 2);
-  EXPECT_EQ(audio.Records().back().action, AudioAction::FadeOut);
-  EXPECT_EQ(audio.Records().back().group, "SkateScrape");
-}
-
 TEST_F(AudioManagerTest, HeardVolumeIsVoiceTimesGroupTimesMasterAndZeroWhenMuted) {
   SoundVoice scrape = audio.Play("SkateScrape");
   scrape.SetVolume(0.5f);
@@ -116,4 +106,19 @@ TEST_F(AudioManagerTest, AttachedToARuntimeItStepsWithItsFrames) {
   audio.Play("Gem");
   runtime.Run(25, 0.02f);
   EXPECT_TRUE(audio.IsPlaying("Gem"));
+}
+
+// A long run plays sounds without end: the record keeps the latest, the counts stay exact.
+TEST_F(AudioManagerTest, RecordsStayBoundedOverALongRunAndCountsStayExact) {
+  const int plays = static_cast<int>(AudioManager::kRecordLimit) * 5 + 3;
+  for (int i = 0; i < plays; ++i) audio.Play("Gem", i == plays - 1 ? 0.9f : 1.0f);
+  EXPECT_EQ(audio.PlayCount("Gem"), plays);
+  EXPECT_LE(audio.Records().size(), 2 * AudioManager::kRecordLimit);
+  EXPECT_GE(audio.Records().size(), AudioManager::kRecordLimit);
+  EXPECT_FLOAT_EQ(audio.Records().back().value, 0.9f);  // the latest is kept
+  audio.FadeOut("SkateScrape", 0.2f);  // every kind of request is recorded under the same bound
+  EXPECT_EQ(audio.Records().back().action, AudioAction::FadeOut);
+  EXPECT_EQ(audio.Records().back().group, "SkateScrape");
+  audio.ClearRecords();
+  EXPECT_EQ(audio.PlayCount("Gem"), 0);
 }

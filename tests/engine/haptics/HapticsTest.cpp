@@ -15,20 +15,21 @@ TEST(Haptics, PlaysAndRecordsOnlyWhileSwitchedOn) {
   EXPECT_EQ(haptics.Count(HapticTypes::HeavyImpact), 0);
 }
 
-// A session of any length keeps a bounded record: the latest, the oldest dropped.
-TEST(Haptics, RecordStaysBoundedKeepingTheLatest) {
-  Haptics haptics;
-  for (size_t i = 0; i < 3 * Haptics::kMaxRecords; ++i) haptics.Play(HapticTypes::LightImpact);
-  haptics.Play(HapticTypes::Success);
-  EXPECT_LE(haptics.Played().size(), Haptics::kMaxRecords);
-  EXPECT_GE(haptics.Played().size(), Haptics::kMaxRecords / 2);
-  EXPECT_EQ(haptics.Played().back(), HapticTypes::Success);
-}
-
 TEST(Haptics, NamesReadBackAsTheirTypes) {
   for (HapticTypes t : {HapticTypes::Selection, HapticTypes::Success, HapticTypes::LightImpact,
                         HapticTypes::MediumImpact, HapticTypes::HeavyImpact})
     EXPECT_EQ(ParseHapticType(HapticTypeName(t)), t);
   EXPECT_EQ(ParseHapticType("mediumimpact"), HapticTypes::MediumImpact);
   EXPECT_EQ(ParseHapticType("Rumble"), std::nullopt);
+}
+
+TEST(Haptics, RecordsStayBoundedOverALongRunAndCountsStayExact) {
+  Haptics haptics;
+  const int plays = static_cast<int>(Haptics::kRecordLimit) * 5;
+  for (int i = 0; i < plays; ++i) haptics.Play(HapticTypes::LightImpact);
+  haptics.Play(HapticTypes::Success);
+  EXPECT_EQ(haptics.Count(HapticTypes::LightImpact), plays);
+  EXPECT_LE(haptics.Played().size(), 2 * Haptics::kRecordLimit);
+  EXPECT_GE(haptics.Played().size(), Haptics::kRecordLimit);
+  EXPECT_EQ(haptics.Played().back(), HapticTypes::Success);
 }

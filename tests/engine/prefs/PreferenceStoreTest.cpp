@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/SaveFailures.h"
 #include "engine/prefs/TempFolder.h"
 
 using namespace engine;
@@ -142,13 +145,15 @@ TEST_F(PreferenceStoreTest, AWriteInterruptedBeforeTheRenameLeavesThePreviousFil
     ASSERT_TRUE(store.Flush());
   }
   const std::string previous = TempFolder::ReadText(File());
-  // A crash mid-write leaves a partial temporary file behind.
-  TempFolder::WriteText(AtomicFile::TempPathOf(File()), "{\"version\": 1, \"entr");
+  // A crash mid-write leaves a partial temporary file behind (of a process that is gone).
+  const std::filesystem::path stale = File().string() + ".tmp-999999999-0";
+  TempFolder::WriteText(stale, "{\"version\": 1, \"entr");
 
   LogCapture log;
   PreferenceStore store(folder.Path());
   EXPECT_EQ(store.GetInt("coins"), 100);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_FALSE(std::filesystem::exists(stale));
 
   for (auto step : {AtomicFile::Step::Open, AtomicFile::Step::Write, AtomicFile::Step::Sync, AtomicFile::Step::Rename}) {
     SCOPED_TRACE(static_cast<int>(step));
@@ -162,16 +167,21 @@ TEST_F(PreferenceStoreTest, AWriteInterruptedBeforeTheRenameLeavesThePreviousFil
   AtomicFile::FailAtForTesting(AtomicFile::Step::None);
   EXPECT_TRUE(store.Flush());  // the change stayed pending and is saved now
   EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("coins"), 104);
-  EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathOf(File())));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsFromDefaults) {
   struct Case {
-    const char* contents;
+    std::string contents;
     const char* reason;
   };
+  using namespace std::string_literals;
   const Case cases[] = {
       {"", "not valid JSON"},
+      // The parser stopped at a NUL byte and took the rest for the end of the text.
+      {"{\"entries\": {}}\0\0\0"s, "a NUL byte at offset 15"},
+      {"{\"entries\": {\"v\": {\"float\": 1e999}}}", "number overflow"},
       {"{\"entries\": {\"a\": {\"int\": 1}}", "not valid JSON"},
       {"[1, 2]", "\"entries\" object"},
       {"{\"version\": 1}", "\"entries\" object"},
@@ -186,7 +196,7 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsFromDef
       {"{\"entries\": {\"v\": {\"bool\": true}}}", "unknown kind \"bool\""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.contents);
+    SCOPED_TRACE(c.contents.c_str());
     TempFolder local;
     const auto file = local / "prefs.json";
     TempFolder::WriteText(file, c.contents);
@@ -209,6 +219,44 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsFromDef
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore(local.Path()).GetInt("coins"), 3);
   }
+}
+
+TEST_F(PreferenceStoreTest, AFileAboveTheSizeLimitIsMovedAsideUnread) {
+  {
+    std::ofstream(File()) << "{";
+  }
+  std::filesystem::resize_file(File(), 100u << 20);  // sparse: nothing is written, reading it would cost 100 MB
+  LogCapture log;
+  PreferenceStore store(folder.Path());
+  EXPECT_EQ(store.Count(), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "104857600 bytes, more than the limit of 4194304 bytes"));
+  EXPECT_EQ(folder.FilesStartingWith("prefs.json.corrupt-").size(), 1u);
+}
+
+// Someone who can write in the data folder plants a link where a temporary file would go.
+TEST_F(PreferenceStoreTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+  TempFolder::WriteText(folder / "victim", "keep me");
+  std::filesystem::create_symlink(folder / "victim", folder / "prefs.json.tmp");
+  PreferenceStore store(folder.Path());
+  store.SetInt("coins", 7);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(TempFolder::ReadText(folder / "victim"), "keep me");
+  EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("coins"), 7);
+}
+
+TEST_F(PreferenceStoreTest, RepeatedSaveFailuresAreLoggedOncePerKindAndAllCounted) {
+  SaveFailures::Reset();
+  PreferenceStore store(folder.Path());
+  LogCapture log;
+  for (auto step : {AtomicFile::Step::Rename, AtomicFile::Step::Rename, AtomicFile::Step::Open, AtomicFile::Step::Open}) {
+    AtomicFile::FailAtForTesting(step);
+    store.SetInt("coins", store.GetInt("coins") + 1);
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(SaveFailures::Count(), 4);
+  EXPECT_NE(SaveFailures::First().find("rename failed"), std::string::npos) << SaveFailures::First();
+  SaveFailures::Reset();
 }
 
 TEST_F(PreferenceStoreTest, AMovedAsideFileIsNeverOverwritten) {

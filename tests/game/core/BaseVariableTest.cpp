@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "game/core/BaseReference.h"
@@ -149,6 +151,44 @@ TEST_F(BaseVariablePersistence, WritesOnlyRealChangesAndLoadsWithoutEvents) {
   EXPECT_FALSE(world.store->HasKey("level"));
   level.Value(500);
   EXPECT_EQ(world.store->GetInt("level"), 99) << "the clamped value is what is saved";
+}
+
+// A stored value outside what its variable can hold is a damaged save: the default is used,
+// one line says which value and why, and the file is kept as it was.
+TEST_F(BaseVariablePersistence, StoredValuesOutsideTheirDomainFallBackToTheDefault) {
+  const struct {
+    const char* entry;  // the stored entry of "v"
+    const char* kind;
+    const char* why;
+  } cases[] = {
+      {R"({"float": "0x7fc00000"})", "FloatVariable", "nan is not a finite number"},
+      {R"({"float": "0x7f800000"})", "FloatVariable", "inf is not a finite number"},
+      {R"({"float": -1e30})", "FloatVariable", "-1e+30 is outside 0 to 1000000000"},
+      {R"({"int": -5})", "IntVariable", "-5 is outside 1 to 1000000"},
+      {R"({"int": 2147483647})", "IntVariable", "2147483647 is outside 1 to 1000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    SharedStateWorld local;
+    const std::string text = std::string(R"({"version": 1, "entries": {"v": )") + c.entry + "}}";
+    engine::testing_support::TempFolder::WriteText(local.store->FilePath(), text);
+    local.Restart();
+    LogCapture log;
+    local.Load(std::string(R"({"name": "V", "kind": ")") + c.kind + R"(", "isPref": true, "prefKey": "v",
+                   "defaultValue": 1, "isClamped": true, "minClampedValue": )" +
+               (std::string(c.kind) == "IntVariable" ? "1" : "0") + R"(, "maxClampedValue": )" +
+               (std::string(c.kind) == "IntVariable" ? "1000000" : "1e9") + "}");
+    auto* variable = dynamic_cast<AnyBaseVariable*>(local.registry->FindAsset("V"));
+    ASSERT_NE(variable, nullptr);
+    const double value = c.kind == std::string("IntVariable") ? std::any_cast<int>(variable->BaseValue())
+                                                               : std::any_cast<float>(variable->BaseValue());
+    EXPECT_EQ(value, 1.0);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    const std::string& line = log.Entries().front().text;
+    EXPECT_NE(line.find("the stored value of V (\"v\") cannot be used: " + std::string(c.why)), std::string::npos) << line;
+    EXPECT_NE(line.find("the file is kept as prefs.json.corrupt-"), std::string::npos) << line;
+    EXPECT_EQ(engine::testing_support::TempFolder::ReadText(local.store->FilePath()), text) << "the file is left as it was";
+  }
 }
 
 TEST_F(BaseVariablePersistence, ItemTableFieldsWithUseGDE) {
