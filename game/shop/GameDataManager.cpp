@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
@@ -62,8 +63,9 @@ GameDataManager::SaveBatch::SaveBatch() { ++batchDepth; }
 
 GameDataManager::SaveBatch::~SaveBatch() {
   if (--batchDepth > 0) return;
-  std::set<engine::ItemDataTables*> pending;
-  pending.swap(Pending());
+  // Taken out first: a save may hold a new batch of its own.
+  const std::vector<engine::ItemDataTables*> pending(Pending().begin(), Pending().end());
+  Pending().clear();
   for (engine::ItemDataTables* tables : pending) tables->Save();
 }
 
