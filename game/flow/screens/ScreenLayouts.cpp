@@ -134,7 +134,8 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   engine::UIElement& panel = Panel(root, ScreenNames::kSettings);
   GameObject& o = panel.gameObject();
   s.settings = &panel;
-  Picture(Fill(o, "Shade"), {}, kShade);
+  GameObject& shade = Fill(o, "Shade");
+  Picture(shade, {}, kShade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {840, 870});
   Picture(box, "panel", kPanel);
   Term(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
@@ -171,9 +172,12 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   language.AddComponent<engine::Button>().onClick.Add([] { GameLanguage::SwitchToNext(); });
   engine::Button& close = IconButton(box, ScreenNames::kCloseSettings, {0.5f, 0}, {0, 110}, {360, 130}, "check", kGo, "OK");
   engine::Ref<engine::UIElement> self(&panel);
-  close.onClick.Add([self] {
+  auto hide = [self] {
     if (engine::UIElement* p = self.Get()) p->Hide();
-  });
+  };
+  close.onClick.Add(hide);
+  // A tap beside the box closes it too (the box itself takes its own taps).
+  shade.AddComponent<engine::Button>().onClick.Add(hide);
   o.SetActive(false);
 }
 
