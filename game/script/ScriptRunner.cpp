@@ -1,5 +1,7 @@
 #include "game/script/ScriptRunner.h"
 
+#include "game/core/GlobalRandomSource.h"
+
 #include <cstdlib>
 
 #include <cmath>
@@ -103,6 +105,8 @@ std::string ScriptRunner::StartGame() {
   game_ = options_.boot ? options_.boot() : nullptr;
   if (!game_) return "the game could not start";
   if (auto* seed = game_->registry().Find<IntVariable>("LevelBaseSeed")) seed->Value(options_.seed);
+  // Prize draws (daily gifts, chests, the wheel) too: a script plays the same game every run.
+  GlobalRandomSource::InitState(options_.seed);
   game_->Start();
   if (needsView_) {
     std::string error;
