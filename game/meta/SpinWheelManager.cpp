@@ -175,7 +175,9 @@ void SpinWheelManager::ApplyAngles() {
 }
 
 SpinItemCell* SpinWheelManager::RefreshCell(MVC::Shared::ViewBase<SpinItemCell, SpinItem>& v, size_t viewIndex) {
-  return v.Item(viewIndex);
+  SpinItemCell* cell = v.Item(viewIndex);
+  if (cell) cell->gameObject().SetName("Slice" + std::to_string(viewIndex));
+  return cell;
 }
 
 }  // namespace Orvn

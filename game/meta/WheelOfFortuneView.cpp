@@ -31,6 +31,7 @@ void WheelOfFortuneView::Awake() {
 void WheelOfFortuneView::OnShowStart() {
   spinCount = 0;
   busy_ = false;
+  ShowSpinsLeft();
   EnableSpinButton(IsFreeSpin() ? 0 : 1);
   PopulateWheel();
   FadeInSpinButtons();
@@ -47,6 +48,11 @@ void WheelOfFortuneView::SettleOwed() {
   if (owed_ == 0) return;
   (owedIsGift_ ? giftPayer_ : wheelPayer_).Settle(owed_, owedPrize_);
   owed_ = 0;
+}
+
+void WheelOfFortuneView::ShowSpinsLeft() {
+  if (engine::Label* label = spinsLeftLabel.Get())
+    label->text = std::to_string(std::max(0, spinsAllowed - spinCount));
 }
 
 void WheelOfFortuneView::EnableSpinButton(int index) {
@@ -128,6 +134,7 @@ void WheelOfFortuneView::DoSpin() {
   busy_ = true;
   FadeOutSpinButtons();
   spinCount += 1;
+  ShowSpinsLeft();
   const size_t won = static_cast<size_t>(wheel->selectedItem);
   owedIsGift_ = false;
   owed_ = 0;

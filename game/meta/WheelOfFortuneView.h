@@ -13,6 +13,7 @@
 #include "engine/core/BoundCallbacks.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Label.h"
 #include "game/core/BaseReference.h"
 #include "game/economy/CurrencyAccountCollection.h"
 #include "game/economy/CurrencyAccountViewCollection.h"
@@ -44,6 +45,8 @@ class WheelOfFortuneView final : public UiElementViewInterface {
   int32_t numberOfFreeSpins = 1;
   int32_t spinCount = 0;
   engine::BoundCallbacks<> onRanOutOfSpins;
+  // Shows the spins left in this visit, when set.
+  engine::Ref<engine::Label> spinsLeftLabel;
   std::vector<RewardData> rewards;
 
   bool IsFreeSpin() const { return globalSpinCount.Value() < numberOfFreeSpins; }
@@ -69,6 +72,7 @@ class WheelOfFortuneView final : public UiElementViewInterface {
   engine::Routine GrantReward(int index);
   void SliceRemoved();
   void SettleOwed();
+  void ShowSpinsLeft();
   PrizePayer wheelPayer_{.source = "Wheel", .skinItemType = "Wheel"};
   PrizePayer giftPayer_{.source = "OpenGift", .skinItemType = "Gift", .skinCurrency = ""};
   bool busy_ = false;

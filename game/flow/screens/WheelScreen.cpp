@@ -74,7 +74,7 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   Picture(Node(disc, "Hub", {0.5f, 0.5f}, {0, 0}, {150, 150}), "star", kAccent);
   GameObject& generated = Node(disc, "Generated", {0.5f, 0.5f}, {0, 0}, {760, 760});
   GameObject& slices = Node(disc, "Slices", {0.5f, 0.5f}, {0, 0}, {760, 760});
-  GameObject& pointer = Node(o, "Pointer", {0.5f, 0.5f}, {0, 500}, {70, 70});
+  GameObject& pointer = Node(o, "Pointer", {0.5f, 0.5f}, {0, 510}, {70, 70});
   Picture(pointer, "circle", {0.95f, 0.30f, 0.30f, 1});
 
   auto& sliceView = slices.AddComponent<SpinWheelView>();
@@ -91,6 +91,10 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   auto& wheel = o.AddComponent<WheelOfFortuneView>();
   wheel.spinWheel = &manager;
   wheel.spinButtonsRoot = &buttons;
+  GameObject& spinsLeft = Node(o, "SpinsLeft", {0.5f, 1}, {0, -370}, {420, 80});
+  Picture(spinsLeft, "rounded", {0, 0, 0, 0.35f});
+  Text(Node(spinsLeft, "Caption", {0, 0.5f}, {150, 0}, {280, 80}), "SPINS LEFT", 40, {1, 1, 1, 0.75f});
+  wheel.spinsLeftLabel = &Text(Node(spinsLeft, "SpinsLeftCount", {1, 0.5f}, {-60, 0}, {100, 80}), "", 48, kAccent);
   const std::pair<const char*, const char*> kinds[] = {
       {"FreeSpinButton", "FREE SPIN"}, {"SpinForAdButton", "SPIN"}, {"SpinAgainButton", "SPIN AGAIN"}};
   engine::Ref<WheelOfFortuneView> self(&wheel);
