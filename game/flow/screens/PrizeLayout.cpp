@@ -63,7 +63,8 @@ engine::UIElement& ShadedPanel(engine::UIRoot& root, const std::string& name, bo
 engine::Label& Balance(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 pos,
                        const std::string& icon, engine::Color color) {
   GameObject& o = Node(parent, name, anchor, pos, {300, 100});
-  Picture(o, "rounded", {0, 0, 0, 0.35f});
+  // Opaque: it sits where the menu's own counter shows through.
+  Picture(o, "rounded", {0.05f, 0.06f, 0.12f, 1.0f});
   Picture(Node(o, "Icon", {0, 0.5f}, {55, 0}, {80, 80}), icon, color);
   engine::Label& amount = Text(Node(o, "Amount", {0.5f, 0.5f}, {35, 0}, {200, 100}), "0", 56);
   amount.alignment = engine::TextAlignment::Right;
