@@ -29,6 +29,10 @@ void ChestRoomController::Start() {
   }
 }
 
+void ChestRoomController::OnDisable() {
+  for (size_t i = 0; i < chests.size(); ++i) Settle(i);
+}
+
 void ChestRoomController::ShowChestRoom() {
   Start();
   moreKeysOfferCount = 0;

@@ -38,6 +38,8 @@ class ChestRoomController final : public engine::Component,
   const std::vector<ChestData>& Chests() const { return chests; }
 
   void Start() override;
+  // Left before a reveal ended: what the opened chests hold is paid now.
+  void OnDisable() override;
   void ShowChestRoom();
   void HideChestRoom();
   void ResetAndShuffleChests();

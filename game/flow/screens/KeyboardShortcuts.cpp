@@ -30,8 +30,8 @@ bool KeyboardShortcuts::Confirm() {
                        ScreenNames::kReviveWatchButton, ScreenNames::kRetryButton, ScreenNames::kContinueButton}))
     return true;
   // The prize rooms and their pop-ups, over the menu: their own buttons, never the menu's Play.
-  if (PressFirstShown({"OpenGiftPopUpButton", "CloseButton", "WatchAdForKeysPopUpButton", "ChestRoomContinueButton", "WatchAdForKeysButton",
-                       "FreeSpinButton", "SpinForAdButton", "SpinAgainButton", "WheelContinueButton",
+  if (PressFirstShown({"OpenGiftPopUpButton", "CloseButton", "WatchAdForKeysPopUpButton", "ChestRoomContinueButton",
+                       "WatchAdForKeysButton", "FreeSpinButton", "SpinForAdButton", "SpinAgainButton", "WheelContinueButton",
                        "OpenGiftButton", "GiftContinueButton"}))
     return true;
   engine::UIRoot* ui = engine::UIRoot::Main();

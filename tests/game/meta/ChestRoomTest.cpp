@@ -149,6 +149,13 @@ TEST_F(ChestRoomTest, ACrashBetweenTapAndRevealLosesNothingAndPaysOnce) {
   EXPECT_EQ(gemBalance.Value(), 40.0f);
   Frames(20);  // the old room's reveal comes after all
   EXPECT_EQ(gemBalance.Value(), 40.0f);
+
+  // Leaving the room before a reveal pays what the chest holds at once.
+  Tap(1);
+  EXPECT_EQ(gemBalance.Value(), 40.0f);
+  room->gameObject().SetActive(false);
+  EXPECT_EQ(gemBalance.Value(), 80.0f);
+  EXPECT_TRUE(ledger->Owed().empty());
 }
 
 // The best prize: a skin over any currency, then value weight times amount, the first of
