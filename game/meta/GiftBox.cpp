@@ -62,10 +62,9 @@ engine::Routine GiftBox::OpenIE(std::function<void()> onPaid) {
     co_await engine::WaitSeconds(1.0f);
   } else {
     co_await engine::WaitSeconds(0.3f);
-    auto landed = std::make_shared<bool>(false);
     engine::Vector2 from{0, 0};
     if (RewardCell* cell = giftRewardCell.Get()) from = PrizePayer::CanvasPoint(cell->transform());
-    PrizePayer::Fly(prize, currencyAccountViewCollection.Get(), from, [landed] { *landed = true; });
+    const std::shared_ptr<bool> landed = PrizePayer::FlyFlagged(prize, currencyAccountViewCollection.Get(), from);
     float waited = 0.0f;
     while (!*landed && waited < 5.0f) {  // a flight that lost its way does not hold the payment for ever
       co_await engine::WaitSeconds(0.05f);

@@ -66,6 +66,19 @@ void PrizePayer::Fly(const RewardData& prize, const CurrencyAccountViewCollectio
   }
 }
 
+std::shared_ptr<bool> PrizePayer::FlyFlagged(const RewardData& prize, const CurrencyAccountViewCollection* displays,
+                                             engine::Vector2 from) {
+  auto landed = std::make_shared<bool>(false);
+  Fly(prize, displays, from, [landed] { *landed = true; });
+  return landed;
+}
+
+std::shared_ptr<bool> PrizePayer::ClosedFlag(engine::UINotification& popUp) {
+  auto closed = std::make_shared<bool>(false);
+  popUp.onHidden.Add([closed] { *closed = true; });
+  return closed;
+}
+
 std::string PrizePayer::RarityName(int32_t rarity) {
   switch (rarity) {
     case 0: return "Common";

@@ -6,9 +6,11 @@
 // owed, and the next start pays it: nothing lost, nothing paid twice.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/ui/UINotification.h"
 #include "game/economy/CurrencyAccountCollection.h"
 #include "game/economy/CurrencyAccountViewCollection.h"
 #include "game/economy/rewards/RewardData.h"
@@ -34,6 +36,12 @@ struct PrizePayer {
   // `landed` when they are in (at once when there is nothing to fly to).
   static void Fly(const RewardData& prize, const CurrencyAccountViewCollection* displays, engine::Vector2 from,
                   std::function<void()> landed);
+  // Fly, with a flag that turns true when the icons are in (timed routines wait on it; it
+  // outlives them, so a routine stopped early leaves nothing dangling).
+  static std::shared_ptr<bool> FlyFlagged(const RewardData& prize, const CurrencyAccountViewCollection* displays,
+                                          engine::Vector2 from);
+  // A flag that turns true when the pop-up closes (or is destroyed).
+  static std::shared_ptr<bool> ClosedFlag(engine::UINotification& popUp);
   // The centre of a UI element on the canvas (a flight's end).
   static engine::Vector2 CanvasPoint(const engine::Transform& t);
   static std::string RarityName(int32_t rarity);

@@ -155,11 +155,7 @@ engine::Routine WheelOfFortuneView::GrantReward(int index) {
   const RewardData shown = index >= 0 && static_cast<size_t>(index) < rewards.size() ? rewards[static_cast<size_t>(index)]
                                                                                       : RewardData{};
   engine::UIRoot* ui = engine::UIRoot::Main();
-  // Shared: a pop-up may close after this routine was stopped.
-  auto closed = std::make_shared<bool>(false);
-  auto waitClosed = [closed](engine::UINotification& n) {
-    n.onHidden.Add([closed] { *closed = true; });
-  };
+  // No lambdas over this routine's locals: flags made outside it, waited on by polling.
   if (shown.GetRewardType() == RewardType::MysteryGift) {
     GameAnalytics::NewDesignEvent("Rewarded:Meta:Wheel:WheelReward:MysteryGift");
     if (ui && giftGrantedNotificationPrefab) {
@@ -170,8 +166,8 @@ engine::Routine WheelOfFortuneView::GrantReward(int index) {
         gift->Hold(owedPrize_, owed_);
         owed_ = 0;  // the pop-up pays it now
       }
-      waitClosed(n);
-      co_await engine::WaitUntil([closed] { return *closed; });
+      const std::shared_ptr<bool> closed = PrizePayer::ClosedFlag(n);
+      while (!*closed) co_await engine::WaitSeconds(0.05f);
     }
     SettleOwed();
   } else if (shown.GetRewardType() == RewardType::RandomShopItem) {
@@ -179,17 +175,16 @@ engine::Routine WheelOfFortuneView::GrantReward(int index) {
     if (ui && characterUnlockedNotificationPrefab) {
       engine::UINotification& n = ui->ShowNotification(characterUnlockedNotificationPrefab, {.title = "HERO UNLOCKED!"});
       if (auto* cell = n.gameObject().GetComponentInChildren<RewardCell>(true)) cell->SetData(owedPrize_);
-      waitClosed(n);
-      co_await engine::WaitUntil([closed] { return *closed; });
+      const std::shared_ptr<bool> closed = PrizePayer::ClosedFlag(n);
+      while (!*closed) co_await engine::WaitSeconds(0.05f);
     }
     const std::string key = owedPrize_.RewardedShopItem();
     SettleOwed();
     GameAnalytics::NewDesignEvent("Rewarded:Meta:Wheel:WheelReward:ShopItem_" + key);
   } else if (shown.GetRewardType() == RewardType::Currency) {
-    auto landed = std::make_shared<bool>(false);
     engine::Vector2 from{0, 0};
     if (SpinWheelManager* wheel = spinWheel.Get()) from = PrizePayer::CanvasPoint(wheel->transform());
-    PrizePayer::Fly(owedPrize_, currencyViews.Get(), from, [landed] { *landed = true; });
+    const std::shared_ptr<bool> landed = PrizePayer::FlyFlagged(owedPrize_, currencyViews.Get(), from);
     float waited = 0.0f;
     while (!*landed && waited < 5.0f) {
       co_await engine::WaitSeconds(0.05f);
@@ -205,6 +200,10 @@ engine::Routine WheelOfFortuneView::GrantReward(int index) {
   }
   // The won slice goes; the rest share the wheel.
   if (index >= 0 && static_cast<size_t>(index) < rewards.size()) rewards.erase(rewards.begin() + index);
+  RemoveWonSlice(index);
+}
+
+void WheelOfFortuneView::RemoveWonSlice(int index) {
   engine::Ref<WheelOfFortuneView> self(this);
   if (SpinWheelManager* wheel = spinWheel.Get()) {
     wheel->RemoveSlice(index, [self] {

@@ -71,6 +71,7 @@ class WheelOfFortuneView final : public UiElementViewInterface {
  private:
   engine::Routine GrantReward(int index);
   void SliceRemoved();
+  void RemoveWonSlice(int index);
   void SettleOwed();
   void ShowSpinsLeft();
   PrizePayer wheelPayer_{.source = "Wheel", .skinItemType = "Wheel"};

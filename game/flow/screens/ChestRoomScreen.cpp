@@ -38,7 +38,7 @@ engine::Prefab ChestRoomScreen::BuyKeysPopUp() {
             Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 760});
             Picture(box, "panel", kPanelColor);
-            Text(Node(box, "Title", {0.5f, 1}, {0, -110}, {760, 120}), "", 72, kAccent);
+            Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {760, 120}), "", 72, kAccent);
             Picture(Node(box, "Keys", {0.5f, 0.5f}, {0, 90}, {200, 200}), "key", kAccent);
             Text(Node(box, "Message", {0.5f, 0.5f}, {0, -60}, {760, 80}), "Out of keys! Watch a video for more.", 40);
             auto& n = o.AddComponent<engine::UINotification>();

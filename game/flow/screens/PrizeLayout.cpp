@@ -71,6 +71,28 @@ engine::Label& Balance(GameObject& parent, const std::string& name, engine::Vect
   return amount;
 }
 
+std::string ItemTitle(const std::string& key) {
+  // "Skates_UnCommon_SingleWheel_02" reads "SingleWheel 02"; a character by its name.
+  std::vector<std::string> words;
+  size_t from = 0;
+  for (size_t at = key.find('_'); ; at = key.find('_', from)) {
+    words.push_back(key.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  // Skates are named after their kind and rarity first, characters after their kind.
+  size_t skip = 0;
+  if (words.size() > 2 && words[0] == "Skates") skip = 2;
+  if (words.size() > 1 && words[0] == "Character") skip = 1;
+  std::string title;
+  for (size_t i = skip; i < words.size(); ++i) {
+    if (words[i] == "Look") continue;
+    if (!title.empty()) title += ' ';
+    title += words[i];
+  }
+  return title.empty() ? key : title;
+}
+
 GameObject& RewardTile(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 pos,
                        float side, bool tile) {
   GameObject& o = Node(parent, name, anchor, pos, {side, side});
@@ -78,13 +100,14 @@ GameObject& RewardTile(GameObject& parent, const std::string& name, engine::Vect
   const float icon = side * 0.6f;
   GameObject& currency = Node(o, "Currency", {0.5f, 0.5f}, {0, side * 0.1f}, {icon, icon});
   engine::Image& currencyIcon = Picture(currency, "gem", kGem);
-  GameObject& cosmetic = Node(o, "Cosmetic", {0.5f, 0.5f}, {0, side * 0.05f}, {icon * 1.2f, icon * 1.2f});
+  GameObject& cosmetic = Node(o, "Cosmetic", {0.5f, 0.5f}, {0, side * 0.1f}, {icon * 1.1f, icon * 1.1f});
   engine::Image& itemIcon = Picture(cosmetic, "skate", kAccent);
+  engine::Label& itemName =
+      Text(Node(cosmetic, "Name", {0.5f, 0}, {0, -side * 0.12f}, {side * 1.1f, side * 0.16f}), "", side * 0.09f);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, side * 0.05f}, {icon * 1.1f, icon * 1.1f});
   engine::Image& boxIcon = Picture(box, "gift", {0.95f, 0.45f, 0.65f, 1});
   engine::Label& amount = Text(Node(o, "Amount", {0.5f, 0}, {0, side * 0.16f}, {side, side * 0.3f}), "0", side * 0.2f);
   auto& cell = o.AddComponent<RewardCell>();
-  cell.shopItemIcon = &itemIcon;
   cell.currencyImage = &currencyIcon;
   cell.boxImage = &boxIcon;
   cell.amountLabel = &amount;
@@ -100,6 +123,14 @@ GameObject& RewardTile(GameObject& parent, const std::string& name, engine::Vect
   cell.revealCurrencyRewardHandler.Add(o, [amountObject] { amountObject->SetActive(true); });
   cell.hideCurrencyRewardHandler.Add(o, [amountObject] { amountObject->SetActive(false); });
   engine::Ref<RewardCell> self(&cell);
+  // The interface draws icons, not item pictures: a skin shows as its kind and its name.
+  engine::Ref<engine::Image> itemPicture(&itemIcon);
+  engine::Ref<engine::Label> itemLabel(&itemName);
+  cell.revealCosmeticRewardHandler.Add(o, [self, itemPicture, itemLabel] {
+    const std::string& key = self->Data().RewardedShopItem();
+    itemPicture->sprite = key.rfind("Skates_", 0) == 0 ? "skate" : "star";
+    itemLabel->text = ItemTitle(key);
+  });
   engine::Ref<engine::Image> tinted(&currencyIcon);
   cell.revealCurrencyRewardHandler.Add(o, [self, tinted] {
     const std::string& sprite = self->CurrencyIcon();
@@ -114,7 +145,8 @@ engine::Prefab RewardPopUp(const std::string& name) {
             Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 860});
             Picture(box, "panel", kPanelColor);
-            Text(Node(box, "Title", {0.5f, 1}, {0, -110}, {760, 120}), "", 72, kAccent);
+            // The pop-up writes its title into its own child "Title".
+            Text(Node(o, "Title", {0.5f, 0.5f}, {0, 320}, {760, 120}), "", 72, kAccent);
             RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 20}, 340);
             auto& n = o.AddComponent<engine::UINotification>();
             engine::Button& close = CaptionButton(box, "CloseButton", {0.5f, 0}, {0, 130}, {460, 150}, "check", kGo, "NICE!");

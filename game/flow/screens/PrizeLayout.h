@@ -43,6 +43,8 @@ engine::Label& Balance(engine::GameObject& parent, const std::string& name, engi
 // A reward cell of the given size: a currency's amount, a skin's picture or a closed box.
 engine::GameObject& RewardTile(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                                engine::Vector2 pos, float side, bool tile = true);
+// A shop item's name as a player reads it ("Skates_Common_IceSkate_01": "IceSkate 01").
+std::string ItemTitle(const std::string& key);
 // A pop-up template with a title, a prize cell and a close button ("CloseButton").
 engine::Prefab RewardPopUp(const std::string& name);
 

@@ -31,7 +31,7 @@ engine::Prefab WheelScreen::GiftPopUp() {
             Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {860, 980});
             Picture(box, "panel", kPanelColor);
-            Text(Node(box, "Title", {0.5f, 1}, {0, -110}, {800, 120}), "", 70, kAccent);
+            Text(Node(o, "Title", {0.5f, 0.5f}, {0, 380}, {800, 120}), "", 70, kAccent);
             GameObject& gift = Node(box, "GiftBox", {0.5f, 0.5f}, {0, 60}, {320, 320});
             Picture(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
             GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 60}, 340);
