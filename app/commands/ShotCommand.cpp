@@ -132,6 +132,21 @@ int Run(const Options& o) {
       for (int frame = 0; frame < 10; ++frame) boot->runtime().Step(1.0f / 60.0f);
     }
   if (!privacy) {
+    // The prize rooms open from their menu buttons, as a player opens them.
+    const std::pair<const char*, const char*> rooms[] = {
+        {"ChestRoom", "ChestRoomButton"}, {"WheelOfFortune", "WheelButton"}, {"GiftOffer", "GiftButton"}};
+    for (const auto& [room, button] : rooms) {
+      if (o.screen != room || !ui) continue;
+      ui->HideAll(true);
+      if (engine::UIElement* menu = ui->FindElement("MainMenu")) ui->Show(*menu, {.immediate = true});
+      boot->runtime().Step(1.0f / 60.0f);
+      if (ui->Press(button)) {
+        for (int frame = 0; frame < 60; ++frame) boot->runtime().Step(1.0f / 60.0f);
+        if (!view->SaveShot(o.out)) return 1;
+        fmt::print("{}\n", o.out);
+        return 0;
+      }
+    }
     // The pause screen is the pause notification over the level's HUD.
     const bool pause = o.screen == "Pause";
     engine::UIElement* panel = ui ? ui->FindElement(pause ? std::string("LevelHud") : o.screen) : nullptr;
@@ -157,7 +172,7 @@ int Run(const Options& o) {
 app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   static Options o;
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
-  cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward, Shop), Pause or PrivacyNotice");
+  cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward, Shop), Pause, PrivacyNotice, or a prize room opened from the menu (ChestRoom, WheelOfFortune, GiftOffer)");
   cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
   cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();

@@ -81,7 +81,7 @@ void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned
   } else if (s == "circle" || s == "coin") {
     dl.AddCircleFilled(c, rad, col, 40);
     if (s == "coin") dl.AddCircle(c, rad * 0.7f, Shade(col, 0.75f), 40, line * 0.6f);
-  } else if (s == "gem") {
+  } else if (s == "gem" || s == "emerald") {
     Gem(dl, c, rad, col);
   } else if (s == "heart") {
     Heart(dl, c, rad, col);

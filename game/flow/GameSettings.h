@@ -6,6 +6,7 @@
 #include "game/core/SingletonDataAsset.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
+#include "game/meta/ChestData.h"
 #include "game/meta/DelayShowController.h"
 #include "game/services/ads/AdManager.h"
 
@@ -37,6 +38,12 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
     void Read(engine::FieldReader& r) { r.Optional("keysRewardedPerAd", keysRewardedPerAd); }
   };
 
+  struct ChestRoomSettings {
+    // The room's chests, in the order that breaks ties for the best prize.
+    std::vector<ChestData> chests;
+    void Read(engine::FieldReader& r) { r.Optional("chests", chests); }
+  };
+
   // The settings of one registry (tools that load content without making it the current one).
   static GameSettings* In(const engine::AssetRegistry& registry) {
     std::vector<GameSettings*> found = registry.FindAll<GameSettings>(kFolder);
@@ -47,6 +54,7 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
   HeroSettings heroSettings;
   UISettings uiSettings;
   RewardedAdSettings rewardedAdSettings;
+  ChestRoomSettings chestRoomSettings;
 
   const AdManager::Settings& AdManagerSettings() const { return adManagerSettings; }
   const HeroSettings& Hero() const { return heroSettings; }
@@ -57,6 +65,7 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
     r.Optional("heroSettings", heroSettings);
     r.Optional("uiSettings", uiSettings);
     r.Optional("rewardedAdSettings", rewardedAdSettings);
+    r.Optional("chestRoomSettings", chestRoomSettings);
   }
 };
 

@@ -131,10 +131,8 @@ GameBootstrap::GameBootstrap(BootOptions options)
   registry_.Load(options_.contentDir);
   CheckShopLooks(tables_, registry_);
   engine::AssetRegistry::SetCurrent(&registry_);
-  // Rewards claimed before a crash and not yet paid are paid now, before anything shows a balance.
   ledger_ = std::make_unique<RewardLedger>(store_, tables_, registry_);
   RewardLedger::SetCurrent(ledger_.get());
-  if (int paid = ledger_->SettleAll()) engine::Log::Debugf("Paid {} reward(s) claimed before the game last stopped", paid);
   bridge_ = std::make_unique<FlowAssetBridge>(registry_);
   mainGraph_ = engine::flow::FlowGraphLoader(tasks, bridge_.get()).LoadFile(options_.contentDir / kMainGraphFile);
   mainGraph_->SetSource(kMainGraphFile);
@@ -164,6 +162,9 @@ GameBootstrap::GameBootstrap(BootOptions options)
   // A run kept in memory keeps the store's ledger in memory too (never a file in the working folder).
   StoreKit::Instance().UseLedger(options_.dataDir.empty() ? std::filesystem::path()
                                                           : options_.dataDir / StoreKit::kLedgerFile);
+  // Rewards claimed before a crash and not yet paid are paid now, before anything shows a
+  // balance, and reported like any payment (so the reported sums match the balances).
+  if (int paid = ledger_->SettleAll()) engine::Log::Debugf("Paid {} reward(s) claimed before the game last stopped", paid);
   MainScene::Register(*this);
 }
 
@@ -188,6 +189,9 @@ void GameBootstrap::Start() { SplashScene::Build(runtime_); }
 void GameBootstrap::DropWithoutSaving() {
   store_.Abandon();
   tables_.Abandon();
+  // A killed game reports nothing more either: what its teardown would pay is paid (and
+  // reported) by the next start.
+  if (analyticsLog_ && GameAnalytics::Client() == analyticsLog_.get()) GameAnalytics::SetClient(nullptr);
 }
 
 void GameBootstrap::ForgetProcessState() {

@@ -40,6 +40,7 @@
 #include "game/flow/screens/KeyboardShortcuts.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/DailyRewardScreen.h"
+#include "game/flow/screens/PrizeRooms.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/meta/DelayCall.h"
@@ -178,6 +179,7 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   WireDailyReward(DailyRewardScreen::Build(ui), registry);
   if (DailyRewardCountdown* countdown = DailyRewardScreen::BuildMenuCountdown(ui))
     countdown->dailyRewards = registry.Find<DailyRewards>("DailyRewards");
+  PrizeRooms::Build(ui, registry);
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (screens.reviveOfferView)

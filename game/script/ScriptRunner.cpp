@@ -1,6 +1,8 @@
 #include "game/script/ScriptRunner.h"
 #include "game/services/ads/Corvelkit.h"
 
+#include "game/core/GlobalRandomSource.h"
+
 #include <cstdlib>
 
 #include <cmath>
@@ -109,6 +111,8 @@ std::string ScriptRunner::StartGame() {
   game_ = options_.boot ? options_.boot() : nullptr;
   if (!game_) return "the game could not start";
   if (auto* seed = game_->registry().Find<IntVariable>("LevelBaseSeed")) seed->Value(options_.seed);
+  // Prize draws (daily gifts, chests, the wheel) too: a script plays the same game every run.
+  GlobalRandomSource::InitState(options_.seed);
   game_->Start();
   if (needsView_) {
     std::string error;

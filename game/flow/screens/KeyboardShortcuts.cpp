@@ -27,9 +27,18 @@ bool KeyboardShortcuts::PressFirstShown(std::initializer_list<const char*> names
 
 bool KeyboardShortcuts::Confirm() {
   // Top first: pop-ups over panels, the panel over the menu under it.
-  return PressFirstShown({kPrivacyAccept, ScreenNames::kResumeButton, ScreenNames::kCloseSettings,
-                          ScreenNames::kReviveWatchButton, ScreenNames::kRetryButton, ScreenNames::kContinueButton,
-                          ScreenNames::kPlayButton});
+  if (PressFirstShown({kPrivacyAccept, ScreenNames::kResumeButton, ScreenNames::kCloseSettings,
+                       ScreenNames::kReviveWatchButton, ScreenNames::kRetryButton, ScreenNames::kContinueButton}))
+    return true;
+  // The prize rooms and their pop-ups, over the menu: their own buttons, never the menu's Play.
+  if (PressFirstShown({"OpenGiftPopUpButton", "CloseButton", "WatchAdForKeysPopUpButton", "ChestRoomContinueButton",
+                       "WatchAdForKeysButton", "FreeSpinButton", "SpinForAdButton", "SpinAgainButton", "WheelContinueButton",
+                       "OpenGiftButton", "GiftContinueButton"}))
+    return true;
+  engine::UIRoot* ui = engine::UIRoot::Main();
+  for (const char* room : {"ChestRoom", "WheelOfFortune", "OpenGiftOffer"})
+    if (engine::UIElement* e = ui ? ui->FindElement(room) : nullptr; e && e->IsVisible()) return false;
+  return PressFirstShown({ScreenNames::kPlayButton});
 }
 
 bool KeyboardShortcuts::Back() {
@@ -43,7 +52,8 @@ bool KeyboardShortcuts::Back() {
     if (p->TryPause()) return true;
   }
   if (PressFirstShown({ScreenNames::kCloseSettings, ScreenNames::kReviveDeclineButton, ScreenNames::kHomeButton,
-                       ShopScreenNames::kClose}))
+                       ShopScreenNames::kClose, "CloseBuyKeysButton", "CloseChestRoomButton", "WheelNoThanksButton",
+                       "GiftNoThanksButton"}))
     return true;
   engine::UIRoot* ui = engine::UIRoot::Main();
   return ui && ui->Back();

@@ -1,0 +1,116 @@
+#include "game/flow/screens/PrizeRooms.h"
+
+#include "game/economy/CurrencyAccountView.h"
+#include "game/economy/CurrencyAccountViewAdder.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/screens/ChestRoomScreen.h"
+#include "game/flow/screens/MenuMark.h"
+#include "game/flow/screens/PrizeLayout.h"
+#include "game/flow/screens/WheelScreen.h"
+#include "game/core/SharedVariables.h"
+#include "game/shop/ShopItemPage.h"
+
+namespace Orvn {
+
+namespace {
+
+// A label that shows an account's balance and, registered, takes flying icons.
+void ShowBalance(engine::Label* label, CurrencyAccount* account, CurrencyAccountViewCollection* views) {
+  if (!label || !account) return;
+  auto& view = label->gameObject().AddComponent<CurrencyAccountView>();
+  view.balanceLabel = label;
+  view.CurrencyAccount(account);
+  if (!views) return;
+  auto& adder = label->gameObject().AddComponent<CurrencyAccountViewAdder>();
+  adder.runtimeCollection = views;
+  adder.currencyAccountView = &view;
+}
+
+void BuildChestRoom(engine::UIRoot& root, engine::AssetRegistry& registry) {
+  ChestRoomScreen room = ChestRoomScreen::Build(root);
+  auto* keys = registry.Find<CurrencyAccount>("KeysAccount");
+  auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
+  ChestRoomController& c = *room.controller;
+  c.keysAccount = keys;
+  c.currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  c.currencyAccountViewCollection = views;
+  if (GameSettings* settings = GameSettings::In(registry)) {
+    c.chests = settings->chestRoomSettings.chests;
+    c.keysRewardedPerAd = settings->RewardedAdsSettings().KeysRewardedPerAd();
+  }
+  ShowBalance(room.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
+  ShowBalance(room.keysLabel, keys, views);
+  engine::GameObject* mark = nullptr;
+  engine::Button* button = PrizeLayout::MenuButton(root, "ChestRoomButton", "chest", "CHESTS", 0, &mark);
+  if (!button) return;
+  engine::Ref<ChestRoomController> controller(&c);
+  button->onClick.Add([controller] {
+    if (ChestRoomController* r = controller.Get()) r->ShowChestRoom();
+  });
+  auto& marker = button->gameObject().AddComponent<MenuMark>();
+  marker.mark = mark;
+  engine::Ref<CurrencyAccount> account(keys);
+  marker.test = [account] { return account && account->TestWithdrawal(1); };
+}
+
+template <typename T, typename V>
+BaseReference<T> Ref(engine::AssetRegistry& registry, const char* name, T fallback) {
+  if (auto* v = registry.Find<V>(name)) return BaseReference<T>(*v);
+  return BaseReference<T>(fallback);
+}
+
+void BuildWheel(engine::UIRoot& root, engine::AssetRegistry& registry) {
+  WheelScreen screen = WheelScreen::Build(root);
+  WheelOfFortuneView& wheel = *screen.wheel;
+  auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
+  wheel.rewardPicker = registry.Find<RewardPicker>("WheelPicker");
+  wheel.currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  wheel.currencyViews = views;
+  wheel.globalSpinCount = Ref<int, IntVariable>(registry, "GlobalSpinCount", 0);
+  wheel.currentLevel = Ref<int, IntVariable>(registry, "CurrentLevel", 1);
+  ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
+  engine::GameObject* mark = nullptr;
+  engine::Button* button = PrizeLayout::MenuButton(root, "WheelButton", "star", "WHEEL", 1, &mark);
+  if (!button) return;
+  engine::Ref<WheelOfFortuneView> view(&wheel);
+  button->onClick.Add([view] {
+    if (WheelOfFortuneView* v = view.Get()) v->Show({});
+  });
+  auto& marker = button->gameObject().AddComponent<MenuMark>();
+  marker.mark = mark;
+  marker.test = [view] { return view && view->IsFreeSpin(); };  // the free spin waits
+}
+
+void BuildGiftOffer(engine::UIRoot& root, engine::AssetRegistry& registry) {
+  GiftOfferScreen screen = GiftOfferScreen::Build(root);
+  GiftOfferView& offer = *screen.offer;
+  auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
+  offer.rewardPicker = registry.Find<RewardPicker>("GiftOfferPicker");
+  offer.currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  offer.currencyAccountViewCollection = views;
+  offer.currentLevel = Ref<int, IntVariable>(registry, "CurrentLevel", 1);
+  offer.minLevelToGemGifts = Ref<int, IntVariable>(registry, "MinLevelToGemGifts", 5);
+  offer.gemsGiftEnabled = Ref<bool, BoolVariable>(registry, "GemsGiftEnabled", false);
+  for (ShopItemPage* page : registry.FindAll<ShopItemPage>()) offer.unlockablePages.emplace_back(page);
+  ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
+  engine::GameObject* mark = nullptr;
+  engine::Button* button = PrizeLayout::MenuButton(root, "GiftButton", "gift", "GIFT", 3, &mark);
+  if (!button) return;
+  engine::Ref<GiftOfferView> view(&offer);
+  button->onClick.Add([view] {
+    if (GiftOfferView* v = view.Get()) v->Show({});
+  });
+  auto& marker = button->gameObject().AddComponent<MenuMark>();
+  marker.mark = mark;
+  marker.test = [] { return true; };  // a gift is always on offer
+}
+
+}  // namespace
+
+void PrizeRooms::Build(engine::UIRoot& root, engine::AssetRegistry& registry) {
+  BuildChestRoom(root, registry);
+  BuildWheel(root, registry);
+  BuildGiftOffer(root, registry);
+}
+
+}  // namespace Orvn
