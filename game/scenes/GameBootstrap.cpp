@@ -13,6 +13,7 @@
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/economy/rewards/RewardLedger.h"
 #include "game/meta/MetaTasks.h"
+#include "game/meta/event/EventKinds.h"
 #include "game/flow/screens/ScreenTasks.h"
 #include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/HeroKinds.h"
@@ -85,6 +86,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
   RegisterShopKinds(registry_);
+  RegisterEventKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
   // Rewards claimed before a crash and not yet paid are paid now, before anything shows a balance.

@@ -1,0 +1,60 @@
+#pragma once
+// The jigsaw screen: every time it is enabled it shows the pieces revealed so far and
+// then reveals the next one, the piece of the gift just earned. When that was the last
+// piece the picture is complete: the event's shop items are unlocked and equipped (saved
+// before anything else moves on, so a crash cannot lose or repeat them) and the gift
+// index steps past the last gift, so the finished picture is announced once.
+#include <string>
+#include <vector>
+
+#include "engine/core/BoundCallbacks.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+#include "game/core/BaseReference.h"
+#include "game/core/UDateTime.h"
+#include "game/meta/event/JigsawCell.h"
+#include "game/meta/event/VDGift.h"
+#include "game/shop/ShopItemCollection.h"
+
+namespace Orvn {
+
+class JigsawReveal final : public engine::Component {
+ public:
+  std::vector<engine::Ref<ShopItemCollection>> unlocks;
+  engine::Ref<VDGiftCollection> gifts;
+  BaseReference<int> currentGiftIndex{0};
+  BaseReference<UDateTime> eventStartDate;
+  engine::Ref<engine::Label> jigsawPiecesRemainingText;
+  engine::BoundCallbacks<> onRevealComplete;
+  engine::BoundCallbacks<> onPuzzleComplete;
+  engine::BoundCallbacks<> onPuzzleCompleteAnimationFinished;
+  engine::BoundCallbacks<> onRewardsGranted;
+  // The pieces, in picture order (set by whoever builds the screen).
+  std::vector<engine::Ref<JigsawCell>> pieces;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Reveals that piece with its animation.
+  void Reveal(int jigsawIndex);
+  void PuzzleCompleted();
+  // The finished picture has been shown: the unlocked items are announced.
+  void PuzzleCompletedAnimationCompleted();
+
+  // The names of the items the completed picture unlocked this time (none when they were
+  // owned already).
+  const std::vector<std::string>& UnlockedItems() const { return unlocked_; }
+
+  std::string TypeName() const override { return "JigsawReveal"; }
+
+ private:
+  void RevealNext();
+  int PieceOf(const std::string& picture) const;
+  void GrantUnlocks();
+
+  std::vector<std::string> unlocked_;
+  bool revealing_ = false;
+};
+
+}  // namespace Orvn
