@@ -23,8 +23,8 @@ void InitializeVDEvent::OnExecute() {
   const DVR& remote = this->remote ? *this->remote : DVR::Values();
   if (!EventHasBeenActivated.Get() && remote.EVENT_ENABLED) {
     Orvn::GameAnalytics::NewDesignEvent("SeasonalEvent:Valentines:Progression:EnterEvent");
-    if (!CurrentGiftIndex.IsConstant()) CurrentGiftIndex.Set(0);
-    if (!CurrentHeartBalance.IsConstant()) CurrentHeartBalance.Set(0.0f);
+    CurrentGiftIndex.Set(0);
+    CurrentHeartBalance.Set(0.0f);
     StoreToday(EventStartDate);
     EventHasBeenActivated.Set(true);
   }

@@ -2,8 +2,8 @@
 // Flow-graph action: starts, counts down and ends the seasonal event. Ends with success
 // exactly when the event runs afterwards.
 //
-// A fresh start (the remote switch on, no event running) dates the event today and, when
-// bound, puts the gift index and the heart balance back to nothing: an event that starts
+// A fresh start (the remote switch on, no event running) dates the event today and puts
+// the gift index and the heart balance back to nothing: an event that starts
 // again after one expired begins from its first gift.
 #include "engine/flow/ActionTask.h"
 #include "engine/flow/GraphParameter.h"
