@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UINotification.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/SharedVariables.h"
 #include "game/flow/screens/VDEventBadge.h"
@@ -32,7 +33,9 @@ constexpr int kColumns = 3;
 constexpr float kPiece = 230.0f;
 // Seconds the new piece stays in view, and the finished picture with its prizes.
 constexpr float kShowPieceFor = 2.5f;
-constexpr float kShowPictureFor = 4.0f;
+constexpr float kShowPictureFor = 2.5f;
+// An unlocked item's notice closes by itself after a while, so nobody is held there.
+constexpr float kShowItemFor = 4.0f;
 
 GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
@@ -90,16 +93,25 @@ void BuildPieces(GameObject& box, const VDEvent& event, JigsawReveal& reveal) {
 
 }  // namespace
 
-std::string JigsawScreen::ItemTitle(const std::string& key) {
-  std::vector<std::string> words;
-  size_t start = 0;
-  for (size_t end = key.find('_'); ; end = key.find('_', start)) {
-    words.push_back(key.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  if (words.size() > 2) words.erase(words.begin(), words.begin() + 2);  // category and group
-  return fmt::format("{}", fmt::join(words, " "));
+engine::Prefab JigsawScreen::UnlockNotification() {
+  return {"UnlockNotification", [](GameObject& o) {
+            o.AddComponent<engine::UIRect>().Stretch();
+            o.AddComponent<engine::UINotification>();
+            Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 760});
+            Picture(box, "panel", kPanelColor);
+            Picture(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
+            Picture(Node(box, "Item", {0.5f, 0.5f}, {0, 60}, {200, 200}), "star", kHeart);
+            // The notification writes its title and message into these (children of its own).
+            Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {700, 120}), "UNLOCKED!", 84, kAccent);
+            Text(Node(o, "Message", {0.5f, 0.5f}, {0, -125}, {700, 80}), "", 50);
+            GameObject& ok = Node(box, kUnlockedOkButton, {0.5f, 0}, {0, 110}, {420, 150});
+            auto& image = ok.AddComponent<engine::Image>();
+            image.sprite = "button";
+            image.color = kGo;
+            Text(Node(ok, "Caption", {0.5f, 0.5f}, {0, 0}, {380, 150}), "OK", 60);
+            ok.AddComponent<engine::Button>();
+          }};
 }
 
 JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const engine::AssetRegistry& registry) {
@@ -122,6 +134,8 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   reveal.gifts = event->gifts;
   reveal.currentGiftIndex = event->currentGiftIndex;
   reveal.unlocks = event->unlocks;
+  reveal.unlockNotificationPrefab = UnlockNotification();
+  reveal.unlockNotificationSeconds = kShowItemFor;
   if (auto* start = registry.Find<UDateTimeVariable>("VdEventStartDate"))
     reveal.eventStartDate = BaseReference<UDateTime>(*start);
   BuildPieces(box, *event, reveal);
@@ -159,15 +173,17 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
     timerObject->SetActive(true);
   };
   s.closeTimer->onExecute.Add(timer, [timerObject] { timerObject->SetActive(false); });
+  engine::Ref<JigsawReveal> self(&reveal);
 
   // A piece revealed: the panel stays a moment; the finished picture shows what it unlocked.
   engine::Ref<GameObject> left_(&left), complete_(&complete);
-  engine::Ref<JigsawReveal> self(&reveal);
   engine::Ref<JigsawPresentRepresentation> present(s.present);
   engine::Ref<engine::Label> names(s.unlockedLabel);
-  reveal.onRevealComplete.Add(box, [startTimer, present] {
+  reveal.onRevealComplete.Add(box, [self, startTimer, present] {
     if (present) present->IsOpened();
-    startTimer(kShowPieceFor);
+    // The last piece waits for its prizes to be announced instead.
+    const VDGiftCollection* all = self ? self->gifts.Get() : nullptr;
+    if (all && self->currentGiftIndex.Value() < static_cast<int>(all->Count())) startTimer(kShowPieceFor);
   });
   s.present->openAnimationFinished.Add(gift, [present] {
     if (present) engine::Tweens::PunchScale(present->transform(), engine::Vector3(0.25f), 0.4f, 8, 1.0f);
@@ -189,7 +205,7 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
     std::vector<std::string> titles;
     for (const engine::Ref<ShopItemCollection>& ref : self->unlocks)
       if (const ShopItemCollection* items = ref.Get())
-        for (const std::string& key : items->shopItemKeys) titles.push_back(ItemTitle(key));
+        for (const std::string& key : items->shopItemKeys) titles.push_back(JigsawReveal::ItemTitle(key));
     names->text = fmt::format("{}", fmt::join(titles, ", "));
     startTimer(kShowPictureFor);
   });

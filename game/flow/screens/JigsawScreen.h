@@ -17,6 +17,7 @@ struct JigsawScreen {
   static constexpr const char* kPanel = "Jigsaw";
   static constexpr const char* kContinueButton = "JigsawContinueButton";
   static constexpr const char* kCloseTimer = "JigsawCloseTimer";
+  static constexpr const char* kUnlockedOkButton = "UnlockedOkButton";
   static constexpr const char* kEventAsset = "ValentinesEvent";
 
   engine::UIElement* panel = nullptr;
@@ -31,8 +32,7 @@ struct JigsawScreen {
   static JigsawScreen Build(engine::UIRoot& root, VDEvent* event, const engine::AssetRegistry& registry);
   // The event's line on the main menu (hearts and days left, while it runs).
   static void BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegistry& registry);
-  // "Character_Events_Valentines_Skater" -> "Valentines Skater".
-  static std::string ItemTitle(const std::string& key);
+  static engine::Prefab UnlockNotification();
 };
 
 }  // namespace Orvn

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
+#include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/services/PrivacyConsent.h"
 
@@ -28,7 +29,7 @@ bool KeyboardShortcuts::Confirm() {
   // Top first: pop-ups over panels, the panel over the menu under it.
   return PressFirstShown({kPrivacyAccept, ScreenNames::kResumeButton, ScreenNames::kCloseSettings,
                           ScreenNames::kReviveWatchButton, ScreenNames::kRetryButton, ScreenNames::kContinueButton,
-                          ScreenNames::kPlayButton});
+                          JigsawScreen::kUnlockedOkButton, JigsawScreen::kContinueButton, ScreenNames::kPlayButton});
 }
 
 bool KeyboardShortcuts::Back() {

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UINotification.h"
+#include "engine/ui/UIRoot.h"
 #include "game/meta/OnceADay.h"
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/shop/GameDataManager.h"
@@ -80,14 +85,65 @@ void JigsawReveal::RevealNext() {
   if (next >= count) PuzzleCompleted();
 }
 
+std::string JigsawReveal::ItemTitle(const std::string& key) {
+  std::vector<std::string> words;
+  for (size_t start = 0;;) {
+    const size_t end = key.find('_', start);
+    words.push_back(key.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (words.size() > 2) words.erase(words.begin(), words.begin() + 2);  // category and group
+  return fmt::format("{}", fmt::join(words, " "));
+}
+
+std::vector<std::string> JigsawReveal::UnlockKeys() const {
+  std::vector<std::string> keys;
+  for (const engine::Ref<ShopItemCollection>& ref : unlocks)
+    if (const ShopItemCollection* items = ref.Get())
+      keys.insert(keys.end(), items->shopItemKeys.begin(), items->shopItemKeys.end());
+  return keys;
+}
+
 void JigsawReveal::GrantUnlocks() {
   unlocked_.clear();
   ShopInventory shop;
   GameDataManager::SaveBatch batch;
-  for (const engine::Ref<ShopItemCollection>& ref : unlocks)
-    if (const ShopItemCollection* items = ref.Get())
-      for (const std::string& key : items->shopItemKeys)
-        if (shop.Unlock(key, true)) unlocked_.push_back(key);
+  for (const std::string& key : UnlockKeys())
+    if (shop.Unlock(key)) unlocked_.push_back(key);
+}
+
+void JigsawReveal::AnnounceFrom(size_t item) {
+  const std::vector<std::string> keys = UnlockKeys();
+  engine::UIRoot* root = engine::UIRoot::Main();
+  if (item >= keys.size() || !unlockNotificationPrefab || !root) {
+    if (onRewardsGranted) onRewardsGranted.Invoke();
+    return;
+  }
+  const std::string& key = keys[item];
+  const std::optional<GDEShopItemData> data = ShopInventory().Find(key);
+  engine::UINotification& n = root->ShowNotification(
+      unlockNotificationPrefab,
+      {.title = "UNLOCKED!", .message = ItemTitle(key), .duration = unlockNotificationSeconds,
+       .queued = false});
+  if (engine::Transform* icon = n.gameObject().transform().Find("Box/Item")) {
+    if (auto* image = icon->gameObject().GetComponent<engine::Image>(); image && data)
+      image->sprite =
+          GDEShopItemExtensions::Category(*data) == ShopItemCategory::RollerSkates ? "skate" : "star";
+  }
+  if (engine::Transform* ok = n.gameObject().transform().Find("Box/UnlockedOkButton"))
+    if (auto* button = ok->gameObject().GetComponent<engine::Button>()) {
+      engine::Ref<engine::UINotification> open(&n);
+      button->onClick.Add([open] {
+        if (open) open->Close();
+      });
+    }
+  // Closed: the item goes on the hero, and the next one is announced.
+  engine::Ref<JigsawReveal> self(this);
+  n.onHidden.Add([self, key, item] {
+    ShopInventory().Equip(key);
+    if (JigsawReveal* r = self.Get()) r->AnnounceFrom(item + 1);
+  });
 }
 
 void JigsawReveal::PuzzleCompleted() {
@@ -96,7 +152,7 @@ void JigsawReveal::PuzzleCompleted() {
 
 void JigsawReveal::PuzzleCompletedAnimationCompleted() {
   if (onPuzzleCompleteAnimationFinished) onPuzzleCompleteAnimationFinished.Invoke();
-  if (onRewardsGranted) onRewardsGranted.Invoke();
+  AnnounceFrom(0);
 }
 
 }  // namespace Orvn
