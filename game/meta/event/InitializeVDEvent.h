@@ -3,8 +3,8 @@
 // exactly when the event runs afterwards.
 //
 // A fresh start (the remote switch on, no event running) dates the event today and puts
-// the gift index and the heart balance back to nothing: an event that starts
-// again after one expired begins from its first gift.
+// the gift index and the heart balance back to nothing: an event that starts again after
+// one expired begins from its first gift.
 #include "engine/flow/ActionTask.h"
 #include "engine/flow/GraphParameter.h"
 #include "game/core/UDateTime.h"

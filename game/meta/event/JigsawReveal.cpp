@@ -106,11 +106,9 @@ std::vector<std::string> JigsawReveal::UnlockKeys() const {
 }
 
 void JigsawReveal::GrantUnlocks() {
-  unlocked_.clear();
   ShopInventory shop;
-  GameDataManager::SaveBatch batch;
-  for (const std::string& key : UnlockKeys())
-    if (shop.Unlock(key)) unlocked_.push_back(key);
+  GameDataManager::SaveBatch batch;  // both items in one write
+  for (const std::string& key : UnlockKeys()) shop.Unlock(key);
 }
 
 void JigsawReveal::AnnounceFrom(size_t item) {

@@ -49,10 +49,6 @@ class JigsawReveal final : public engine::Component {
   // The finished picture has been shown: the unlocked items are announced.
   void PuzzleCompletedAnimationCompleted();
 
-  // The names of the items the completed picture unlocked this time (none when they were
-  // owned already).
-  const std::vector<std::string>& UnlockedItems() const { return unlocked_; }
-
   // "Character_Events_Valentines_Skater" -> "Valentines Skater".
   static std::string ItemTitle(const std::string& key);
 
@@ -65,7 +61,6 @@ class JigsawReveal final : public engine::Component {
   void AnnounceFrom(size_t item);
   std::vector<std::string> UnlockKeys() const;
 
-  std::vector<std::string> unlocked_;
   bool revealing_ = false;
 };
 
