@@ -47,9 +47,11 @@ void JigsawReveal::OnEnable() {
 }
 
 void JigsawReveal::OnDisable() {
-  // Closed before the scaling ended: the earned piece is still revealed, never skipped.
-  if (revealing_) RevealNext();
-  engine::Tweens::Kill(transform(), true);
+  // Closed before the scaling ended: nothing is revealed, and the gift, still earned,
+  // shows again at the next visit of the menu.
+  revealing_ = false;
+  engine::Tweens::Kill(transform());
+  transform().SetLocalScale(engine::Vector3(1.0f));
 }
 
 int JigsawReveal::PieceOf(const std::string& picture) const {
