@@ -40,6 +40,7 @@
 #include "game/flow/screens/KeyboardShortcuts.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/DailyRewardScreen.h"
+#include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/PrizeRooms.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
@@ -180,6 +181,8 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   if (DailyRewardCountdown* countdown = DailyRewardScreen::BuildMenuCountdown(ui))
     countdown->dailyRewards = registry.Find<DailyRewards>("DailyRewards");
   PrizeRooms::Build(ui, registry);
+  JigsawScreen::Build(ui, registry.Find<VDEvent>(JigsawScreen::kEventAsset), registry);
+  JigsawScreen::BuildMenuBadge(ui, registry);
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (screens.reviveOfferView)
@@ -395,7 +398,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       {ScreenNames::kPlayButton, "Play"},           {ScreenNames::kContinueButton, "Continue"},
       {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
       {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"},
-      {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"}};
+      {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"},
+      {JigsawScreen::kContinueButton, "Jigsaw.Closed"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();
@@ -418,6 +422,14 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     });
   }
   LevelEndWiring::WireMultiplyOffer(scene, game, owner, registry);
+  // The jigsaw panel, shown a moment after its reveal, lets the menu go on by itself too.
+  GameObject* jigsawTimer = scene.Find(JigsawScreen::kCloseTimer, true);
+  if (auto* closing = jigsawTimer ? jigsawTimer->GetComponent<DelayCall>() : nullptr) {
+    engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
+    closing->onExecute.Add(*closing, [flow] {
+      if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent("Jigsaw.Closed");
+    });
+  }
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }

@@ -8,6 +8,7 @@
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
+#include "game/meta/event/EventKinds.h"
 #include "game/shop/ShopKinds.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
@@ -85,6 +86,7 @@ struct ShippedLevels : testing::Test {
     Orvn::RegisterHeroKinds(registry);
     Orvn::RegisterSettingsKinds(registry);
     Orvn::RegisterShopKinds(registry);
+    Orvn::RegisterEventKinds(registry);
     registry.Load(Content());
   }
 };

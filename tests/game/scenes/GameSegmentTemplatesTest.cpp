@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/meta/event/EventKinds.h"
 #include "game/shop/ShopKinds.h"
 
 #include <filesystem>
@@ -40,6 +41,7 @@ struct ShippedRamps : testing::Test {
     Orvn::RegisterHeroKinds(registry);
     Orvn::RegisterSettingsKinds(registry);
     Orvn::RegisterShopKinds(registry);
+    Orvn::RegisterEventKinds(registry);
     registry.Load(dir);
     catalogue = SegmentCatalogue::Load(dir / "catalogue");
     templates = std::make_unique<Orvn::GameSegmentTemplates>(dir, registry);
