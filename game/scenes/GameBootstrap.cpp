@@ -85,6 +85,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
   RegisterShopKinds(registry_);
+  RegisterMetaKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
   // Rewards claimed before a crash and not yet paid are paid now, before anything shows a balance.
