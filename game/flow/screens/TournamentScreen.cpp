@@ -67,22 +67,22 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   Picture(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
   Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY TOURNAMENT", 70);
   auto& board = o.AddComponent<TournamentBoard>();
-  board.timeLeft = &Text(Node(box, "TimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
+  board.timeLeft = &Text(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
                          engine::TextAlignment::Center, {1, 1, 1, 0.75f});
-  board.tierLabel = &Text(Node(box, "YourTier", {0.5f, 1}, {0, -310}, {900, 60}), "", 40,
+  board.tierLabel = &Text(Node(box, "TournamentYourTier", {0.5f, 1}, {0, -310}, {900, 60}), "", 40,
                           engine::TextAlignment::Center, kAccent);
   GameObject& list = Node(box, "Leaderboard", {0.5f, 1}, {0, -360 - kRows * kRowHeight / 2}, {880, kRows * kRowHeight});
   s.view = &list.AddComponent<TournamentPlayersView>();
   board.view = s.view;
   for (int i = 0; i < kRows; ++i) {
-    GameObject& r = Node(list, "Row" + std::to_string(i), {0.5f, 1}, {0, -kRowHeight * (i + 0.5f)}, {880, kRowHeight - 6});
+    GameObject& r = Node(list, "TournamentRow" + std::to_string(i), {0.5f, 1}, {0, -kRowHeight * (i + 0.5f)}, {880, kRowHeight - 6});
     TournamentBoard::Row row;
     row.object = &r;
     row.background = &Picture(r, "rounded", {1, 1, 1, 0.1f});
-    row.icon = &Picture(Node(r, "Icon", {0, 0.5f}, {40, 0}, {48, 48}), "trophy", kText);
-    row.rank = &Text(Node(r, "Rank", {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, engine::TextAlignment::Left);
-    row.name = &Text(Node(r, "Name", {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, engine::TextAlignment::Left);
-    row.score = &Text(Node(r, "Score", {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, engine::TextAlignment::Right);
+    row.icon = &Picture(Node(r, "TournamentIcon" + std::to_string(i), {0, 0.5f}, {40, 0}, {48, 48}), "trophy", kText);
+    row.rank = &Text(Node(r, "TournamentRank" + std::to_string(i), {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, engine::TextAlignment::Left);
+    row.name = &Text(Node(r, "TournamentName" + std::to_string(i), {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, engine::TextAlignment::Left);
+    row.score = &Text(Node(r, "TournamentScore" + std::to_string(i), {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, engine::TextAlignment::Right);
     board.rows.push_back(row);
   }
   s.board = &board;
