@@ -21,7 +21,7 @@ class TournamentPayout {
   struct Result {
     bool settled = false;  // this call settled a finished tournament
     int rank = 0;
-    const TournamentTierData* tier = nullptr;
+    TournamentTierData* tier = nullptr;
     int paid = 0;  // payments handed over
   };
 

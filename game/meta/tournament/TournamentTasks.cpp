@@ -100,6 +100,27 @@ void UpdatePlayerRankTier::OnExecute() {
   EndAction(true);
 }
 
+void GrantTierRewards::Bind(engine::flow::ParameterBinder& b) {
+  b("Tier", Tier);
+  b("CurrencyAccounts", CurrencyAccounts);
+}
+void GrantTierRewards::OnExecute() {
+  TournamentTierDataVariable* tier = Tier.Get();
+  RewardLedger* ledger = RewardLedger::Current();
+  if (!tier || !tier->Value() || !ledger) {
+    EndAction(true);
+    return;
+  }
+  std::vector<RewardPayment> payments;
+  for (const RewardData& reward : tier->Value()->rewards) {
+    std::optional<RewardData> prize = ResolveReward(reward);
+    if (!prize) continue;
+    if (auto p = RewardPayment::For(*prize, CurrencyAccounts.Get(), TournamentPayout::kSource)) payments.push_back(*p);
+  }
+  for (const RewardPayment& p : ledger->Owe(payments)) ledger->Settle(p.id);
+  EndAction(true);
+}
+
 void CalculateTimeUntilTargetDate::Bind(engine::flow::ParameterBinder& b) {
   b("TargetDateTime", TargetDateTime);
   b("TimeUntilTargetDate", TimeUntilTargetDate);
@@ -117,6 +138,7 @@ void CheckForPendingRewards::Bind(engine::flow::ParameterBinder& b) {
   b("player", player);
   b("CurrencyAccounts", CurrencyAccounts);
   b("MaxPlayers", MaxPlayers);
+  b("OutPendingRewardsTier", OutPendingRewardsTier);
 }
 void CheckForPendingRewards::OnExecute() {
   ::Orvn::Tournament* t = Tournament.Get();
@@ -127,8 +149,11 @@ void CheckForPendingRewards::OnExecute() {
     return;
   }
   PlayerVariable* p = player.Get();
-  TournamentPayout::SettleFinished(*t, p ? p->Value() : nullptr, engine::ItemDataTables::Current(), MaxPlayers.Get(),
+  const TournamentPayout::Result settled = TournamentPayout::SettleFinished(*t, p ? p->Value() : nullptr, engine::ItemDataTables::Current(), MaxPlayers.Get(),
                                    CurrencyAccounts.Get(), *ledger, engine::PreferenceStore::Current());
+  if (TournamentTierDataVariable* out = OutPendingRewardsTier.Get(); out && settled.tier) {
+    out->Value(settled.tier);
+  }
   EndAction(true);
 }
 
@@ -141,6 +166,7 @@ void RegisterTournamentTasks(engine::flow::TaskRegistry& tasks) {
   tasks.Register<RankPlayers>("Orvn.RankPlayers");
   tasks.Register<GetRankTier>("Orvn.GetRankTier");
   tasks.Register<UpdatePlayerRankTier>("Orvn.UpdatePlayerRankTier");
+  tasks.Register<GrantTierRewards>("Orvn.GrantTierRewards");
   tasks.Register<CalculateTimeUntilTargetDate>("Orvn.CalculateTimeUntilTargetDate");
   tasks.Register<CheckForPendingRewards>("Orvn.CheckForPendingRewards");
   FlowAssetBridge::RegisterAssetClass<Tournament>("Tournament");

@@ -96,6 +96,19 @@ class UpdatePlayerRankTier final : public engine::flow::ActionTask {
   void OnExecute() override;
 };
 
+// Pays every reward of the tier (currencies and shop items) through the reward ledger. It
+// keeps no note of what it paid: the game settles a finished tournament with
+// CheckForPendingRewards, which pays once.
+class GrantTierRewards final : public engine::flow::ActionTask {
+ public:
+  engine::flow::GraphParameter<TournamentTierDataVariable*> Tier;
+  engine::flow::GraphParameter<CurrencyAccountCollection*> CurrencyAccounts;
+  void Bind(engine::flow::ParameterBinder& b) override;
+
+ protected:
+  void OnExecute() override;
+};
+
 class CalculateTimeUntilTargetDate final : public engine::flow::ActionTask {
  public:
   engine::flow::GraphParameter<UDateTimeVariable*> TargetDateTime;
@@ -106,10 +119,12 @@ class CalculateTimeUntilTargetDate final : public engine::flow::ActionTask {
   void OnExecute() override;
 };
 
-// Pays the finished tournament's tier rewards, once (TournamentPayout).
+// Pays the finished tournament's tier rewards, once (TournamentPayout), and writes the tier
+// paid into OutPendingRewardsTier (unchanged when nothing was settled or the player was unranked).
 class CheckForPendingRewards final : public engine::flow::ActionTask {
  public:
   engine::flow::GraphParameter<::Orvn::Tournament*> Tournament;
+  engine::flow::GraphParameter<TournamentTierDataVariable*> OutPendingRewardsTier;
   engine::flow::GraphParameter<PlayerVariable*> player;
   engine::flow::GraphParameter<CurrencyAccountCollection*> CurrencyAccounts;
   engine::flow::GraphParameter<int> MaxPlayers{300};
