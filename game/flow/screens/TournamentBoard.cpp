@@ -26,11 +26,17 @@ void TournamentBoard::Refresh() {
   PlayerVariable* p = player.Get();
   if (!t || !p) return;
   engine::ItemDataTables& tables = engine::ItemDataTables::Current();
+  engine::PreferenceStore& store = engine::PreferenceStore::Current();
   if (RewardLedger* ledger = RewardLedger::Current()) {
-    TournamentPayout::SettleFinished(*t, p->Value(), tables, kMaxPlayers, accounts.Get(), *ledger,
-                                     engine::PreferenceStore::Current());
+    TournamentPayout::SettleFinished(*t, p->Value(), tables, kMaxPlayers, accounts.Get(), *ledger, store);
   }
-  t->Initialize();
+  // A finished tournament nobody could pay stays the current one, rather than its rewards
+  // being dropped by starting the next.
+  if (!t->TournamentRunningNow() && !TournamentPayout::IsSettled(*t, store)) {
+    LogWarning("has no reward ledger to settle the finished tournament; the next one waits");
+  } else {
+    t->Initialize();
+  }
   TournamentField::Build(*t, p->Value(), tables, kMaxPlayers);
   shownSecond_ = INT64_MIN;
   Fill();

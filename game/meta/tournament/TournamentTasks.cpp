@@ -53,7 +53,7 @@ void RandomizePlayerScores::Bind(engine::flow::ParameterBinder& b) {
 void RandomizePlayerScores::OnExecute() {
   TournamentPlayerDataCollection* players = PlayerCollection.Get();
   if (::Orvn::Tournament* t = Tournament.Get(); players && t) {
-    // The seed continues after the opponents' choice, as the field builder draws.
+    // Drawn from the tournament's own seed, so the same at every launch of one tournament.
     SeedBasedRandomizer randomizer(t->ScoreSeed());
     TournamentField::DrawScores(*players, *t, randomizer);
   }
