@@ -14,7 +14,6 @@
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/economy/rewards/RewardLedger.h"
 #include "game/meta/MetaTasks.h"
-#include "game/meta/event/EventKinds.h"
 #include "game/economy/offer/MultiplyCurrencyTasks.h"
 #include "game/services/review/RatePopup.h"
 #include "game/services/review/ReviewTasks.h"
@@ -106,7 +105,7 @@ GameBootstrap::GameBootstrap(BootOptions options) : options_(Resolved(std::move(
   RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
   RegisterShopKinds(registry_);
-  RegisterEventKinds(registry_);
+  RegisterMetaKinds(registry_);
   registry_.Load(options_.contentDir);
   engine::AssetRegistry::SetCurrent(&registry_);
   ledger_ = std::make_unique<RewardLedger>(store_, tables_, registry_);

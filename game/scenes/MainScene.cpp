@@ -42,6 +42,7 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/PrizeRooms.h"
+#include "game/flow/screens/TournamentScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/meta/DelayCall.h"
@@ -165,6 +166,24 @@ void WireDailyReward(const DailyRewardScreen& daily, engine::AssetRegistry& regi
   }
 }
 
+// The tournament panel reads the day's tournament and the player's best; the menu's button
+// to it opens from the unlock level on.
+void WireTournament(engine::UIRoot& ui, engine::AssetRegistry& registry) {
+  TournamentScreen screen = TournamentScreen::Build(ui);
+  screen.board->tournament = registry.Find<Tournament>("DailyTournament");
+  screen.board->player = registry.Find<PlayerVariable>("CurrentTournamentPlayer");
+  screen.board->accounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  if (Tournament* t = screen.board->tournament.Get()) {
+    screen.view->players = t->PlayerCollection;
+    screen.view->tiers = t->AvailableTiers;
+  }
+  screen.board->Refresh();  // a tournament that ended while the game was closed pays now
+  if (TournamentUnlockGate* gate = TournamentScreen::BuildMenuButton(ui)) {
+    if (auto* level = registry.Find<IntVariable>("CurrentLevel")) gate->currentLevel = BaseReference<int>(*level);
+    if (auto* unlock = registry.Find<IntVariable>("TournamentUnlockLevel")) gate->unlockLevel = BaseReference<int>(*unlock);
+  }
+}
+
 void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
   GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
   canvas.AddComponent<engine::UIRect>();
@@ -183,6 +202,7 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   PrizeRooms::Build(ui, registry);
   JigsawScreen::Build(ui, registry.Find<VDEvent>(JigsawScreen::kEventAsset), registry);
   JigsawScreen::BuildMenuBadge(ui, registry);
+  WireTournament(ui, registry);
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (screens.reviveOfferView)

@@ -8,8 +8,8 @@
 #include "game/core/SharedStateKinds.h"
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
-#include "game/meta/event/EventKinds.h"
 #include "game/shop/ShopKinds.h"
+#include "game/meta/MetaTasks.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/CollectableCollectionAdder.h"
@@ -86,7 +86,7 @@ struct ShippedLevels : testing::Test {
     Orvn::RegisterHeroKinds(registry);
     Orvn::RegisterSettingsKinds(registry);
     Orvn::RegisterShopKinds(registry);
-    Orvn::RegisterEventKinds(registry);
+    Orvn::RegisterMetaKinds(registry);
     registry.Load(Content());
   }
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/meta/event/EventKinds.h"
 #include "game/shop/ShopKinds.h"
+#include "game/meta/MetaTasks.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,7 +41,7 @@ struct ShippedRamps : testing::Test {
     Orvn::RegisterHeroKinds(registry);
     Orvn::RegisterSettingsKinds(registry);
     Orvn::RegisterShopKinds(registry);
-    Orvn::RegisterEventKinds(registry);
+    Orvn::RegisterMetaKinds(registry);
     registry.Load(dir);
     catalogue = SegmentCatalogue::Load(dir / "catalogue");
     templates = std::make_unique<Orvn::GameSegmentTemplates>(dir, registry);
