@@ -26,6 +26,7 @@
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
 #include "game/shop/ShopKinds.h"
+#include "game/meta/MetaTasks.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/ISegmentTemplateProvider.h"
@@ -75,6 +76,7 @@ class HeadlessLevels {
     Orvn::RegisterHeroKinds(registry_);
     Orvn::RegisterSettingsKinds(registry_);
     Orvn::RegisterShopKinds(registry_);
+    Orvn::RegisterMetaKinds(registry_);
     registry_.Load(content);
     Orvn::GameSegmentTemplates::RegisterFactory();
     templates_ = ISegmentTemplateProvider::Make(content, registry_);

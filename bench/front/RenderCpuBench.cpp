@@ -9,6 +9,7 @@
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
 #include "game/shop/ShopKinds.h"
+#include "game/meta/MetaTasks.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/LevelKinds.h"
 #include "game/level/ThemeKinds.h"
@@ -27,6 +28,7 @@ void BM_RenderCpuSideOf30SegmentLevel(benchmark::State& state) {
   Orvn::RegisterHeroKinds(registry);
   Orvn::RegisterSettingsKinds(registry);
   Orvn::RegisterShopKinds(registry);
+  Orvn::RegisterMetaKinds(registry);
   const std::filesystem::path content = std::filesystem::path(SKATELINE_SOURCE_DIR) / "content";
   registry.Load(content);
   Orvn::GameSegmentTemplates templates(content, registry);

@@ -304,7 +304,11 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
   loader.gemCollectable = Pickup(scene, *templates_.Find(gem_));
   loader.heartCollectable = Pickup(scene, *templates_.Find(heart_));
   loader.keyPrefab = templates_.Find(key_);
-  loader.vdEventIsActive = Orvn::BaseReference<bool>(vdEvent_);
+  // Hearts follow the seasonal event while it runs (its stored flag), else the content's own switch.
+  if (auto* running = registry_.Find<Orvn::BoolVariable>(VdEventActiveAsset))
+    loader.vdEventIsActive = Orvn::BaseReference<bool>(*running);
+  else
+    loader.vdEventIsActive = Orvn::BaseReference<bool>(vdEvent_);
   loader.waterLevel = Orvn::BaseReference<float>(waterLevel_);
   loader.runtimeLevelSegmentCollection = segments_;
   loader.runtimeSpawnedSegmentsCollection = &spawned_;

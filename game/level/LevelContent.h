@@ -42,6 +42,8 @@ class LevelContent {
   // The live pickups and segments: segment templates register theirs in these assets.
   static constexpr const char* CollectablesAsset = "RuntimeCollectables";
   static constexpr const char* SegmentsAsset = "RuntimeLevelSegments";
+  // The seasonal event's running flag: while it holds, some gems of each level are hearts.
+  static constexpr const char* VdEventActiveAsset = "VdEventHasBeenActivated";
 
   struct SequenceEntry {
     std::string name;

@@ -290,8 +290,14 @@ void LevelLoader::ReplaceCollectables(std::vector<engine::Ref<Collectable>>& col
   while (!collectables.empty()) {
     if (Collectable* c = collectables.back().Get()) {
       engine::Transform* parent = c->transform().parent();
+      // The new pickup takes the old one's place: at its parent's origin it would sit off
+      // the line, or under the hero at the start of a segment.
+      const engine::Vector3 at = c->transform().localPosition();
+      const engine::Quaternion turned = c->transform().localRotation();
       scene().Destroy(c->gameObject());
-      scene().Instantiate(*newCollectablePrefab, parent);
+      engine::Transform& t = scene().Instantiate(*newCollectablePrefab, parent).transform();
+      t.SetLocalPosition(at);
+      t.SetLocalRotation(turned);
     }
     collectables.pop_back();
   }

@@ -128,6 +128,7 @@ GameBootstrap::GameBootstrap(BootOptions options)
   RegisterSettingsKinds(registry_);
   RegisterHeroKinds(registry_);
   RegisterShopKinds(registry_);
+  RegisterMetaKinds(registry_);
   registry_.Load(options_.contentDir);
   CheckShopLooks(tables_, registry_);
   engine::AssetRegistry::SetCurrent(&registry_);

@@ -40,7 +40,9 @@
 #include "game/flow/screens/KeyboardShortcuts.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/flow/screens/DailyRewardScreen.h"
+#include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/PrizeRooms.h"
+#include "game/flow/screens/TournamentScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/meta/DelayCall.h"
@@ -164,6 +166,24 @@ void WireDailyReward(const DailyRewardScreen& daily, engine::AssetRegistry& regi
   }
 }
 
+// The tournament panel reads the day's tournament and the player's best; the menu's button
+// to it opens from the unlock level on.
+void WireTournament(engine::UIRoot& ui, engine::AssetRegistry& registry) {
+  TournamentScreen screen = TournamentScreen::Build(ui);
+  screen.board->tournament = registry.Find<Tournament>("DailyTournament");
+  screen.board->player = registry.Find<PlayerVariable>("CurrentTournamentPlayer");
+  screen.board->accounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
+  if (Tournament* t = screen.board->tournament.Get()) {
+    screen.view->players = t->PlayerCollection;
+    screen.view->tiers = t->AvailableTiers;
+  }
+  screen.board->Refresh();  // a tournament that ended while the game was closed pays now
+  if (TournamentUnlockGate* gate = TournamentScreen::BuildMenuButton(ui)) {
+    if (auto* level = registry.Find<IntVariable>("CurrentLevel")) gate->currentLevel = BaseReference<int>(*level);
+    if (auto* unlock = registry.Find<IntVariable>("TournamentUnlockLevel")) gate->unlockLevel = BaseReference<int>(*unlock);
+  }
+}
+
 void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registry) {
   GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
   canvas.AddComponent<engine::UIRect>();
@@ -180,6 +200,9 @@ void BuildScreens(Scene& scene, GameObject& root, engine::AssetRegistry& registr
   if (DailyRewardCountdown* countdown = DailyRewardScreen::BuildMenuCountdown(ui))
     countdown->dailyRewards = registry.Find<DailyRewards>("DailyRewards");
   PrizeRooms::Build(ui, registry);
+  JigsawScreen::Build(ui, registry.Find<VDEvent>(JigsawScreen::kEventAsset), registry);
+  JigsawScreen::BuildMenuBadge(ui, registry);
+  WireTournament(ui, registry);
   ShowLevelProgress(canvas, screens, registry);
   WireGems(scene, canvas, screens, registry);
   if (screens.reviveOfferView)
@@ -378,7 +401,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       {ScreenNames::kPlayButton, "Play"},           {ScreenNames::kContinueButton, "Continue"},
       {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
       {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"},
-      {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"}};
+      {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"},
+      {JigsawScreen::kContinueButton, "Jigsaw.Closed"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();
@@ -401,6 +425,14 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     });
   }
   LevelEndWiring::WireMultiplyOffer(scene, game, owner, registry);
+  // The jigsaw panel, shown a moment after its reveal, lets the menu go on by itself too.
+  GameObject* jigsawTimer = scene.Find(JigsawScreen::kCloseTimer, true);
+  if (auto* closing = jigsawTimer ? jigsawTimer->GetComponent<DelayCall>() : nullptr) {
+    engine::Ref<engine::flow::FlowGraphOwner> flow(&owner);
+    closing->onExecute.Add(*closing, [flow] {
+      if (engine::flow::FlowGraphOwner* o = flow.Get()) o->SendEvent("Jigsaw.Closed");
+    });
+  }
   ports.Listen(owner);
   ports.SelectCurrentLevel();
 }

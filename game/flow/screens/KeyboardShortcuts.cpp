@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
+#include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/ShopScreen.h"
 #include "game/services/PrivacyConsent.h"
@@ -28,7 +29,8 @@ bool KeyboardShortcuts::PressFirstShown(std::initializer_list<const char*> names
 bool KeyboardShortcuts::Confirm() {
   // Top first: pop-ups over panels, the panel over the menu under it.
   if (PressFirstShown({kPrivacyAccept, ScreenNames::kResumeButton, ScreenNames::kCloseSettings,
-                       ScreenNames::kReviveWatchButton, ScreenNames::kRetryButton, ScreenNames::kContinueButton}))
+                       ScreenNames::kReviveWatchButton, ScreenNames::kRetryButton, ScreenNames::kContinueButton,
+                       JigsawScreen::kUnlockedOkButton, JigsawScreen::kContinueButton}))
     return true;
   // The prize rooms and their pop-ups, over the menu: their own buttons, never the menu's Play.
   if (PressFirstShown({"OpenGiftPopUpButton", "CloseButton", "WatchAdForKeysPopUpButton", "ChestRoomContinueButton",

@@ -165,7 +165,8 @@ engine::Button* MenuButton(engine::UIRoot& root, const std::string& name, const 
                            const std::string& caption, int row, engine::GameObject** mark) {
   engine::UIElement* menu = root.FindElement("MainMenu");
   if (!menu) return nullptr;
-  // One column of round buttons down the menu's left; row 2 (the middle of the screen) is the shop's.
+  // One column of round buttons down the menu's left; row 2 (the middle of the screen) is
+  // the shop's, row 4 the tournament's.
   const float y = -580.0f - 190.0f * static_cast<float>(row);
   engine::Button& button = CaptionButton(menu->gameObject(), name, {0, 1}, {130, y}, {170, 170}, icon, {0, 0, 0, 0.35f});
   Text(Node(button.gameObject(), "Label", {0.5f, 0}, {0, -10}, {220, 50}), caption, 32);

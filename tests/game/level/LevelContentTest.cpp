@@ -9,6 +9,7 @@
 #include "game/economy/EconomyKinds.h"
 #include "game/flow/GameSettings.h"
 #include "game/shop/ShopKinds.h"
+#include "game/meta/MetaTasks.h"
 #include "game/hero/HeroKinds.h"
 #include "game/level/ThemeKinds.h"
 #include "game/level/CollectableCollectionAdder.h"
@@ -85,6 +86,7 @@ struct ShippedLevels : testing::Test {
     Orvn::RegisterHeroKinds(registry);
     Orvn::RegisterSettingsKinds(registry);
     Orvn::RegisterShopKinds(registry);
+    Orvn::RegisterMetaKinds(registry);
     registry.Load(Content());
   }
 };

@@ -148,6 +148,26 @@ TEST_F(LevelLoaderTest, SeasonalHeartsComeAndGo) {
   EXPECT_FLOAT_EQ(rig.loader->totalGemsInLevel.Value(), 0.0f);
 }
 
+// A heart stands where the gem it replaced stood, not at its segment's start under the hero.
+TEST_F(LevelLoaderTest, HeartsTakeTheGemsPlaces) {
+  const Prefab& loose = rig.Template("Loose", {StraightPoints(20.0f), 3, true});
+  LevelSettings& s = rig.Settings(rig.Generator(loose, 1), LevelType::GemRush);
+  ASSERT_EQ(rig.Load(s, 0), 1);
+  auto places = [&] {
+    std::vector<float> z;
+    for (const engine::Ref<Collectable>& c : rig.collectables)
+      if (c) z.push_back(c->transform().position().z);
+    std::sort(z.begin(), z.end());
+    return z;
+  };
+  const std::vector<float> gems = places();
+  ASSERT_FALSE(gems.empty());
+  rig.vdEvent.Value(true);
+  rig.runtime.Step(1.0f / 60.0f);
+  EXPECT_GT(rig.loader->HeartCount(), 0);
+  EXPECT_EQ(places(), gems);
+}
+
 TEST_F(LevelLoaderTest, AtMostFourHeartsAndOnlyGemRushCountsGems) {
   const Prefab& rich = rig.Template("Rich", {StraightPoints(20.0f), 3});
   LevelSettings& s = rig.Settings(rig.Generator(rich, 1), LevelType::Obstacles);

@@ -23,10 +23,12 @@ namespace levelrig {
 
 using namespace engine;
 
-// Gems laid on the segment's markers, in z order, `gems` of them.
+// Gems laid on the segment's markers, in z order, `gems` of them (or, `loose`, each placed
+// itself under the segment, as the shipped templates place theirs).
 struct SegmentShape {
   std::vector<SplinePoint> points;
   int gems = 0;
+  bool loose = false;
 };
 
 inline std::vector<SplinePoint> StraightPoints(float length) {
@@ -101,8 +103,13 @@ struct LevelRig {
       ground.transform().SetLocalPosition(Vector3(0, -0.25f, length * 0.5f));
       ground.AddComponent<BoxCollider>(BoxColliderDef{.size = Vector3(4.0f, 0.5f, length)});
       for (int i = 0; i < shape.gems; ++i) {
+        const Vector3 at(0, 0.5f, length * (i + 1) / (shape.gems + 1));
+        if (shape.loose) {
+          scene.Instantiate(gem, &root.transform()).transform().SetLocalPosition(at);
+          continue;
+        }
         GameObject& marker = scene.CreateObject("GemMarker", &root.transform());
-        marker.transform().SetLocalPosition(Vector3(0, 0.5f, length * (i + 1) / (shape.gems + 1)));
+        marker.transform().SetLocalPosition(at);
         scene.Instantiate(gem, &marker.transform());
       }
     }});

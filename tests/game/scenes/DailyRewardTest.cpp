@@ -8,6 +8,7 @@
 #include "engine/prefs/TempFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/WallClock.h"
+#include "game/services/store/StoreScreens.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
 #include "game/economy/rewards/DailyRewards.h"
@@ -60,6 +61,12 @@ struct DailyRewardTest : testing::Test {
     });
     boot->Start();
     Step(120);
+    // The menu may come back with the VIP offer over it: the player closes it.
+    for (int i = 0; i < 120 && state == "VIP Offer"; ++i) {
+      if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && ui->FindObject(Orvn::StoreScreens::kVipCloseButton))
+        ui->Press(Orvn::StoreScreens::kVipCloseButton);
+      Step(1);
+    }
   }
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shop/ShopKinds.h"
+#include "game/meta/MetaTasks.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,6 +41,7 @@ struct ShippedRamps : testing::Test {
     Orvn::RegisterHeroKinds(registry);
     Orvn::RegisterSettingsKinds(registry);
     Orvn::RegisterShopKinds(registry);
+    Orvn::RegisterMetaKinds(registry);
     registry.Load(dir);
     catalogue = SegmentCatalogue::Load(dir / "catalogue");
     templates = std::make_unique<Orvn::GameSegmentTemplates>(dir, registry);

@@ -1,0 +1,240 @@
+#include "game/flow/screens/JigsawScreen.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UINotification.h"
+#include "engine/ui/UIRect.h"
+#include "game/core/SharedVariables.h"
+#include "game/flow/screens/VDEventBadge.h"
+
+namespace Orvn {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+const Color kPanelColor{0.30f, 0.12f, 0.30f, 0.97f};
+const Color kShade{0.02f, 0.03f, 0.08f, 0.55f};
+const Color kCover{0.52f, 0.22f, 0.58f, 1.0f};
+const Color kUncovered{0.52f, 0.22f, 0.58f, 0.0f};
+const Color kFrame{1.0f, 1.0f, 1.0f, 0.10f};
+const Color kHeart{1.0f, 0.36f, 0.45f, 1.0f};
+const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
+const Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
+const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr int kColumns = 3;
+constexpr float kPiece = 230.0f;
+// Seconds the new piece stays in view, and the finished picture with its prizes.
+constexpr float kShowPieceFor = 2.5f;
+constexpr float kShowPictureFor = 2.5f;
+// An unlocked item's notice closes by itself after a while, so nobody is held there.
+constexpr float kShowItemFor = 4.0f;
+
+GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
+  return o;
+}
+GameObject& Fill(GameObject& parent, const std::string& name) {
+  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+  o.AddComponent<engine::UIRect>().Stretch();
+  return o;
+}
+engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
+  auto& i = o.AddComponent<engine::Image>();
+  i.sprite = sprite;
+  i.color = color;
+  i.raycastTarget = false;
+  return i;
+}
+engine::Label& Text(GameObject& o, const std::string& text, float size, Color color = kText) {
+  auto& l = o.AddComponent<engine::Label>();
+  l.text = text;
+  l.fontSize = size;
+  l.color = color;
+  return l;
+}
+template <typename T>
+BaseReference<T> Shared(const engine::AssetRegistry& registry, const char* name, T fallback) {
+  using V = std::conditional_t<std::is_same_v<T, bool>, BoolVariable,
+                               std::conditional_t<std::is_same_v<T, int>, IntVariable, FloatVariable>>;
+  if (auto* v = registry.Find<V>(name)) return BaseReference<T>(*v);
+  return BaseReference<T>(fallback);
+}
+
+// The pieces in rows of three over the picture, each named by its gift's piece.
+void BuildPieces(GameObject& box, const VDEvent& event, JigsawReveal& reveal) {
+  const VDGiftCollection* gifts = event.gifts.Get();
+  const int count = gifts ? static_cast<int>(gifts->Count()) : 0;
+  const int rows = (count + kColumns - 1) / kColumns;
+  GameObject& area = Node(box, "Picture", {0.5f, 0.5f}, {0, 60}, {kPiece * kColumns + 20, kPiece * rows + 20});
+  Picture(area, "rounded", kFrame);
+  const float side = std::min(kPiece * kColumns, kPiece * rows) * 0.95f;
+  Picture(Node(area, "Whole", {0.5f, 0.5f}, {0, 0}, {side, side}), event.picture, event.pictureColor);
+  for (int i = 0; i < count; ++i) {
+    const int column = i % kColumns, row = i / kColumns;
+    const Vector2 at{(column - (kColumns - 1) * 0.5f) * kPiece, ((rows - 1) * 0.5f - row) * kPiece};
+    GameObject& piece = Node(area, fmt::format("Piece{}", i + 1), {0.5f, 0.5f}, at, {kPiece - 6, kPiece - 6});
+    auto& cell = piece.AddComponent<JigsawCell>();
+    cell.jigsawImage = &Picture(piece, "rounded", kCover);
+    cell.hiddenColor = kCover;
+    cell.revealedColor = kUncovered;
+    cell.SetSprite((*gifts)[static_cast<size_t>(i)].PuzzlePiece());
+    reveal.pieces.emplace_back(&cell);
+  }
+}
+
+}  // namespace
+
+engine::Prefab JigsawScreen::UnlockNotification() {
+  return {"UnlockNotification", [](GameObject& o) {
+            o.AddComponent<engine::UIRect>().Stretch();
+            o.AddComponent<engine::UINotification>();
+            Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 760});
+            Picture(box, "panel", kPanelColor);
+            Picture(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
+            Picture(Node(box, "Item", {0.5f, 0.5f}, {0, 60}, {200, 200}), "star", kHeart);
+            // The notification writes its title and message into these (children of its own).
+            Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {700, 120}), "UNLOCKED!", 84, kAccent);
+            Text(Node(o, "Message", {0.5f, 0.5f}, {0, -125}, {700, 80}), "", 50);
+            GameObject& ok = Node(box, kUnlockedOkButton, {0.5f, 0}, {0, 110}, {420, 150});
+            auto& image = ok.AddComponent<engine::Image>();
+            image.sprite = "button";
+            image.color = kGo;
+            Text(Node(ok, "Caption", {0.5f, 0.5f}, {0, 0}, {380, 150}), "OK", 60);
+            ok.AddComponent<engine::Button>();
+          }};
+}
+
+JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const engine::AssetRegistry& registry) {
+  JigsawScreen s;
+  if (!event || !event->gifts) return s;
+  GameObject& o = Fill(root.gameObject(), kPanel);
+  o.SetActive(false);
+  s.panel = &o.AddComponent<engine::UIElement>();
+  s.panel->category = "Screens";
+  Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 20}, {940, 1300});
+  Picture(box, "panel", kPanelColor);
+  GameObject& gift = Node(box, "Present", {0.5f, 1}, {0, 20}, {200, 200});
+  Picture(gift, "gift", kHeart);
+  s.present = &gift.AddComponent<JigsawPresentRepresentation>();
+  Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {880, 110}), "VALENTINE'S PUZZLE", 74);
+  Text(Node(box, "Subtitle", {0.5f, 1}, {0, -250}, {880, 60}), "A new piece for your hearts!", 42, {1, 1, 1, 0.7f});
+
+  auto& reveal = box.AddComponent<JigsawReveal>();
+  reveal.gifts = event->gifts;
+  reveal.currentGiftIndex = event->currentGiftIndex;
+  reveal.unlocks = event->unlocks;
+  reveal.unlockNotificationPrefab = UnlockNotification();
+  reveal.unlockNotificationSeconds = kShowItemFor;
+  if (auto* start = registry.Find<UDateTimeVariable>("VdEventStartDate"))
+    reveal.eventStartDate = BaseReference<UDateTime>(*start);
+  BuildPieces(box, *event, reveal);
+  s.reveal = &reveal;
+
+  GameObject& left = Node(box, "PiecesLeft", {0.5f, 0}, {0, 370}, {880, 70});
+  engine::Label& count = Text(Node(left, "PiecesRemaining", {0.5f, 0.5f}, {-170, 0}, {120, 70}), "0", 52, kAccent);
+  count.alignment = engine::TextAlignment::Right;
+  Text(Node(left, "Caption", {0.5f, 0.5f}, {90, 0}, {400, 70}), "pieces left", 44);
+  reveal.jigsawPiecesRemainingText = &count;
+
+  GameObject& complete = Node(box, "Complete", {0.5f, 0}, {0, 340}, {880, 130});
+  complete.SetActive(false);
+  Picture(complete, "rounded", {0, 0, 0, 0.35f});
+  Text(Node(complete, "Title", {0.5f, 1}, {0, -5}, {860, 70}), "UNLOCKED!", 56, kAccent);
+  s.unlockedLabel = &Text(Node(complete, "UnlockedItems", {0.5f, 0}, {0, 5}, {860, 60}), "", 40);
+
+  GameObject& go = Node(box, kContinueButton, {0.5f, 0}, {0, 140}, {520, 170});
+  auto& goImage = go.AddComponent<engine::Image>();
+  goImage.sprite = "button";
+  goImage.color = kGo;
+  Text(Node(go, "Caption", {0.5f, 0.5f}, {0, 0}, {440, 170}), "CONTINUE", 60);
+  go.AddComponent<engine::Button>();
+
+  GameObject& timer = o.scene().CreateObject(kCloseTimer, &o.transform());
+  timer.SetActive(false);
+  s.closeTimer = &timer.AddComponent<DelayCall>();
+  s.closeTimer->delay = BaseReference<float>(kShowPieceFor);
+  engine::Ref<GameObject> timerObject(&timer);
+  engine::Ref<DelayCall> closing(s.closeTimer);
+  auto startTimer = [timerObject, closing](float seconds) {
+    if (!timerObject || !closing) return;
+    closing->delay = BaseReference<float>(seconds);
+    timerObject->SetActive(false);
+    timerObject->SetActive(true);
+  };
+  s.closeTimer->onExecute.Add(timer, [timerObject] { timerObject->SetActive(false); });
+  engine::Ref<JigsawReveal> self(&reveal);
+
+  // A piece revealed: the panel stays a moment; the finished picture shows what it unlocked.
+  engine::Ref<GameObject> left_(&left), complete_(&complete);
+  engine::Ref<JigsawPresentRepresentation> present(s.present);
+  engine::Ref<engine::Label> names(s.unlockedLabel);
+  reveal.onRevealComplete.Add(box, [self, startTimer, present] {
+    if (present) present->IsOpened();
+    // The last piece waits for its prizes to be announced instead.
+    const VDGiftCollection* all = self ? self->gifts.Get() : nullptr;
+    if (all && self->currentGiftIndex.Value() < static_cast<int>(all->Count())) startTimer(kShowPieceFor);
+  });
+  s.present->openAnimationFinished.Add(gift, [present] {
+    if (present) engine::Tweens::PunchScale(present->transform(), engine::Vector3(0.25f), 0.4f, 8, 1.0f);
+  });
+  reveal.onPuzzleComplete.Add(box, [self, left_, complete_] {
+    if (left_) left_->SetActive(false);
+    if (complete_) complete_->SetActive(true);
+    if (!self) return;
+    if (engine::Tweens::Manager()) {
+      engine::Tweens::PunchScale(self->transform(), engine::Vector3(0.08f), 0.6f, 6, 1.0f).OnComplete([self] {
+        if (self) self->PuzzleCompletedAnimationCompleted();
+      });
+    } else {
+      self->PuzzleCompletedAnimationCompleted();
+    }
+  });
+  reveal.onRewardsGranted.Add(box, [self, names, startTimer] {
+    if (!self || !names) return;
+    std::vector<std::string> titles;
+    for (const engine::Ref<ShopItemCollection>& ref : self->unlocks)
+      if (const ShopItemCollection* items = ref.Get())
+        for (const std::string& key : items->shopItemKeys) titles.push_back(JigsawReveal::ItemTitle(key));
+    names->text = fmt::format("{}", fmt::join(titles, ", "));
+    startTimer(kShowPictureFor);
+  });
+  // Closing leaves the next showing with the count of pieces, not this one's prizes.
+  auto reset = [left_, complete_] {
+    if (left_) left_->SetActive(true);
+    if (complete_) complete_->SetActive(false);
+  };
+  s.closeTimer->onExecute.Add(timer, reset);
+  go.GetComponent<engine::Button>()->onClick.Add(reset);
+  return s;
+}
+
+void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegistry& registry) {
+  engine::UIElement* menu = root.FindElement("MainMenu");
+  if (!menu) return;
+  // Under the daily gift's countdown, clear of the key balance on the right.
+  GameObject& holder = Node(menu->gameObject(), "VDEventBadge", {0.5f, 1}, {-20, -210}, {420, 80});
+  GameObject& body = Fill(holder, "Body");
+  Picture(body, "rounded", {0.55f, 0.1f, 0.3f, 0.45f});
+  Picture(Node(body, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "heart", kHeart);
+  auto& badge = holder.AddComponent<VDEventBadge>();
+  badge.label = &Text(Node(body, "Text", {0.5f, 0.5f}, {30, 0}, {350, 80}), "", 30);
+  badge.body = &body;
+  badge.eventActive = Shared<bool>(registry, "VdEventHasBeenActivated", false);
+  badge.daysRemaining = Shared<int>(registry, "VdEventDaysRemaining", 0);
+  badge.hearts = Shared<float>(registry, "HeartsBalance", 0.0f);
+  badge.giftPrice = Shared<float>(registry, "VdCurrentGiftPrice", 0.0f);
+  body.SetActive(false);
+}
+
+}  // namespace Orvn

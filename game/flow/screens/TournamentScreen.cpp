@@ -1,0 +1,112 @@
+#include "game/flow/screens/TournamentScreen.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "game/flow/screens/ScreenLayouts.h"
+
+namespace Orvn {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+const Color kPanelColor{0.13f, 0.16f, 0.30f, 0.96f};
+const Color kShade{0.02f, 0.03f, 0.08f, 0.55f};
+const Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
+const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kRowHeight = 62.0f;
+
+GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
+  return o;
+}
+engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
+  auto& i = o.AddComponent<engine::Image>();
+  i.sprite = sprite;
+  i.color = color;
+  i.raycastTarget = false;
+  return i;
+}
+engine::Label& Text(GameObject& o, const std::string& text, float size,
+                    engine::TextAlignment align = engine::TextAlignment::Center, Color color = kText) {
+  auto& l = o.AddComponent<engine::Label>();
+  l.text = text;
+  l.fontSize = size;
+  l.color = color;
+  l.alignment = align;
+  return l;
+}
+engine::Button& Button(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
+                       const std::string& icon, Color color) {
+  GameObject& o = Node(parent, name, anchor, pos, size);
+  o.AddComponent<engine::Image>().sprite = "button";
+  o.GetComponent<engine::Image>()->color = color;
+  Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size.y * 0.55f, size.y * 0.55f}), icon, kText);
+  return o.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
+  TournamentScreen s;
+  GameObject& o = root.gameObject().scene().CreateObject(kPanel, &root.gameObject().transform());
+  o.AddComponent<engine::UIRect>().Stretch();
+  o.SetActive(false);
+  s.panel = &o.AddComponent<engine::UIElement>();
+  s.panel->category = ScreenNames::kCategory;
+  GameObject& shade = root.gameObject().scene().CreateObject("Shade", &o.transform());
+  shade.AddComponent<engine::UIRect>().Stretch();
+  Picture(shade, {}, kShade).raycastTarget = true;
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {960, 1400});
+  Picture(box, "panel", kPanelColor);
+  Picture(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
+  Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY TOURNAMENT", 70);
+  auto& board = o.AddComponent<TournamentBoard>();
+  board.timeLeft = &Text(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
+                         engine::TextAlignment::Center, {1, 1, 1, 0.75f});
+  board.tierLabel = &Text(Node(box, "TournamentYourTier", {0.5f, 1}, {0, -310}, {900, 60}), "", 40,
+                          engine::TextAlignment::Center, kAccent);
+  GameObject& list = Node(box, "Leaderboard", {0.5f, 1}, {0, -360 - kRows * kRowHeight / 2}, {880, kRows * kRowHeight});
+  s.view = &list.AddComponent<TournamentPlayersView>();
+  board.view = s.view;
+  for (int i = 0; i < kRows; ++i) {
+    GameObject& r = Node(list, "TournamentRow" + std::to_string(i), {0.5f, 1}, {0, -kRowHeight * (i + 0.5f)}, {880, kRowHeight - 6});
+    TournamentBoard::Row row;
+    row.object = &r;
+    row.background = &Picture(r, "rounded", {1, 1, 1, 0.1f});
+    row.icon = &Picture(Node(r, "TournamentIcon" + std::to_string(i), {0, 0.5f}, {40, 0}, {48, 48}), "trophy", kText);
+    row.rank = &Text(Node(r, "TournamentRank" + std::to_string(i), {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, engine::TextAlignment::Left);
+    row.name = &Text(Node(r, "TournamentName" + std::to_string(i), {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, engine::TextAlignment::Left);
+    row.score = &Text(Node(r, "TournamentScore" + std::to_string(i), {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, engine::TextAlignment::Right);
+    board.rows.push_back(row);
+  }
+  s.board = &board;
+  engine::Ref<engine::UIRoot> r(&root);
+  Button(box, kCloseButton, {1, 1}, {-70, -70}, {110, 110}, "close", {0.85f, 0.3f, 0.3f, 1})
+      .onClick.Add([r] {
+        if (engine::UIRoot* ui = r.Get()) ui->HideElement(kPanel, ScreenNames::kCategory);
+      });
+  return s;
+}
+
+TournamentUnlockGate* TournamentScreen::BuildMenuButton(engine::UIRoot& root) {
+  engine::UIElement* menu = root.FindElement(ScreenNames::kMainMenu);
+  if (!menu) return nullptr;
+  engine::Ref<engine::UIRoot> r(&root);
+  // The lowest of the round buttons down the menu's left (the prize rooms' and the shop's column).
+  engine::Button& button = Button(menu->gameObject(), kMenuButton, {0, 1}, {130, -1340}, {170, 170}, "trophy",
+                                  {0.95f, 0.35f, 0.35f, 1});
+  button.onClick.Add([r] {
+    if (engine::UIRoot* ui = r.Get()) ui->ShowElement(kPanel, ScreenNames::kCategory);
+  });
+  auto& gate = menu->gameObject().AddComponent<TournamentUnlockGate>();
+  gate.button = &button.gameObject();
+  return &gate;
+}
+
+}  // namespace Orvn

@@ -1,0 +1,27 @@
+#pragma once
+// The tournament panel: the time left, the player's tier, and the leaderboard rows around
+// the player with each tier's header (icon and colour). Panel "Tournament" of category
+// "Screens"; opened by the menu's "TournamentButton", closed by "CloseTournamentButton".
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIRoot.h"
+#include "game/flow/screens/TournamentBoard.h"
+#include "game/flow/screens/TournamentUnlockGate.h"
+
+namespace Orvn {
+
+struct TournamentScreen {
+  static constexpr const char* kPanel = "Tournament";
+  static constexpr const char* kMenuButton = "TournamentButton";
+  static constexpr const char* kCloseButton = "CloseTournamentButton";
+  static constexpr int kRows = 12;
+
+  engine::UIElement* panel = nullptr;
+  TournamentBoard* board = nullptr;
+  TournamentPlayersView* view = nullptr;
+
+  static TournamentScreen Build(engine::UIRoot& root);
+  // The menu's button that opens the panel, behind its unlock gate; none without a menu.
+  static TournamentUnlockGate* BuildMenuButton(engine::UIRoot& root);
+};
+
+}  // namespace Orvn
