@@ -76,19 +76,7 @@ engine::flow::TaskRegistry& Tasks() {
   static bool registered = false;
   auto& tasks = engine::flow::TaskRegistry::Default();
   if (!registered) {
-    RegisterGeneralTasks(tasks);
-    RegisterScreenTasks(tasks);
-    RegisterHeroTasks(tasks);
-    RegisterHeroCoreTasks(tasks);
-    RegisterAdTasks(tasks);
-    RegisterAnalyticsTasks(tasks);
-    RegisterLevelTasks(tasks);
-    RegisterRewardTasks(tasks);
-    RegisterMetaTasks(tasks);
-    RegisterMultiplyCurrencyTasks(tasks);
-    RegisterReviewTasks(tasks);
-    RegisterUnlockTasks(tasks);
-    RegisterStoreTasks(tasks);
+    GameBootstrap::RegisterFlowTasks(tasks);
     registered = true;
   }
   return tasks;
@@ -104,6 +92,33 @@ void CheckShopLooks(const engine::ItemDataTables& tables, const engine::AssetReg
 }
 
 }  // namespace
+
+void GameBootstrap::RegisterAssetKinds(engine::AssetRegistry& registry) {
+  RegisterSharedStateKinds(registry);
+  RegisterEconomyKinds(registry);
+  RegisterThemeKinds(registry);
+  RegisterLevelKinds(registry);
+  RegisterSettingsKinds(registry);
+  RegisterHeroKinds(registry);
+  RegisterShopKinds(registry);
+  RegisterMetaKinds(registry);
+}
+
+void GameBootstrap::RegisterFlowTasks(engine::flow::TaskRegistry& tasks) {
+  RegisterGeneralTasks(tasks);
+  RegisterScreenTasks(tasks);
+  RegisterHeroTasks(tasks);
+  RegisterHeroCoreTasks(tasks);
+  RegisterAdTasks(tasks);
+  RegisterAnalyticsTasks(tasks);
+  RegisterLevelTasks(tasks);
+  RegisterRewardTasks(tasks);
+  RegisterMetaTasks(tasks);
+  RegisterMultiplyCurrencyTasks(tasks);
+  RegisterReviewTasks(tasks);
+  RegisterUnlockTasks(tasks);
+  RegisterStoreTasks(tasks);
+}
 
 GameBootstrap::GameBootstrap(BootOptions options)
     : options_(Resolved(std::move(options))),
@@ -121,14 +136,7 @@ GameBootstrap::GameBootstrap(BootOptions options)
   ItemDataFields::SetCurrent(itemFields_.get());
   engine::flow::TaskRegistry& tasks = Tasks();
 
-  RegisterSharedStateKinds(registry_);
-  RegisterEconomyKinds(registry_);
-  RegisterThemeKinds(registry_);
-  RegisterLevelKinds(registry_);
-  RegisterSettingsKinds(registry_);
-  RegisterHeroKinds(registry_);
-  RegisterShopKinds(registry_);
-  RegisterMetaKinds(registry_);
+  RegisterAssetKinds(registry_);
   registry_.Load(options_.contentDir);
   CheckShopLooks(tables_, registry_);
   engine::AssetRegistry::SetCurrent(&registry_);

@@ -75,6 +75,11 @@ class GameBootstrap {
   GameBootstrap(const GameBootstrap&) = delete;
   GameBootstrap& operator=(const GameBootstrap&) = delete;
 
+  // Every kind of content asset and every flow task the game knows, for tools and tests that
+  // load the content themselves (one list, so none of them falls behind).
+  static void RegisterAssetKinds(engine::AssetRegistry& registry);
+  static void RegisterFlowTasks(engine::flow::TaskRegistry& tasks);
+
   // Opens the splash scene; stepping the runtime takes it from there.
   void Start();
   // What a kill leaves: from now on nothing more reaches the data folder, not even when

@@ -20,31 +20,14 @@
 #include "game/meta/MetaTasks.h"
 #include "game/services/ads/AdTasks.h"
 #include "game/services/analytics/AnalyticsTasks.h"
+#include "game/scenes/GameBootstrap.h"
 #include "game/shop/ShopKinds.h"
 
 namespace Orvn {
 namespace {
-// The kinds and tasks GameBootstrap teaches, the same list.
-void RegisterKinds(engine::AssetRegistry& registry) {
-  RegisterSharedStateKinds(registry);
-  RegisterEconomyKinds(registry);
-  RegisterThemeKinds(registry);
-  RegisterLevelKinds(registry);
-  RegisterSettingsKinds(registry);
-  RegisterHeroKinds(registry);
-  RegisterShopKinds(registry);
-}
-void RegisterTasks(engine::flow::TaskRegistry& tasks) {
-  RegisterGeneralTasks(tasks);
-  RegisterScreenTasks(tasks);
-  RegisterHeroTasks(tasks);
-  RegisterHeroCoreTasks(tasks);
-  RegisterAdTasks(tasks);
-  RegisterAnalyticsTasks(tasks);
-  RegisterLevelTasks(tasks);
-  RegisterRewardTasks(tasks);
-  RegisterMetaTasks(tasks);
-}
+// The kinds and tasks GameBootstrap teaches.
+void RegisterKinds(engine::AssetRegistry& registry) { GameBootstrap::RegisterAssetKinds(registry); }
+void RegisterTasks(engine::flow::TaskRegistry& tasks) { GameBootstrap::RegisterFlowTasks(tasks); }
 }  // namespace
 }  // namespace Orvn
 
