@@ -6,10 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/screens/RowLayout.h"
+#include "game/flow/screens/UiParts.h"
 #include "game/meta/DelayShow.h"
 
 namespace Orvn {
 namespace {
+
+using ui::Node;
+using ui::Fill;
+using ui::Text;
 
 using engine::Color;
 using engine::GameObject;
@@ -26,29 +31,12 @@ const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 // Seconds the paid prizes stay in view.
 constexpr float kShowPrizesFor = 1.5f;
 
-GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
-GameObject& Fill(GameObject& parent, const std::string& name) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Stretch();
-  return o;
-}
 engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
   auto& i = o.AddComponent<engine::Image>();
   i.sprite = sprite;
   i.color = color;
   i.raycastTarget = false;
   return i;
-}
-engine::Label& Text(GameObject& o, const std::string& text, float size, Color color = kText) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  l.color = color;
-  return l;
 }
 // Shows one of a cell's looks and hides it again.
 void Toggles(engine::BoundCallbacks<>& reveal, engine::BoundCallbacks<>& hide, GameObject& look) {

@@ -11,10 +11,15 @@
 #include "engine/ui/UINotification.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/SharedVariables.h"
+#include "game/flow/screens/UiParts.h"
 #include "game/flow/screens/VDEventBadge.h"
 
 namespace Orvn {
 namespace {
+
+using ui::Node;
+using ui::Fill;
+using ui::Text;
 
 using engine::Color;
 using engine::GameObject;
@@ -37,29 +42,12 @@ constexpr float kShowPictureFor = 2.5f;
 // An unlocked item's notice closes by itself after a while, so nobody is held there.
 constexpr float kShowItemFor = 4.0f;
 
-GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
-GameObject& Fill(GameObject& parent, const std::string& name) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Stretch();
-  return o;
-}
 engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
   auto& i = o.AddComponent<engine::Image>();
   i.sprite = sprite;
   i.color = color;
   i.raycastTarget = false;
   return i;
-}
-engine::Label& Text(GameObject& o, const std::string& text, float size, Color color = kText) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  l.color = color;
-  return l;
 }
 template <typename T>
 BaseReference<T> Shared(const engine::AssetRegistry& registry, const char* name, T fallback) {

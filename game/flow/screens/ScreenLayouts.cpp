@@ -14,11 +14,16 @@
 #include "game/flow/GameLanguage.h"
 #include "game/core/TextFormatterInt.h"
 #include "game/economy/offer/MultiplyCurrencyOfferView.h"
+#include "game/flow/screens/UiParts.h"
 #include "game/shop/unlocks/UnlockLayouts.h"
 #include "game/services/store/StoreScreens.h"
 
 namespace Orvn {
 namespace {
+
+using ui::Node;
+using ui::Fill;
+using ui::Text;
 
 using engine::Color;
 using engine::GameObject;
@@ -34,30 +39,11 @@ const Color kSoft{1.0f, 1.0f, 1.0f, 0.18f};
 const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kOffer{0.55f, 0.35f, 0.95f, 1.0f};
 
-GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
-GameObject& Fill(GameObject& parent, const std::string& name) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Stretch();
-  return o;
-}
 engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
   auto& i = o.AddComponent<engine::Image>();
   i.sprite = sprite;
   i.color = color;
   return i;
-}
-engine::Label& Text(GameObject& o, const std::string& text, float size, Color color = kText,
-                    engine::TextAlignment align = engine::TextAlignment::Center) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  l.color = color;
-  l.alignment = align;
-  return l;
 }
 // A label of the term's words in the language's font, both following the language.
 engine::Label& Term(GameObject& o, const std::string& term, float size, Color color = kText,

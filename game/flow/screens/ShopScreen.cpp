@@ -1,5 +1,6 @@
 #include "game/flow/screens/ShopScreen.h"
 
+#include "game/flow/screens/UiParts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,9 @@
 namespace Orvn {
 namespace {
 
+using ui::Node;
+using ui::Text;
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -28,23 +32,11 @@ const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kLocked{0.05f, 0.06f, 0.12f, 0.55f};
 const Color kMark{1.0f, 0.30f, 0.35f, 1.0f};
 
-GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
 engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
   auto& i = o.AddComponent<engine::Image>();
   i.sprite = sprite;
   i.color = color;
   return i;
-}
-engine::Label& Text(GameObject& o, const std::string& text, float size, Color color = kText) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  l.color = color;
-  return l;
 }
 engine::Button& Pressable(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
                           const std::string& sprite, Color color, const std::string& caption, float textSize) {

@@ -1,5 +1,6 @@
 #include "game/flow/screens/TournamentScreen.h"
 
+#include "game/flow/screens/UiParts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,8 @@
 
 namespace Orvn {
 namespace {
+
+using ui::Node;
 
 using engine::Color;
 using engine::GameObject;
@@ -20,11 +23,6 @@ const Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
 const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kRowHeight = 62.0f;
 
-GameObject& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
 engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
   auto& i = o.AddComponent<engine::Image>();
   i.sprite = sprite;
