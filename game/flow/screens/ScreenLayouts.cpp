@@ -272,14 +272,15 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   GameObject& marks = Node(box, "LevelMarks", {0.5f, 1}, {0, -400}, {800, 44});
   marks.AddComponent<RowLayout>().spacing = 8.0f;
   s.completeLevelMarks = &marks.AddComponent<EndOfLevelSegmentedLevelView>();
-  GameObject& display = Node(box, "Multiplier", {0.5f, 0.5f}, {0, 0}, {300, 130});
+  // Below the marks, above the run's gems, which sit above the unlock row: no band overlaps another.
+  GameObject& display = Node(box, "Multiplier", {0.5f, 0.5f}, {0, 60}, {300, 130});
   s.multiplier->background = &Picture(display, "rounded", kAccent);
   s.multiplier->multiplierLabel = &Text(display, "x 1", 74);
   s.multiplier->contentRoot = &display.transform();
   s.multiplier->multiplierGradient =
       engine::Gradient::TwoColors({0.95f, 0.65f, 0.20f, 1}, {0.95f, 0.25f, 0.45f, 1});
   display.SetActive(false);
-  GameObject& gems = Node(box, "RunGems", {0.5f, 0.5f}, {0, -200}, {420, 140});
+  GameObject& gems = Node(box, "RunGems", {0.5f, 0.5f}, {0, -85}, {420, 140});
   Picture(gems, "rounded", {0, 0, 0, 0.3f});
   Picture(Node(gems, "Icon", {0, 0.5f}, {80, 0}, {100, 100}), "gem", kGem);
   s.completeGemLabel = &Text(Node(gems, "Amount", {0.5f, 0.5f}, {50, 0}, {260, 140}), "0", 80);
