@@ -12,7 +12,9 @@
 namespace Orvn {
 namespace {
 
+using ui::Decor;
 using ui::Node;
+using namespace ui::colors;
 using ui::Fill;
 using ui::Text;
 
@@ -20,24 +22,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// The palette of the other screens.
-const Color kPanelColor{0.13f, 0.16f, 0.30f, 0.96f};
-const Color kShade{0.02f, 0.03f, 0.08f, 0.55f};
-const Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
-const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
-const Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
 const Color kTile{1.0f, 1.0f, 1.0f, 0.12f};
-const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 // Seconds the paid prizes stay in view.
 constexpr float kShowPrizesFor = 1.5f;
 
-engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
-  auto& i = o.AddComponent<engine::Image>();
-  i.sprite = sprite;
-  i.color = color;
-  i.raycastTarget = false;
-  return i;
-}
 // Shows one of a cell's looks and hides it again.
 void Toggles(engine::BoundCallbacks<>& reveal, engine::BoundCallbacks<>& hide, GameObject& look) {
   engine::Ref<GameObject> target(&look);
@@ -50,13 +38,13 @@ void Toggles(engine::BoundCallbacks<>& reveal, engine::BoundCallbacks<>& hide, G
 engine::Prefab DailyRewardScreen::RewardCellTemplate() {
   return {"RewardCell", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {190, 260});
-            Picture(o, "rounded", kTile);
+            Decor(o, "rounded", kTile);
             GameObject& currency = Node(o, "Currency", {0.5f, 0.5f}, {0, 30}, {120, 120});
-            engine::Image& currencyIcon = Picture(currency, "gem", kGem);
+            engine::Image& currencyIcon = Decor(currency, "gem", kGem);
             GameObject& cosmetic = Node(o, "Cosmetic", {0.5f, 0.5f}, {0, 30}, {130, 130});
-            engine::Image& itemIcon = Picture(cosmetic, "skate", kAccent);
+            engine::Image& itemIcon = Decor(cosmetic, "skate", kAccent);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 30}, {130, 130});
-            engine::Image& boxIcon = Picture(box, "gift", {0.95f, 0.45f, 0.65f, 1});
+            engine::Image& boxIcon = Decor(box, "gift", {0.95f, 0.45f, 0.65f, 1});
             engine::Label& amount = Text(Node(o, "Amount", {0.5f, 0}, {0, 50}, {180, 70}), "0", 46);
             auto& cell = o.AddComponent<RewardCell>();
             cell.shopItemIcon = &itemIcon;
@@ -81,8 +69,8 @@ DailyRewardCountdown* DailyRewardScreen::BuildMenuCountdown(engine::UIRoot& root
   if (!menu) return nullptr;
   // Between the settings gear and the gem balance.
   GameObject& badge = Node(menu->gameObject(), "DailyRewardCountdown", {0.5f, 1}, {-20, -110}, {400, 90});
-  Picture(badge, "rounded", {0, 0, 0, 0.35f});
-  Picture(Node(badge, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "gift", kAccent);
+  Decor(badge, "rounded", {0, 0, 0, 0.35f});
+  Decor(Node(badge, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "gift", kAccent);
   auto& countdown = badge.AddComponent<DailyRewardCountdown>();
   countdown.label = &Text(Node(badge, "Text", {0.5f, 0.5f}, {30, 0}, {330, 90}), "", 30);
   return &countdown;
@@ -95,10 +83,10 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
   // The shade takes the taps meant for the menu beneath.
-  Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
-  Picture(box, "panel", kPanelColor);
-  Picture(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);
+  Decor(box, "panel", ui::colors::kPanel);
+  Decor(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);
   Text(Node(box, "Title", {0.5f, 1}, {0, -190}, {860, 120}), "DAILY REWARD", 84);
   Text(Node(box, "Subtitle", {0.5f, 1}, {0, -280}, {860, 70}), "Come back tomorrow for more!", 44, {1, 1, 1, 0.7f});
   GameObject& row = Node(box, "Rewards", {0.5f, 0.5f}, {0, -40}, {860, 260});
@@ -107,8 +95,8 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   s.rewards->cellPrefab = RewardCellTemplate();
 
   GameObject& balance = Node(o, "GemBalance", {1, 1}, {-190, -110}, {300, 100});
-  Picture(balance, "rounded", {0, 0, 0, 0.35f});
-  Picture(Node(balance, "Icon", {0, 0.5f}, {55, 0}, {80, 80}), "gem", kGem);
+  Decor(balance, "rounded", {0, 0, 0, 0.35f});
+  Decor(Node(balance, "Icon", {0, 0.5f}, {55, 0}, {80, 80}), "gem", kGem);
   s.gemLabel = &Text(Node(balance, "Amount", {0.5f, 0.5f}, {35, 0}, {200, 100}), "0", 56);
   s.gemLabel->alignment = engine::TextAlignment::Right;
 
@@ -116,7 +104,7 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   auto& claimImage = claim.AddComponent<engine::Image>();
   claimImage.sprite = "button";
   claimImage.color = kGo;
-  Picture(Node(claim, "Icon", {0, 0.5f}, {100, 0}, {90, 90}), "check", kText);
+  Decor(Node(claim, "Icon", {0, 0.5f}, {100, 0}, {90, 90}), "check", kText);
   Text(Node(claim, "Caption", {0.5f, 0.5f}, {50, 0}, {360, 170}), "CLAIM", 60);
   claim.AddComponent<engine::Button>();
   s.granter = &o.AddComponent<RewardCollectionGranter>();

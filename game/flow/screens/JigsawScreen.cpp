@@ -17,7 +17,9 @@
 namespace Orvn {
 namespace {
 
+using ui::Decor;
 using ui::Node;
+using namespace ui::colors;
 using ui::Fill;
 using ui::Text;
 
@@ -26,14 +28,10 @@ using engine::GameObject;
 using engine::Vector2;
 
 const Color kPanelColor{0.30f, 0.12f, 0.30f, 0.97f};
-const Color kShade{0.02f, 0.03f, 0.08f, 0.55f};
 const Color kCover{0.52f, 0.22f, 0.58f, 1.0f};
 const Color kUncovered{0.52f, 0.22f, 0.58f, 0.0f};
 const Color kFrame{1.0f, 1.0f, 1.0f, 0.10f};
 const Color kHeart{1.0f, 0.36f, 0.45f, 1.0f};
-const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
-const Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
-const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kColumns = 3;
 constexpr float kPiece = 230.0f;
 // Seconds the new piece stays in view, and the finished picture with its prizes.
@@ -42,13 +40,6 @@ constexpr float kShowPictureFor = 2.5f;
 // An unlocked item's notice closes by itself after a while, so nobody is held there.
 constexpr float kShowItemFor = 4.0f;
 
-engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
-  auto& i = o.AddComponent<engine::Image>();
-  i.sprite = sprite;
-  i.color = color;
-  i.raycastTarget = false;
-  return i;
-}
 template <typename T>
 BaseReference<T> Shared(const engine::AssetRegistry& registry, const char* name, T fallback) {
   using V = std::conditional_t<std::is_same_v<T, bool>, BoolVariable,
@@ -63,15 +54,15 @@ void BuildPieces(GameObject& box, const VDEvent& event, JigsawReveal& reveal) {
   const int count = gifts ? static_cast<int>(gifts->Count()) : 0;
   const int rows = (count + kColumns - 1) / kColumns;
   GameObject& area = Node(box, "Picture", {0.5f, 0.5f}, {0, 60}, {kPiece * kColumns + 20, kPiece * rows + 20});
-  Picture(area, "rounded", kFrame);
+  Decor(area, "rounded", kFrame);
   const float side = std::min(kPiece * kColumns, kPiece * rows) * 0.95f;
-  Picture(Node(area, "Whole", {0.5f, 0.5f}, {0, 0}, {side, side}), event.picture, event.pictureColor);
+  Decor(Node(area, "Whole", {0.5f, 0.5f}, {0, 0}, {side, side}), event.picture, event.pictureColor);
   for (int i = 0; i < count; ++i) {
     const int column = i % kColumns, row = i / kColumns;
     const Vector2 at{(column - (kColumns - 1) * 0.5f) * kPiece, ((rows - 1) * 0.5f - row) * kPiece};
     GameObject& piece = Node(area, fmt::format("Piece{}", i + 1), {0.5f, 0.5f}, at, {kPiece - 6, kPiece - 6});
     auto& cell = piece.AddComponent<JigsawCell>();
-    cell.jigsawImage = &Picture(piece, "rounded", kCover);
+    cell.jigsawImage = &Decor(piece, "rounded", kCover);
     cell.hiddenColor = kCover;
     cell.revealedColor = kUncovered;
     cell.SetSprite((*gifts)[static_cast<size_t>(i)].PuzzlePiece());
@@ -85,11 +76,11 @@ engine::Prefab JigsawScreen::UnlockNotification() {
   return {"UnlockNotification", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
             o.AddComponent<engine::UINotification>();
-            Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 760});
-            Picture(box, "panel", kPanelColor);
-            Picture(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
-            Picture(Node(box, "Item", {0.5f, 0.5f}, {0, 60}, {200, 200}), "star", kHeart);
+            Decor(box, "panel", kPanelColor);
+            Decor(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
+            Decor(Node(box, "Item", {0.5f, 0.5f}, {0, 60}, {200, 200}), "star", kHeart);
             // The notification writes its title and message into these (children of its own).
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {700, 120}), "UNLOCKED!", 84, kAccent);
             Text(Node(o, "Message", {0.5f, 0.5f}, {0, -125}, {700, 80}), "", 50);
@@ -109,11 +100,11 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   o.SetActive(false);
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
-  Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 20}, {940, 1300});
-  Picture(box, "panel", kPanelColor);
+  Decor(box, "panel", kPanelColor);
   GameObject& gift = Node(box, "Present", {0.5f, 1}, {0, 20}, {200, 200});
-  Picture(gift, "gift", kHeart);
+  Decor(gift, "gift", kHeart);
   s.present = &gift.AddComponent<JigsawPresentRepresentation>();
   Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {880, 110}), "VALENTINE'S PUZZLE", 74);
   Text(Node(box, "Subtitle", {0.5f, 1}, {0, -250}, {880, 60}), "A new piece for your hearts!", 42, {1, 1, 1, 0.7f});
@@ -137,7 +128,7 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
 
   GameObject& complete = Node(box, "Complete", {0.5f, 0}, {0, 340}, {880, 130});
   complete.SetActive(false);
-  Picture(complete, "rounded", {0, 0, 0, 0.35f});
+  Decor(complete, "rounded", {0, 0, 0, 0.35f});
   Text(Node(complete, "Title", {0.5f, 1}, {0, -5}, {860, 70}), "UNLOCKED!", 56, kAccent);
   s.unlockedLabel = &Text(Node(complete, "UnlockedItems", {0.5f, 0}, {0, 5}, {860, 60}), "", 40);
 
@@ -213,8 +204,8 @@ void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegis
   // Under the daily gift's countdown, clear of the key balance on the right.
   GameObject& holder = Node(menu->gameObject(), "VDEventBadge", {0.5f, 1}, {-20, -210}, {420, 80});
   GameObject& body = Fill(holder, "Body");
-  Picture(body, "rounded", {0.55f, 0.1f, 0.3f, 0.45f});
-  Picture(Node(body, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "heart", kHeart);
+  Decor(body, "rounded", {0.55f, 0.1f, 0.3f, 0.45f});
+  Decor(Node(body, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "heart", kHeart);
   auto& badge = holder.AddComponent<VDEventBadge>();
   badge.label = &Text(Node(body, "Text", {0.5f, 0.5f}, {30, 0}, {350, 80}), "", 30);
   badge.body = &body;

@@ -22,6 +22,7 @@ namespace Orvn {
 namespace {
 
 using ui::Node;
+using namespace ui::colors;
 using ui::Fill;
 using ui::Text;
 
@@ -29,14 +30,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// One palette keeps the screens of a piece: deep blue panels, warm accents.
-const Color kPanel{0.13f, 0.16f, 0.30f, 0.96f};
-const Color kShade{0.02f, 0.03f, 0.08f, 0.55f};
-const Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
-const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
-const Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
-const Color kSoft{1.0f, 1.0f, 1.0f, 0.18f};
-const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kOffer{0.55f, 0.35f, 0.95f, 1.0f};
 
 engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {

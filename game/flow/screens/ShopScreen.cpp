@@ -17,18 +17,14 @@ namespace Orvn {
 namespace {
 
 using ui::Node;
+using namespace ui::colors;
 using ui::Text;
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-const Color kPanel{0.13f, 0.16f, 0.30f, 0.96f};
-const Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
-const Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
 const Color kEmerald{0.30f, 0.92f, 0.55f, 1.0f};
-const Color kSoft{1.0f, 1.0f, 1.0f, 0.18f};
-const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kLocked{0.05f, 0.06f, 0.12f, 0.55f};
 const Color kMark{1.0f, 0.30f, 0.35f, 1.0f};
 

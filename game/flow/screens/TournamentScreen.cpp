@@ -11,25 +11,16 @@
 namespace Orvn {
 namespace {
 
+using ui::Decor;
 using ui::Node;
+using namespace ui::colors;
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-const Color kPanelColor{0.13f, 0.16f, 0.30f, 0.96f};
-const Color kShade{0.02f, 0.03f, 0.08f, 0.55f};
-const Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
-const Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kRowHeight = 62.0f;
 
-engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
-  auto& i = o.AddComponent<engine::Image>();
-  i.sprite = sprite;
-  i.color = color;
-  i.raycastTarget = false;
-  return i;
-}
 engine::Label& Text(GameObject& o, const std::string& text, float size,
                     engine::TextAlignment align = engine::TextAlignment::Center, Color color = kText) {
   auto& l = o.AddComponent<engine::Label>();
@@ -44,7 +35,7 @@ engine::Button& Button(GameObject& parent, const std::string& name, Vector2 anch
   GameObject& o = Node(parent, name, anchor, pos, size);
   o.AddComponent<engine::Image>().sprite = "button";
   o.GetComponent<engine::Image>()->color = color;
-  Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size.y * 0.55f, size.y * 0.55f}), icon, kText);
+  Decor(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size.y * 0.55f, size.y * 0.55f}), icon, kText);
   return o.AddComponent<engine::Button>();
 }
 
@@ -59,10 +50,10 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   s.panel->category = ScreenNames::kCategory;
   GameObject& shade = root.gameObject().scene().CreateObject("Shade", &o.transform());
   shade.AddComponent<engine::UIRect>().Stretch();
-  Picture(shade, {}, kShade).raycastTarget = true;
+  Decor(shade, {}, kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {960, 1400});
-  Picture(box, "panel", kPanelColor);
-  Picture(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
+  Decor(box, "panel", ui::colors::kPanel);
+  Decor(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
   Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY TOURNAMENT", 70);
   auto& board = o.AddComponent<TournamentBoard>();
   board.timeLeft = &Text(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
@@ -76,8 +67,8 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
     GameObject& r = Node(list, "TournamentRow" + std::to_string(i), {0.5f, 1}, {0, -kRowHeight * (i + 0.5f)}, {880, kRowHeight - 6});
     TournamentBoard::Row row;
     row.object = &r;
-    row.background = &Picture(r, "rounded", {1, 1, 1, 0.1f});
-    row.icon = &Picture(Node(r, "TournamentIcon" + std::to_string(i), {0, 0.5f}, {40, 0}, {48, 48}), "trophy", kText);
+    row.background = &Decor(r, "rounded", {1, 1, 1, 0.1f});
+    row.icon = &Decor(Node(r, "TournamentIcon" + std::to_string(i), {0, 0.5f}, {40, 0}, {48, 48}), "trophy", kText);
     row.rank = &Text(Node(r, "TournamentRank" + std::to_string(i), {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, engine::TextAlignment::Left);
     row.name = &Text(Node(r, "TournamentName" + std::to_string(i), {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, engine::TextAlignment::Left);
     row.score = &Text(Node(r, "TournamentScore" + std::to_string(i), {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, engine::TextAlignment::Right);

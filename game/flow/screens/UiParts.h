@@ -1,14 +1,35 @@
 #pragma once
-// The small pieces every screen is built from: a placed node, a node that fills its parent,
-// and a label. The screens' layout files share them instead of each keeping a copy.
+// The small pieces every screen is built from: the shared palette, a placed node, a node
+// that fills its parent, a picture that takes no taps, and a label. The screens' layout files share them instead of each keeping a copy.
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRect.h"
 
 namespace Orvn::ui {
+
+// The palette every screen shares: deep blue panels, warm accents.
+namespace colors {
+inline const engine::Color kPanel{0.13f, 0.16f, 0.30f, 0.96f};
+inline const engine::Color kShade{0.02f, 0.03f, 0.08f, 0.55f};
+inline const engine::Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
+inline const engine::Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
+inline const engine::Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
+inline const engine::Color kSoft{1.0f, 1.0f, 1.0f, 0.18f};
+inline const engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+}  // namespace colors
+
+// A picture that only shows: taps go through it to what lies under.
+inline engine::Image& Decor(engine::GameObject& o, const std::string& sprite, engine::Color color) {
+  auto& i = o.AddComponent<engine::Image>();
+  i.sprite = sprite;
+  i.color = color;
+  i.raycastTarget = false;
+  return i;
+}
 
 // A child of `parent` placed by anchor, position and size.
 inline engine::GameObject& Node(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
