@@ -1,5 +1,8 @@
 #include "game/flow/screens/PrizeRooms.h"
 
+#include <functional>
+#include <utility>
+
 #include "game/economy/CurrencyAccountView.h"
 #include "game/economy/CurrencyAccountViewAdder.h"
 #include "game/flow/GameSettings.h"
@@ -26,6 +29,18 @@ void ShowBalance(engine::Label* label, CurrencyAccount* account, CurrencyAccount
   adder.currencyAccountView = &view;
 }
 
+// A menu button that opens a room, with a mark shown while something waits there.
+void MenuEntry(engine::UIRoot& root, const char* name, const char* icon, const char* text, int slot,
+               std::function<void()> open, std::function<bool()> waiting) {
+  engine::GameObject* mark = nullptr;
+  engine::Button* button = PrizeLayout::MenuButton(root, name, icon, text, slot, &mark);
+  if (!button) return;
+  button->onClick.Add(std::move(open));
+  auto& marker = button->gameObject().AddComponent<MenuMark>();
+  marker.mark = mark;
+  marker.test = std::move(waiting);
+}
+
 void BuildChestRoom(engine::UIRoot& root, engine::AssetRegistry& registry) {
   ChestRoomScreen room = ChestRoomScreen::Build(root);
   auto* keys = registry.Find<CurrencyAccount>("KeysAccount");
@@ -40,17 +55,14 @@ void BuildChestRoom(engine::UIRoot& root, engine::AssetRegistry& registry) {
   }
   ShowBalance(room.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
   ShowBalance(room.keysLabel, keys, views);
-  engine::GameObject* mark = nullptr;
-  engine::Button* button = PrizeLayout::MenuButton(root, "ChestRoomButton", "chest", "CHESTS", 0, &mark);
-  if (!button) return;
   engine::Ref<ChestRoomController> controller(&c);
-  button->onClick.Add([controller] {
-    if (ChestRoomController* r = controller.Get()) r->ShowChestRoom();
-  });
-  auto& marker = button->gameObject().AddComponent<MenuMark>();
-  marker.mark = mark;
   engine::Ref<CurrencyAccount> account(keys);
-  marker.test = [account] { return account && account->TestWithdrawal(1); };
+  MenuEntry(
+      root, "ChestRoomButton", "chest", "CHESTS", 0,
+      [controller] {
+        if (ChestRoomController* r = controller.Get()) r->ShowChestRoom();
+      },
+      [account] { return account && account->TestWithdrawal(1); });
 }
 
 template <typename T, typename V>
@@ -69,16 +81,13 @@ void BuildWheel(engine::UIRoot& root, engine::AssetRegistry& registry) {
   wheel.globalSpinCount = Ref<int, IntVariable>(registry, "GlobalSpinCount", 0);
   wheel.currentLevel = Ref<int, IntVariable>(registry, "CurrentLevel", 1);
   ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
-  engine::GameObject* mark = nullptr;
-  engine::Button* button = PrizeLayout::MenuButton(root, "WheelButton", "star", "WHEEL", 1, &mark);
-  if (!button) return;
   engine::Ref<WheelOfFortuneView> view(&wheel);
-  button->onClick.Add([view] {
-    if (WheelOfFortuneView* v = view.Get()) v->Show({});
-  });
-  auto& marker = button->gameObject().AddComponent<MenuMark>();
-  marker.mark = mark;
-  marker.test = [view] { return view && view->IsFreeSpin(); };  // the free spin waits
+  MenuEntry(
+      root, "WheelButton", "star", "WHEEL", 1,
+      [view] {
+        if (WheelOfFortuneView* v = view.Get()) v->Show({});
+      },
+      [view] { return view && view->IsFreeSpin(); });  // the free spin waits
 }
 
 void BuildGiftOffer(engine::UIRoot& root, engine::AssetRegistry& registry) {
@@ -93,16 +102,13 @@ void BuildGiftOffer(engine::UIRoot& root, engine::AssetRegistry& registry) {
   offer.gemsGiftEnabled = Ref<bool, BoolVariable>(registry, "GemsGiftEnabled", false);
   for (ShopItemPage* page : registry.FindAll<ShopItemPage>()) offer.unlockablePages.emplace_back(page);
   ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
-  engine::GameObject* mark = nullptr;
-  engine::Button* button = PrizeLayout::MenuButton(root, "GiftButton", "gift", "GIFT", 3, &mark);
-  if (!button) return;
   engine::Ref<GiftOfferView> view(&offer);
-  button->onClick.Add([view] {
-    if (GiftOfferView* v = view.Get()) v->Show({});
-  });
-  auto& marker = button->gameObject().AddComponent<MenuMark>();
-  marker.mark = mark;
-  marker.test = [] { return true; };  // a gift is always on offer
+  MenuEntry(
+      root, "GiftButton", "gift", "GIFT", 3,
+      [view] {
+        if (GiftOfferView* v = view.Get()) v->Show({});
+      },
+      [] { return true; });  // a gift is always on offer
 }
 
 }  // namespace
