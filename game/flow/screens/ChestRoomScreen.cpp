@@ -13,11 +13,11 @@ using namespace PrizeLayout;
 engine::Prefab ChestRoomScreen::ChestCellTemplate() {
   return {"Chest", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {180, 230});
-            Picture(o, "rounded", kTile).raycastTarget = true;
+            Decor(o, "rounded", kTile).raycastTarget = true;
             GameObject& closed = Node(o, "Closed", {0.5f, 0.5f}, {0, 10}, {150, 150});
-            Picture(closed, "chest", kAccent);
+            Decor(closed, "chest", kAccent);
             GameObject& open = Node(o, "Open", {0.5f, 0.5f}, {0, -60}, {110, 70});
-            Picture(open, "chest", {0.55f, 0.42f, 0.20f, 1});
+            Decor(open, "chest", {0.55f, 0.42f, 0.20f, 1});
             GameObject& prize = RewardTile(o, "Prize", {0.5f, 0.5f}, {0, 30}, 170, false);
             auto& cell = o.AddComponent<ChestCell>();
             cell.closedLook = &closed;
@@ -35,11 +35,11 @@ engine::Prefab ChestRoomScreen::ChestCellTemplate() {
 engine::Prefab ChestRoomScreen::BuyKeysPopUp() {
   return {"BuyKeysPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 760});
-            Picture(box, "panel", kPanelColor);
+            Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {760, 120}), "", 72, kAccent);
-            Picture(Node(box, "Keys", {0.5f, 0.5f}, {0, 90}, {200, 200}), "key", kAccent);
+            Decor(Node(box, "Keys", {0.5f, 0.5f}, {0, 90}, {200, 200}), "key", kAccent);
             Text(Node(box, "Message", {0.5f, 0.5f}, {0, -60}, {760, 80}), "Out of keys! Watch a video for more.", 40);
             auto& n = o.AddComponent<engine::UINotification>();
             auto& offer = o.AddComponent<AdForKeysPopUp>();
@@ -75,8 +75,8 @@ ChestRoomScreen ChestRoomScreen::Build(engine::UIRoot& root) {
 
   // The three panels below the chests; one shows at a time.
   GameObject& tracker = Node(o, "KeyTracker", {0.5f, 0}, {0, 560}, {800, 140});
-  Picture(tracker, "rounded", {0, 0, 0, 0.35f});
-  Picture(Node(tracker, "Icon", {0, 0.5f}, {90, 0}, {90, 90}), "key", kAccent);
+  Decor(tracker, "rounded", {0, 0, 0, 0.35f});
+  Decor(Node(tracker, "Icon", {0, 0.5f}, {90, 0}, {90, 90}), "key", kAccent);
   s.trackerLabel = &Text(Node(tracker, "Text", {0.5f, 0.5f}, {40, 0}, {640, 140}), "Tap a chest to open it", 44);
   GameObject& offer = Node(o, "AdForKeysOffer", {0.5f, 0}, {0, 560}, {800, 300});
   Text(Node(offer, "Text", {0.5f, 1}, {0, -40}, {800, 80}), "No keys left", 48);

@@ -6,45 +6,16 @@ namespace Orvn::PrizeLayout {
 
 using engine::GameObject;
 
-GameObject& Node(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 pos,
-                 engine::Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
-
-GameObject& Fill(GameObject& parent, const std::string& name) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Stretch();
-  return o;
-}
-
-engine::Image& Picture(GameObject& o, const std::string& sprite, engine::Color color) {
-  auto& i = o.AddComponent<engine::Image>();
-  i.sprite = sprite;
-  i.color = color;
-  i.raycastTarget = false;
-  return i;
-}
-
-engine::Label& Text(GameObject& o, const std::string& text, float size, engine::Color color) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  l.color = color;
-  return l;
-}
-
 engine::Button& CaptionButton(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 pos,
                               engine::Vector2 size, const std::string& icon, engine::Color color,
                               const std::string& caption) {
   GameObject& o = Node(parent, name, anchor, pos, size);
-  Picture(o, "button", color).raycastTarget = true;
+  Decor(o, "button", color).raycastTarget = true;
   const float side = size.y * 0.55f;
   if (caption.empty()) {
-    Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {side, side}), icon, kText);
+    Decor(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {side, side}), icon, kText);
   } else {
-    Picture(Node(o, "Icon", {0, 0.5f}, {size.y * 0.6f, 0}, {side, side}), icon, kText);
+    Decor(Node(o, "Icon", {0, 0.5f}, {size.y * 0.6f, 0}, {side, side}), icon, kText);
     Text(Node(o, "Caption", {0.5f, 0.5f}, {size.y * 0.35f, 0}, {size.x - size.y * 1.1f, size.y}), caption,
          size.y * 0.30f);
   }
@@ -56,7 +27,7 @@ engine::UIElement& ShadedPanel(engine::UIRoot& root, const std::string& name, bo
   o.SetActive(false);
   auto& panel = o.AddComponent<engine::UIElement>();
   panel.category = "Screens";
-  Picture(Fill(o, "Shade"), {}, opaque ? kRoom : kShade).raycastTarget = true;
+  Decor(Fill(o, "Shade"), {}, opaque ? kRoom : kShade).raycastTarget = true;
   return panel;
 }
 
@@ -64,8 +35,8 @@ engine::Label& Balance(GameObject& parent, const std::string& name, engine::Vect
                        const std::string& icon, engine::Color color) {
   GameObject& o = Node(parent, name, anchor, pos, {300, 100});
   // Opaque: it sits where the menu's own counter shows through.
-  Picture(o, "rounded", {0.05f, 0.06f, 0.12f, 1.0f});
-  Picture(Node(o, "Icon", {0, 0.5f}, {55, 0}, {80, 80}), icon, color);
+  Decor(o, "rounded", {0.05f, 0.06f, 0.12f, 1.0f});
+  Decor(Node(o, "Icon", {0, 0.5f}, {55, 0}, {80, 80}), icon, color);
   engine::Label& amount = Text(Node(o, "Amount", {0.5f, 0.5f}, {35, 0}, {200, 100}), "0", 56);
   amount.alignment = engine::TextAlignment::Right;
   return amount;
@@ -96,16 +67,16 @@ std::string ItemTitle(const std::string& key) {
 GameObject& RewardTile(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 pos,
                        float side, bool tile) {
   GameObject& o = Node(parent, name, anchor, pos, {side, side});
-  if (tile) Picture(o, "rounded", kTile);
+  if (tile) Decor(o, "rounded", kTile);
   const float icon = side * 0.6f;
   GameObject& currency = Node(o, "Currency", {0.5f, 0.5f}, {0, side * 0.1f}, {icon, icon});
-  engine::Image& currencyIcon = Picture(currency, "gem", kGem);
+  engine::Image& currencyIcon = Decor(currency, "gem", kGem);
   GameObject& cosmetic = Node(o, "Cosmetic", {0.5f, 0.5f}, {0, side * 0.1f}, {icon * 1.1f, icon * 1.1f});
-  engine::Image& itemIcon = Picture(cosmetic, "skate", kAccent);
+  engine::Image& itemIcon = Decor(cosmetic, "skate", kAccent);
   engine::Label& itemName =
       Text(Node(cosmetic, "Name", {0.5f, 0}, {0, -side * 0.12f}, {side * 1.1f, side * 0.16f}), "", side * 0.09f);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, side * 0.05f}, {icon * 1.1f, icon * 1.1f});
-  engine::Image& boxIcon = Picture(box, "gift", {0.95f, 0.45f, 0.65f, 1});
+  engine::Image& boxIcon = Decor(box, "gift", {0.95f, 0.45f, 0.65f, 1});
   engine::Label& amount = Text(Node(o, "Amount", {0.5f, 0}, {0, side * 0.16f}, {side, side * 0.3f}), "0", side * 0.2f);
   auto& cell = o.AddComponent<RewardCell>();
   cell.currencyImage = &currencyIcon;
@@ -142,9 +113,9 @@ GameObject& RewardTile(GameObject& parent, const std::string& name, engine::Vect
 engine::Prefab RewardPopUp(const std::string& name) {
   return {name, [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 860});
-            Picture(box, "panel", kPanelColor);
+            Decor(box, "panel", kPanelColor);
             // The pop-up writes its title into its own child "Title".
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 320}, {760, 120}), "", 72, kAccent);
             RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 20}, 340);
@@ -171,7 +142,7 @@ engine::Button* MenuButton(engine::UIRoot& root, const std::string& name, const 
   engine::Button& button = CaptionButton(menu->gameObject(), name, {0, 1}, {130, y}, {170, 170}, icon, {0, 0, 0, 0.35f});
   Text(Node(button.gameObject(), "Label", {0.5f, 0}, {0, -10}, {220, 50}), caption, 32);
   GameObject& dot = Node(button.gameObject(), "Mark", {1, 1}, {-18, -18}, {44, 44});
-  Picture(dot, "circle", {0.95f, 0.25f, 0.25f, 1});
+  Decor(dot, "circle", {0.95f, 0.25f, 0.25f, 1});
   dot.SetActive(false);
   if (mark) *mark = &dot;
   return &button;

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders the prize rooms' screens share (chest room, wheel, gift): the palette of
-// the other screens and the usual nodes.
+// Small builders the prize rooms' screens share (chest room, wheel, gift), on top of the
+// pieces and palette every screen uses.
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -11,24 +11,26 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
 #include "game/economy/rewards/RewardCell.h"
+#include "game/flow/screens/UiParts.h"
 
 namespace Orvn::PrizeLayout {
 
-inline const engine::Color kPanelColor{0.13f, 0.16f, 0.30f, 0.96f};
+using ui::colors::kAccent;
+using ui::colors::kGem;
+using ui::colors::kGo;
+using ui::colors::kText;
+inline const engine::Color& kPanelColor = ui::colors::kPanel;
+// Darker than the other screens' shade: a prize room hides the menu behind it.
 inline const engine::Color kShade{0.02f, 0.03f, 0.08f, 0.70f};
-inline const engine::Color kAccent{1.0f, 0.76f, 0.18f, 1.0f};
-inline const engine::Color kGo{0.27f, 0.80f, 0.45f, 1.0f};
-inline const engine::Color kGem{0.35f, 0.90f, 1.0f, 1.0f};
 inline const engine::Color kTile{1.0f, 1.0f, 1.0f, 0.12f};
-inline const engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Color kRoom{0.07f, 0.09f, 0.19f, 0.98f};
 inline const engine::Color kDim{0.30f, 0.38f, 0.62f, 1.0f};
 
-engine::GameObject& Node(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                         engine::Vector2 pos, engine::Vector2 size);
-engine::GameObject& Fill(engine::GameObject& parent, const std::string& name);
-engine::Image& Picture(engine::GameObject& o, const std::string& sprite, engine::Color color);
-engine::Label& Text(engine::GameObject& o, const std::string& text, float size, engine::Color color = kText);
+using ui::Decor;
+using ui::Fill;
+using ui::Node;
+using ui::Text;
+
 // A rounded button with an icon and a caption (or only the icon).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                               engine::Vector2 pos, engine::Vector2 size, const std::string& icon, engine::Color color,

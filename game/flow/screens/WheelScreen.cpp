@@ -12,9 +12,9 @@ using namespace PrizeLayout;
 engine::Prefab WheelScreen::SliceTemplate() {
   return {"Slice", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {170, 170});
-            engine::Image& tile = Picture(o, "circle", kTile);
+            engine::Image& tile = Decor(o, "circle", kTile);
             GameObject& icon = Node(o, "Icon", {0.5f, 0.5f}, {0, 18}, {90, 90});
-            engine::Image& picture = Picture(icon, "gem", kText);
+            engine::Image& picture = Decor(icon, "gem", kText);
             engine::Label& amount = Text(Node(o, "Amount", {0.5f, 0}, {0, 38}, {160, 50}), "", 40);
             auto& cell = o.AddComponent<SpinItemCell>();
             cell.tileImage = &tile;
@@ -28,15 +28,15 @@ engine::Prefab WheelScreen::SliceTemplate() {
 engine::Prefab WheelScreen::GiftPopUp() {
   return {"GiftPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Picture(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {860, 980});
-            Picture(box, "panel", kPanelColor);
+            Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 380}, {800, 120}), "", 70, kAccent);
             GameObject& gift = Node(box, "GiftBox", {0.5f, 0.5f}, {0, 60}, {320, 320});
-            Picture(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
+            Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
             GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 60}, 340);
             GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 60}, {420, 420});
-            Picture(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+            Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
             GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 150}, {600, 170});
             auto& n = o.AddComponent<engine::UINotification>();
             auto& grant = o.AddComponent<GrantGiftNotification>();
@@ -70,12 +70,12 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   s.gemLabel = &Balance(o, "WheelGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
 
   GameObject& disc = Node(o, "Wheel", {0.5f, 0.5f}, {0, 120}, {760, 760});
-  Picture(disc, "circle", {0.22f, 0.27f, 0.50f, 1});
-  Picture(Node(disc, "Hub", {0.5f, 0.5f}, {0, 0}, {150, 150}), "star", kAccent);
+  Decor(disc, "circle", {0.22f, 0.27f, 0.50f, 1});
+  Decor(Node(disc, "Hub", {0.5f, 0.5f}, {0, 0}, {150, 150}), "star", kAccent);
   GameObject& generated = Node(disc, "Generated", {0.5f, 0.5f}, {0, 0}, {760, 760});
   GameObject& slices = Node(disc, "Slices", {0.5f, 0.5f}, {0, 0}, {760, 760});
   GameObject& pointer = Node(o, "Pointer", {0.5f, 0.5f}, {0, 510}, {70, 70});
-  Picture(pointer, "circle", {0.95f, 0.30f, 0.30f, 1});
+  Decor(pointer, "circle", {0.95f, 0.30f, 0.30f, 1});
 
   auto& sliceView = slices.AddComponent<SpinWheelView>();
   sliceView.autoGenerateParent = &generated;
@@ -92,7 +92,7 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   wheel.spinWheel = &manager;
   wheel.spinButtonsRoot = &buttons;
   GameObject& spinsLeft = Node(o, "SpinsLeft", {0.5f, 1}, {0, -370}, {420, 80});
-  Picture(spinsLeft, "rounded", {0, 0, 0, 0.35f});
+  Decor(spinsLeft, "rounded", {0, 0, 0, 0.35f});
   Text(Node(spinsLeft, "Caption", {0, 0.5f}, {150, 0}, {280, 80}), "SPINS LEFT", 40, {1, 1, 1, 0.75f});
   wheel.spinsLeftLabel = &Text(Node(spinsLeft, "SpinsLeftCount", {1, 0.5f}, {-60, 0}, {100, 80}), "", 48, kAccent);
   const std::pair<const char*, const char*> kinds[] = {
@@ -146,14 +146,14 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   GameObject& o = panel.gameObject();
   s.gemLabel = &Balance(o, "GiftGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {900, 1150});
-  Picture(box, "panel", kPanelColor);
+  Decor(box, "panel", kPanelColor);
   Text(Node(box, "Title", {0.5f, 1}, {0, -110}, {840, 120}), "A GIFT FOR YOU!", 76, kAccent);
   Text(Node(box, "Subtitle", {0.5f, 1}, {0, -200}, {840, 70}), "Watch a video to open it", 42, {1, 1, 1, 0.7f});
   GameObject& gift = Node(box, "GiftBox", {0.5f, 0.5f}, {0, 80}, {360, 360});
-  Picture(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
+  Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
   GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 80}, 360);
   GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 80}, {460, 460});
-  Picture(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+  Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
   GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 260}, {700, 300});
   GameObject& nothing = Node(box, "NothingInside", {0.5f, 0}, {0, 330}, {800, 80});
   Text(nothing, "Nothing left to give today!", 44);
