@@ -7,6 +7,7 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/flow/screens/UiParts.h"
 #include "game/services/store/NoAdsPurchaseOffer.h"
 #include "game/services/store/PurchaseStoreProduct.h"
 #include "game/services/store/RestorePurchases.h"
@@ -16,20 +17,8 @@ namespace Orvn {
 namespace {
 
 using engine::GameObject;
-
-GameObject& Node(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 pos,
-                 engine::Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
-
-engine::Label& Text(GameObject& o, const std::string& text, float size) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  return l;
-}
+using ui::Node;
+using ui::Text;
 
 engine::Button& Pill(GameObject& o, engine::Color color) {
   auto& face = o.AddComponent<engine::Image>();

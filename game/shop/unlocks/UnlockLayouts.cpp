@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/UiParts.h"
 #include "game/shop/unlocks/NextUnlockView.h"
 #include "game/shop/unlocks/UnlockDataView.h"
 #include "game/shop/unlocks/UnlockNotifications.h"
@@ -14,24 +15,12 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using ui::Node;
+using ui::Text;
 
 const Color kLocked{1, 1, 1, 0.18f};
 const Color kUnlocked{0.27f, 0.80f, 0.45f, 1};
 const Color kUnlocking{1.0f, 0.76f, 0.18f, 1};
-
-GameObject& Node(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 pos,
-                 engine::Vector2 size) {
-  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-  o.AddComponent<engine::UIRect>().Place(anchor, pos, size);
-  return o;
-}
-
-engine::Label& Text(GameObject& o, const std::string& text, float size) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  return l;
-}
 
 // One feature: a tile with its name, grey while locked, green once unlocked, gold as it unlocks.
 engine::Prefab Cell(float size) {
