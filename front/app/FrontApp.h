@@ -13,6 +13,7 @@
 #include "front/platform/Window.h"
 
 struct ImFont;
+struct ImGuiInputTextCallbackData;
 
 namespace front {
 
@@ -69,6 +70,13 @@ class FrontApp {
   bool saveNoticeOpen_ = false;
   std::string consoleInput_;
   std::vector<std::string> consoleLog_;
+  // Lines entered, oldest first; Up and Down walk them (-1: the line being typed).
+  std::vector<std::string> consoleHistory_;
+  int historyAt_ = -1;
+  bool focusInput_ = false;
+  bool scrollLog_ = false;
+  void RunConsoleLine(const std::string& line);
+  static int ConsoleInputCallback(ImGuiInputTextCallbackData* data);
   WindowCapture capture_;
 };
 

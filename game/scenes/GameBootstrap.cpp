@@ -1,7 +1,9 @@
 #include "game/scenes/GameBootstrap.h"
 
 #include "engine/audio/AudioManager.h"
+#ifndef SKATELINE_SHIPPING
 #include "engine/debug/DebugConsole.h"
+#endif
 #include "engine/haptics/Haptics.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
@@ -208,7 +210,9 @@ void GameBootstrap::ForgetProcessState() {
   engine::Localization::Reset();
   engine::Haptics::Instance().Reset();
   engine::TouchScreen::Current().Reset();
+#ifndef SKATELINE_SHIPPING
   engine::DebugConsole::Instance().Reset();
+#endif
   engine::LevelGenerator::SetCurrent(nullptr);
   Corvel::Corvelkit::Instance().Reset();
   PrivacyConsent::Instance().Reset();

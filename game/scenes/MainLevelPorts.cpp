@@ -73,6 +73,11 @@ int MainLevelPorts::CurrentLevel() const {
   return content_ ? content_->System().CurrentLevel() : 1;
 }
 
+void MainLevelPorts::SetLevel(int level) {
+  if (currentLevel_) currentLevel_->Value(std::max(1, level));
+  if (content_) content_->System().SetLevel(CurrentLevel());
+}
+
 void MainLevelPorts::LevelUp() {
   if (currentLevel_) currentLevel_->Value(currentLevel_->Value() + 1);
   if (content_) content_->System().SetLevel(CurrentLevel());

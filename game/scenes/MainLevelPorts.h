@@ -47,6 +47,8 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   // ILevelSystem
   int CurrentLevel() const override;
   void LevelUp() override;
+  // Makes `level` (1 or more) the current one, stored as LevelUp stores it.
+  void SetLevel(int level);
   ILevelSettings* CurrentLevelSettings() const override;
 
   // Makes the level system follow the graph's level number and publishes its settings.

@@ -17,8 +17,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIGradient.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
+#include "game/debug/DebugTools.h"
 #include "game/flow/FbInitializer.h"
 #include "game/flow/FrameRate.h"
 #include "game/flow/GameController.h"
@@ -310,6 +312,24 @@ void WireShop(Scene& scene, GameObject& root, ShopController& shop, GameObject* 
   stage.SetActive(false);
 }
 
+// The menu wears the level's theme: a wash of the building tint low on the screen and of
+// the sky high up, clear in the middle where the title and buttons sit.
+void TintMenuWithTheme(Scene& scene, LevelLook& look) {
+  auto* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  engine::UIElement* menu = ui ? ui->FindElement(ScreenNames::kMainMenu) : nullptr;
+  if (!menu) return;
+  GameObject& wash = scene.CreateObject("ThemeWash", &menu->transform());
+  wash.AddComponent<engine::UIRect>().Stretch();
+  wash.transform().SetAsFirstSibling();  // under everything the menu shows
+  auto& gradient = wash.AddComponent<engine::UIGradient>();
+  gradient.gradient.SetKeys({{engine::Colors::white, 0.0f}, {engine::Colors::white, 1.0f}},
+                            {{0.45f, 0.0f}, {0.0f, 0.3f}, {0.0f, 0.7f}, {0.5f, 1.0f}});
+  auto& view = wash.AddComponent<ThemeView>();
+  view.uiGradient = &gradient.gradient;
+  look.view = &view;
+  look.ShowCurrentTheme(false);
+}
+
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& registry = boot.registry();
   BuildCamera(scene, root);
@@ -344,7 +364,9 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& ports = levels.AddComponent<MainLevelPorts>();
   if (content) {
     content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
-    content->Loader().themeController = &LevelLook::Build(scene, registry);
+    LevelLook& look = LevelLook::Build(scene, registry);
+    content->Loader().themeController = &look;
+    TintMenuWithTheme(scene, look);
     FillLevelMarks(scene, *content);
   }
   if (catalogue) LevelEndWiring::WireUnlocks(scene, *catalogue, registry);
@@ -386,6 +408,9 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
                       registry.Find<GameEventBase>("OnLevelCompleted"));
   }
 
+#ifndef SKATELINE_SHIPPING
+  DebugTools::Build(scene, root, registry);
+#endif
   std::unique_ptr<engine::flow::FlowGraph> graph = boot.TakeMainGraph();
   if (!graph) return;
   if (auto* randomizer = graph->blackboard().Find<SeedBasedRandomizer*>("levelRandomizer"))

@@ -52,7 +52,8 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
       {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads},         {"deposit", ScriptOp::Deposit},
-      {"unlock", ScriptOp::Unlock}, {"wipe", ScriptOp::Wipe},       {"store", ScriptOp::Store}};
+      {"unlock", ScriptOp::Unlock}, {"wipe", ScriptOp::Wipe},       {"store", ScriptOp::Store},
+      {"console", ScriptOp::Console}};
   return ops;
 }
 
@@ -151,6 +152,10 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     }
     case ScriptOp::Wipe:
       return count(0, 0, "the command alone");
+    case ScriptOp::Console:
+      // The commands are the game's: they are known only once it runs.
+      if (w.empty() || (w[0] == "refuses" && w.size() == 1)) return "expected: console [refuses] COMMAND [ARGUMENTS]";
+      return "";
     case ScriptOp::Store:
       if (w.empty()) return "expected: store ok|fail|cancel|late|offline ... (one per store request, in order)";
       for (const std::string& o : w)
