@@ -160,13 +160,14 @@ void BuildColorPicker(engine::Scene& scene, GameObject& root, engine::UIRoot& ui
     ToolButton(box, name + "Up", {0.5f, 1}, {400, y}, {110, 100}, "+").onClick.Add([ref, c] {
       if (ColorPickerWidget* p = ref.Get()) p->Step(c, ColorPickerWidget::kStep);
     });
-    GameObject& bar = Node(box, name + "Bar", {0.5f, 1}, {0, y}, {640, 70});
+    GameObject& bar = Node(box, name + "Bar", {0.5f, 1}, {0, y - 18}, {640, 44});
     picker.bars[static_cast<size_t>(c)] = engine::Ref<engine::ProgressBar>(&bar.AddComponent<engine::ProgressBar>());
     auto& drag = bar.AddComponent<ColorPickerBar>();
     drag.picker = ref;
     drag.channel = c;
+    // Above its bar, clear of the fill.
     picker.readouts[static_cast<size_t>(c)] =
-        engine::Ref<engine::Label>(&Text(Fill(bar, "Readout"), channels[c], 34, {0.1f, 0.1f, 0.1f, 1}));
+        engine::Ref<engine::Label>(&Text(Node(box, name + "Readout", {0.5f, 1}, {0, y + 30}, {640, 44}), channels[c], 32));
   }
   picker.closeButton = engine::Ref<engine::Button>(&CloseButton(box, DebugTools::kColorPickerClose));
   // Awake while the picker's panel is hidden, so callers find it.
@@ -203,6 +204,13 @@ void BuildAdConsole(engine::UIRoot& ui) {
   auto say = [statusRef](const std::string& text) {
     if (engine::Label* l = statusRef.Get()) l->text = text;
   };
+  // What the ad kit offers, as the console opens.
+  panel.onShowStart.Add([say] {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return say("no ad manager");
+    say(fmt::format("rewarded {}, interstitial {}", ads->RewardedAdLoaded() ? "ready" : "not ready",
+                    ads->InterstitialAvailable() ? "ready" : "not ready"));
+  });
   ToolButton(box, "AdTestInterstitial", {0.5f, 1}, {0, -290}, {640, 120}, "INTERSTITIAL").onClick.Add([say] {
     AdManager* ads = AdManager::Instance();
     if (!ads) return say("no ad manager");

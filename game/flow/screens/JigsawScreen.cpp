@@ -213,6 +213,10 @@ void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegis
   badge.daysRemaining = Shared<int>(registry, "VdEventDaysRemaining", 0);
   badge.hearts = Shared<float>(registry, "HeartsBalance", 0.0f);
   badge.giftPrice = Shared<float>(registry, "VdCurrentGiftPrice", 0.0f);
+  if (auto* shown = registry.Find<UDateTimeVariable>("VdEventNotificationLastShown")) {
+    badge.noticeLastShown = BaseReference<UDateTime>(*shown);
+    badge.noticePrefab = VDEventBadge::Notice();
+  }
   body.SetActive(false);
 }
 

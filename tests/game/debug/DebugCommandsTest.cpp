@@ -87,9 +87,10 @@ class DebugCommandsTest : public testing::Test {
   }
   static float Balance(const char* account) { return Get<Orvn::CurrencyAccount>(account).Balance(); }
   static engine::UIRoot& Ui() { return *engine::UIRoot::Main(); }
-  static Orvn::ThemeController& Themes() {
-    return *Orvn::GameController::Instance()->gameObject().scene().FindObjectOfType<Orvn::LevelLook>(true)->themes;
+  static Orvn::LevelLook& Look() {
+    return *Orvn::GameController::Instance()->gameObject().scene().FindObjectOfType<Orvn::LevelLook>(true);
   }
+  static Orvn::ThemeController& Themes() { return *Look().themes; }
   static int Owned() {
     int n = 0;
     for (const auto& item : Orvn::ShopInventory().Items()) n += item.IsPurchased();
@@ -169,6 +170,11 @@ TEST_F(DebugCommandsRun, EveryCommandActsOnTheGame) {
        [](auto&) {
          EXPECT_EQ(Themes().CurrentTheme(), Themes().greenScreenTheme.Get());
          EXPECT_EQ(Get<Orvn::ColorVariable>("LiveSkyBoxTint").Value(), (engine::Color{0, 1, 0, 1}));
+         // Nothing of the background stands in front of the green.
+         Orvn::BackgroundManager& back = *Look().background;
+         EXPECT_EQ(back.tallBuildingsUniverse->ObjectCount(), 0u);
+         EXPECT_EQ(back.pyramidUniverse->ObjectCount(), 0u);
+         EXPECT_FALSE(back.water->gameObject().activeSelf());
        }},
       {"UnlockAllCosmetics",
        [](auto& r) {
