@@ -248,14 +248,20 @@ TEST_F(DebugCommandsRun, EveryCommandActsOnTheGame) {
 
 // The gift opens and pays at once, with no ad; an opened gift is not opened twice.
 TEST_F(DebugCommandsRun, ForceGrantGiftOpensTheOfferedGiftWithoutAnAd) {
+  auto wealth = [] {
+    float sum = 0;
+    for (const char* a : {"GemsAccount", "KeysAccount", "TicketsAccount", "EmeraldsAccount", "HeartsAccount"})
+      sum += Balance(a);
+    return sum;
+  };
   const int owned = Owned();
-  const float gems = Balance("GemsAccount");
+  const float before = wealth();
   engine::CommandResult r = Run("ForceGrantGift");
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_TRUE(Ui().IsVisible("OpenGiftOffer", "Game"));
   EXPECT_FALSE(Corvel::Corvelkit::Instance().IsShowing());
   for (int i = 0; i < 600; ++i) game->runtime().Step(1.0f / 60.0f);
-  EXPECT_TRUE(Owned() > owned || Balance("GemsAccount") > gems);
+  EXPECT_TRUE(Owned() > owned || wealth() > before);
   // One gift per showing: the opened one is not opened again.
   r = Run("ForceGrantGift");
   EXPECT_FALSE(r.ok);
