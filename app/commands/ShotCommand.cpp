@@ -37,6 +37,7 @@ struct Options {
   std::string out;
   std::string size = "540x960";
   std::vector<std::string> wear;
+  std::vector<std::string> console;
 };
 
 // Up to the moment asked: level `level` played until the hero reaches `at` percent. A level
@@ -164,6 +165,10 @@ int Run(const Options& o) {
     }
   }
   for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
+  if (!o.console.empty()) {
+    view->OpenConsoleWith(o.console);
+    for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
+  }
   if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
   fmt::print("{}\n", o.out);
   return 0;
@@ -178,6 +183,9 @@ app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   cmd->add_option("--out", o.out, "The PNG file to write")->required();
   cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
   cmd->add_option("--wear", o.wear, "A shop item the hero wears (a character or skates), e.g. Skates_Rare_Tiger; again for more. It is unlocked in the data folder the shot plays in (a scratch one unless --data-dir is given)");
+#ifndef SKATELINE_SHIPPING
+  cmd->add_option("--console", o.console, "With --screen: the debug console open over it, this line run and shown in its log; again for more");
+#endif
   cmd->callback([] { app::ExitCode() = Run(o); });
 });
 

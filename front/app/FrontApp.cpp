@@ -169,7 +169,12 @@ void FrontApp::RunConsoleLine(const std::string& line) {
   if (!r.message.empty()) consoleLog_.push_back((r.ok ? "" : "error: ") + r.message);
   if (consoleHistory_.empty() || consoleHistory_.back() != line) consoleHistory_.push_back(line);
   historyAt_ = -1;
-  scrollLog_ = true;
+  scrollLog_ = 3;
+}
+
+void FrontApp::OpenConsoleWith(const std::vector<std::string>& lines) {
+  consoleOpen = true;
+  for (const std::string& line : lines) RunConsoleLine(line);
 }
 
 int FrontApp::ConsoleInputCallback(ImGuiInputTextCallbackData* data) {
@@ -185,7 +190,7 @@ int FrontApp::ConsoleInputCallback(ImGuiInputTextCallbackData* data) {
     else if (auto names = engine::DebugConsole::Instance().Complete(typed); names.size() > 1) {
       // Nothing more in common: the candidates go to the log.
       self->consoleLog_.push_back(fmt::format("{}", fmt::join(names, "  ")));
-      self->scrollLog_ = true;
+      self->scrollLog_ = 3;
     }
   } else if (data->EventFlag == ImGuiInputTextFlags_CallbackHistory && !self->consoleHistory_.empty()) {
     const int last = static_cast<int>(self->consoleHistory_.size()) - 1;
@@ -204,12 +209,16 @@ void FrontApp::DrawConsole() {
   ImGui::SetNextWindowPos({static_cast<float>(window_->width()) * 0.05f, 20}, ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Debug console", &consoleOpen)) {
     auto& console = engine::DebugConsole::Instance();
-    // The panels a tester opens most, a click away.
-    for (const char* line : {"ShowUaConsole", "PrintDynamicVars", "HideUI", "ShowUI", "help"}) {
-      if (ImGui::SmallButton(line)) RunConsoleLine(line);
-      ImGui::SameLine();
+    // The panels a tester opens most, a click away; the row wraps in a narrow window.
+    const char* quick[] = {"ShowUaConsole", "PrintDynamicVars", "HideUI", "ShowUI", "help"};
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    for (size_t i = 0; i < std::size(quick); ++i) {
+      if (ImGui::SmallButton(quick[i])) RunConsoleLine(quick[i]);
+      if (i + 1 == std::size(quick)) break;
+      const float next = ImGui::CalcTextSize(quick[i + 1]).x + style.FramePadding.x * 2;
+      if (ImGui::GetItemRectMax().x + style.ItemSpacing.x + next < right) ImGui::SameLine();
     }
-    ImGui::NewLine();
     if (ImGui::CollapsingHeader("Commands"))
       for (const auto& c : console.List()) {
         ImGui::TextUnformatted(c.Usage().c_str());
@@ -230,8 +239,11 @@ void FrontApp::DrawConsole() {
         ImGui::TextWrapped("%s", line.c_str());
         if (error) ImGui::PopStyleColor();
       }
-      if (scrollLog_) ImGui::SetScrollHereY(1.0f);
-      scrollLog_ = false;
+      // Twice: a log just grown is measured only on the frame after.
+      if (scrollLog_ > 0) {
+        ImGui::SetScrollHereY(1.0f);
+        --scrollLog_;
+      }
     }
     ImGui::EndChild();
     char buffer[512] = {};
@@ -260,6 +272,7 @@ void FrontApp::DrawConsole() {
 }
 #else
 void FrontApp::DrawConsole() {}
+void FrontApp::OpenConsoleWith(const std::vector<std::string>&) {}
 #endif
 
 void FrontApp::DrawSaveNotice() {
@@ -293,6 +306,8 @@ void FrontApp::DrawFrame() {
 }
 
 bool FrontApp::SaveShot(const std::string& path) {
+  // The console's log scrolls to its newest line on the frame after it grew.
+  while (consoleOpen && scrollLog_ > 0) DrawFrame();
   DrawFrame();
   return SaveFramebufferPng(path, window_->width(), window_->height());
 }

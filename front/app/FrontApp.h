@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
@@ -44,6 +45,8 @@ class FrontApp {
   bool SaveShot(const std::string& path);
   Window& window() { return *window_; }
   bool consoleOpen = false;
+  // Opens the debug console with these lines run, each shown in its log (pictures of it).
+  void OpenConsoleWith(const std::vector<std::string>& lines);
   // The player is told once when progress could not be saved (the first failure).
   bool saveNoticeShown() const { return saveNoticeShown_; }
 
@@ -74,7 +77,7 @@ class FrontApp {
   std::vector<std::string> consoleHistory_;
   int historyAt_ = -1;
   bool focusInput_ = false;
-  bool scrollLog_ = false;
+  int scrollLog_ = 0;  // frames left to keep the log's newest line in view
   void RunConsoleLine(const std::string& line);
   static int ConsoleInputCallback(ImGuiInputTextCallbackData* data);
   WindowCapture capture_;
