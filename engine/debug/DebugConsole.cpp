@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kType = "DebugConsole";
+constexpr const char* kConsoleLog = "DebugConsole";
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -100,7 +100,7 @@ void DebugConsole::Add(CommandInfo info, Invoker invoke) {
   if (info.name.empty() || std::any_of(info.name.begin(), info.name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }))
     throw std::invalid_argument(fmt::format("debug command name \"{}\" must be one word", info.name));
   if (commands_.count(key))
-    Log::Warning(Log::Line(kType, fmt::format("Command \"{}\" registered again; the new one replaces it", info.name)));
+    Log::Warning(Log::Line(kConsoleLog, fmt::format("Command \"{}\" registered again; the new one replaces it", info.name)));
   commands_[key] = Command{std::move(info), std::move(invoke)};
 }
 
@@ -194,7 +194,7 @@ CommandResult DebugConsole::Run(std::string_view line) {
   history_.push_back(fmt::format("> {}", line));
   auto finish = [this](bool ok, std::string message) {
     if (!message.empty()) history_.push_back(message);
-    if (!ok) Log::Warning(Log::Line(kType, message));
+    if (!ok) Log::Warning(Log::Line(kConsoleLog, message));
     return CommandResult{ok, std::move(message), !ok};
   };
   std::vector<std::string> words;
@@ -228,7 +228,7 @@ CommandResult DebugConsole::Run(std::string_view line) {
     return finish(false, fmt::format("{} refused: {}", cmd.info.name, e.what()));
   } catch (const std::exception& e) {
     std::string message = fmt::format("{} failed: {}", cmd.info.name, e.what());
-    Log::Error(Log::Line(kType, message));
+    Log::Error(Log::Line(kConsoleLog, message));
     history_.push_back(message);
     return CommandResult{false, std::move(message), false};
   }

@@ -13,14 +13,14 @@
 namespace Orvn {
 
 namespace {
-std::string Text(int64_t v) { return std::to_string(v); }
-std::string Text(bool v) { return v ? "True" : "False"; }
-std::string Text(const std::string& v) { return v; }
-std::string Text(double v) { return fmt::format("{}", v); }
+std::string Shown(int64_t v) { return std::to_string(v); }
+std::string Shown(bool v) { return v ? "True" : "False"; }
+std::string Shown(const std::string& v) { return v; }
+std::string Shown(double v) { return fmt::format("{}", v); }
 }  // namespace
 
 std::string DynamicVarConsole::Printout(const DVR& v) {
-#define SKATELINE_DVR_FIELD(f) {#f, Text(v.f)}
+#define SKATELINE_DVR_FIELD(f) {#f, Shown(v.f)}
   std::vector<std::pair<std::string, std::string>> fields = {
       SKATELINE_DVR_FIELD(VIP_POPUP_FREQUENCY_SECONDS), SKATELINE_DVR_FIELD(VIP_POPUP_MIN_LEVEL),
       SKATELINE_DVR_FIELD(COMMON_LEVELS_ENABLED),       SKATELINE_DVR_FIELD(PAUSE_BUTTON_ENABLED),
