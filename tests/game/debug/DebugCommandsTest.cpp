@@ -14,6 +14,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIGradient.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/DateTime.h"
 #include "game/core/SharedVariables.h"
@@ -355,6 +356,27 @@ TEST_F(DebugCommandsRun, ThePickerRunsEveryClosingCallbackOnceWhenItCloses) {
   picker->HideColorPicker();  // closing again runs nothing more
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
+}
+
+// A finger dragged along a bar moves its channel by the share of the bar it travelled.
+TEST_F(DebugCommandsRun, DraggingABarOfThePickerSetsItsChannel) {
+  Orvn::ColorPickerController* picker = Orvn::ColorPickerController::Instance();
+  ASSERT_NE(picker, nullptr);
+  engine::Color got{};
+  picker->ShowColorPicker({1, 0, 0, 1}, [&](const engine::Color& c) { got = c; }, {});  // hue 0
+  game->runtime().Step(1.0f / 60.0f);
+  engine::GameObject* bar = Ui().FindObject("ColorPickerHueBar");
+  ASSERT_NE(bar, nullptr);
+  const engine::Rect r = Ui().CanvasToScreen(bar->GetComponent<engine::UIRect>()->WorldRect());
+  const engine::Vector2 start{r.x + r.width * 0.25f, r.y + r.height * 0.5f};
+  Ui().PointerDown(start);
+  Ui().PointerMove(start + engine::Vector2{r.width / 6.0f, 0});  // a sixth of the way round: yellow
+  Ui().PointerUp(start + engine::Vector2{r.width / 6.0f, 0});
+  EXPECT_NEAR(picker->colorPicker->ChannelValue(Orvn::ColorPickerWidget::Hue), 1.0f / 6.0f, 1e-3f);
+  EXPECT_NEAR(got.r, 1.0f, 1e-3f);
+  EXPECT_NEAR(got.g, 1.0f, 1e-2f);
+  EXPECT_NEAR(got.b, 0.0f, 1e-3f);
+  picker->HideColorPicker();
 }
 
 TEST(ColorPickerWidget, HsvRoundTripsAndWraps) {
