@@ -20,6 +20,7 @@ bool WriteContactSheet(const std::vector<std::string>& pictures, const std::stri
     int w = 0, h = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
   };
+  stbi_set_flip_vertically_on_load(0);
   std::vector<Picture> read;
   for (const std::string& path : pictures) {
     Picture p;
@@ -54,6 +55,8 @@ bool WriteContactSheet(const std::vector<std::string>& pictures, const std::stri
       }
     }
   }
+  // The framebuffer writer turns its rows over; these rows already run top to bottom.
+  stbi_flip_vertically_on_write(0);
   if (!stbi_write_png(sheet.c_str(), W, H, 3, out.data(), W * 3)) {
     error = "cannot write " + sheet;
     return false;

@@ -9,6 +9,13 @@
 void SegmentTimeRecorder::OnSegmentEnter(engine::GameObject&, engine::LevelSegment& segment) {
   currentSegment = engine::Ref<engine::LevelSegment>(&segment);
   enterTime = engine::Time::timeAsDouble();
+  startPending_ = false;
+}
+
+void SegmentTimeRecorder::FixedUpdate() {
+  if (!startPending_) return;
+  enterTime = engine::Time::timeAsDouble();
+  startPending_ = false;
 }
 
 void SegmentTimeRecorder::OnSegmentExit(engine::GameObject&, engine::LevelSegment& segment) {
@@ -30,7 +37,10 @@ void SegmentTimeRecorder::OnEnable() {
       [this](engine::GameObject& hero, engine::LevelSegment& segment) { OnSegmentEnter(hero, segment); });
   exitListener_ = projector->onSegmentExit.Add(
       [this](engine::GameObject& hero, engine::LevelSegment& segment) { OnSegmentExit(hero, segment); });
-  if (engine::LevelSegment* on = projector->currentSegment()) OnSegmentEnter(gameObject(), *on);
+  if (engine::LevelSegment* on = projector->currentSegment()) {
+    OnSegmentEnter(gameObject(), *on);
+    startPending_ = true;
+  }
 }
 
 void SegmentTimeRecorder::OnDisable() {
@@ -40,4 +50,5 @@ void SegmentTimeRecorder::OnDisable() {
   }
   listened_ = {};
   currentSegment = {};
+  startPending_ = false;
 }

@@ -4,7 +4,9 @@
 // (replacing an earlier value of that name). Listens to the hero tracker while enabled.
 //
 // Enabled while the hero is already on a segment (a tool that starts timing with the run),
-// it takes that segment as entered now, so the first stretch is timed from the start.
+// it takes that segment as entered at the next physics step, so the first stretch is timed
+// from the start on the same clock as the leave (the physics steps' own time, which a
+// restarted physics phase sets apart from the frames' time).
 #include <functional>
 
 #include "engine/levelgen/SegmentProjector.h"
@@ -26,6 +28,7 @@ class SegmentTimeRecorder : public engine::Component {
   void OnSegmentEnter(engine::GameObject& hero, engine::LevelSegment& segment);
   void OnSegmentExit(engine::GameObject& hero, engine::LevelSegment& segment);
 
+  void FixedUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
   std::string TypeName() const override { return "SegmentTimeRecorder"; }
@@ -34,4 +37,5 @@ class SegmentTimeRecorder : public engine::Component {
   engine::Ref<engine::SegmentProjector> listened_;
   int enterListener_ = 0;
   int exitListener_ = 0;
+  bool startPending_ = false;
 };

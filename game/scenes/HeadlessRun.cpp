@@ -238,11 +238,13 @@ bool HeadlessRun::Press(std::string_view name, engine::Ref<engine::Button>& butt
 
 bool HeadlessRun::Step() {
   if (over_) return false;
+  // The frame in which the run starts holds no riding yet; the frames after it are ridden.
+  const bool riddenFrame = running_;
   boot_.runtime().Step(kFrameSeconds);
   ++framesStepped_;
   PlayerActs();
   if (over_) return false;
-  if (running_) CountKindFrame();
+  if (running_ && riddenFrame) CountKindFrame();
   if (running_ && ++result_.frames > options_.maxFramesPerLevel) {
     error_ = fmt::format("level {} did not end in {} seconds of play", level_, options_.maxFramesPerLevel / 60);
     Finish(LevelOutcome::Failed);

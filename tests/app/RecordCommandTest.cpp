@@ -128,7 +128,8 @@ TEST_F(RecordCommand, PicturesEveryTemplateAndASheetOfThem) {
                                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(r.code, 0) << r.err;
   std::set<std::string> templates;
-  for (const auto& kind : ReadJson(engine::AssetRegistry::DefaultContentDir() / "catalogue/kinds.json")["kinds"])
+  const nlohmann::json catalogue = ReadJson(engine::AssetRegistry::DefaultContentDir() / "catalogue/kinds.json");
+  for (const auto& kind : catalogue["kinds"])
     for (const auto& t : kind["segmentRepresentations"]) templates.insert(t["template"].get<std::string>());
   ASSERT_FALSE(templates.empty());
   for (const std::string& t : templates) EXPECT_TRUE(fs::is_regular_file(dir / (t + ".png"))) << t;

@@ -72,16 +72,21 @@ std::vector<nlohmann::json> Rows(const std::string& jsonLines) {
 }  // namespace
 
 // The page, read back, shows what the runs did: per world, per kind of segment and template,
-// per level and per shop page.
+// per level and per shop page. The rows are a skilled player's over two worlds and random
+// drags (deaths, revives, failures) after them.
 TEST_F(ReportCommand, ThePageShowsWhatTheRunsDid) {
-  const std::string levels = "--from 1 --to 12 --bot novice";
-  const fs::path page = root / "report.html";
-  const ProgramRun report = RunSkateline("--remote-config none report " + levels + " --jobs 3 --out '" + page.string() + "'");
+  const ProgramRun skilled = RunSkateline("--remote-config none sim --from 1 --to 24 --jobs 3 --json");
+  const ProgramRun random = RunSkateline("--remote-config none sim --from 25 --to 30 --bot random --revive watch --jobs 3 --json");
+  ASSERT_EQ(skilled.code, 0) << skilled.err;
+  ASSERT_EQ(random.code, 0) << random.err;
+  const fs::path a = root / "skilled.jsonl", b = root / "random.jsonl", page = root / "report.html";
+  WriteText(a, skilled.out);
+  WriteText(b, random.out);
+  const ProgramRun report = RunSkateline("--remote-config none report --input '" + a.string() + "' '" + b.string() +
+                                         "' --out '" + page.string() + "'");
   ASSERT_EQ(report.code, 0) << report.err;
-  const ProgramRun sim = RunSkateline("--remote-config none sim " + levels + " --jobs 3 --json");
-  ASSERT_EQ(sim.code, 0) << sim.err;
-  const std::vector<nlohmann::json> rows = Rows(sim.out);
-  ASSERT_EQ(rows.size(), 12u);
+  const std::vector<nlohmann::json> rows = Rows(skilled.out + random.out);
+  ASSERT_EQ(rows.size(), 30u);
   const std::string html = ReadText(page);
   // Self-contained: no script, nothing fetched.
   EXPECT_EQ(html.find("<script"), std::string::npos);
@@ -101,7 +106,8 @@ TEST_F(ReportCommand, ThePageShowsWhatTheRunsDid) {
     deaths += static_cast<long>(r["deaths"].size());
     paid += r["gemsPaid"].get<long>();
   }
-  ASSERT_GT(deaths, 0) << "the novice should die somewhere in twelve levels";
+  ASSERT_GT(deaths, 0) << "random drags die";
+  ASSERT_EQ(worlds.size(), 2u);
 
   const auto worldRows = TableRows(html, "worlds");
   ASSERT_EQ(worldRows.size(), worlds.size());
@@ -111,6 +117,8 @@ TEST_F(ReportCommand, ThePageShowsWhatTheRunsDid) {
     EXPECT_EQ(std::stol(row[2]), worlds.at(world)[1]) << row[0];
     EXPECT_EQ(std::stol(row[4]), worlds.at(world)[2]) << row[0];
   }
+  ASSERT_FALSE(TableRows(html, "kind-deaths").empty());
+  ASSERT_FALSE(TableRows(html, "kind-seconds").empty());
   for (const auto& row : TableRows(html, "kind-deaths"))
     EXPECT_EQ(std::stol(row[2]), kindDeaths.count(row[0]) ? kindDeaths[row[0]] : 0) << row[0];
   const auto templateRows = TableRows(html, "template-deaths");
