@@ -56,6 +56,30 @@ std::string BarChart(const std::vector<std::pair<std::string, double>>& bars, co
   return svg + "</svg>";
 }
 
+// Vertical bars in order (worlds), with the value over each when there is room.
+std::string ColumnChart(const std::vector<std::pair<std::string, double>>& bars, const std::string& unit, const char* colour,
+                        double top = 0) {
+  if (bars.empty()) return "<p class=\"none\">Nothing to show.</p>";
+  const int w = 900, h = 200, left = 40, bottom = 28, topPad = 16;
+  for (const auto& b : bars) top = std::max(top, b.second);
+  if (top <= 0) top = 1;
+  const double slot = double(w - left - 10) / bars.size();
+  std::string svg = fmt::format("<svg class=\"chart\" width=\"{}\" height=\"{}\" viewBox=\"0 0 {} {}\" role=\"img\">", w, h, w, h);
+  svg += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" class=\"axis\"/>", left, h - bottom, w - 10, h - bottom);
+  svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}{}</text>", left - 4, topPad + 4, Num(top), unit);
+  const size_t labelEvery = std::max<size_t>(1, bars.size() / 20);
+  for (size_t i = 0; i < bars.size(); ++i) {
+    const double bh = (h - bottom - topPad) * bars[i].second / top;
+    const double x = left + i * slot + slot * 0.15;
+    svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"><title>{}: {}{}</title></rect>", Num(x, 1),
+                       Num(h - bottom - bh, 1), Num(slot * 0.7, 1), Num(bh, 1), colour, Escape(bars[i].first), Num(bars[i].second), unit);
+    if (i % labelEvery == 0)
+      svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>", Num(x + slot * 0.35, 1), h - bottom + 14,
+                         Escape(bars[i].first));
+  }
+  return svg + "</svg>";
+}
+
 struct Series {
   std::string name;
   const char* colour;
@@ -117,7 +141,7 @@ th,td{border:1px solid #d5d9e0;padding:3px 8px;text-align:left}td.n{text-align:r
 th{background:#eceff4}.chart{background:#fff;border:1px solid #d5d9e0;margin:6px 0}.chart text{font-size:11px;fill:#1d2330}
 .axis{stroke:#8a93a3}.legend{font-size:12px;margin-top:0}.none{color:#8a93a3}
 .cards{display:flex;gap:12px;flex-wrap:wrap}.card{background:#fff;border:1px solid #d5d9e0;padding:8px 14px;min-width:120px}
-.card b{display:block;font-size:20px}
+.card b{display:block;font-size:20px}summary{cursor:pointer;color:#3b82c4;margin:6px 0}
 )";
 
 }  // namespace
@@ -221,15 +245,18 @@ std::string BalanceReport::Html(const ReportHeader& header) const {
   }
   h += "<h2>Completion and deaths by world</h2>";
   std::vector<std::vector<std::string>> worldRows;
-  std::vector<std::pair<std::string, double>> worldBars;
+  std::vector<std::pair<std::string, double>> worldBars, worldDeaths;
   for (const auto& [index, w] : worlds) {
     worldRows.push_back({fmt::format("world {}", index + 1), std::to_string(w.levels), std::to_string(w.complete),
                          Percent(w.complete, w.levels), std::to_string(w.deaths), Num(double(w.deaths) / w.levels),
                          Num(w.seconds / w.levels, 1), Num(double(w.paid) / w.levels, 1)});
-    worldBars.emplace_back(fmt::format("world {}", index + 1), 100.0 * w.complete / w.levels);
+    worldBars.emplace_back(std::to_string(index + 1), 100.0 * w.complete / w.levels);
+    worldDeaths.emplace_back(std::to_string(index + 1), double(w.deaths) / w.levels);
   }
-  h += Table("worlds", {"world", "levels", "completed", "completion rate", "deaths", "deaths per level", "seconds per level", "gems paid per level"}, worldRows);
-  h += BarChart(worldBars, "%", "#3b82c4");
+  h += "<p class=\"legend\">Completion rate by world (%)</p>" + ColumnChart(worldBars, "%", "#3b82c4", 100);
+  h += "<p class=\"legend\">Deaths per level by world</p>" + ColumnChart(worldDeaths, "", "#d9534f");
+  const std::string worldTable = Table("worlds", {"world", "levels", "completed", "completion rate", "deaths", "deaths per level", "seconds per level", "gems paid per level"}, worldRows);
+  h += worldRows.size() > 12 ? "<details><summary>Every world</summary>" + worldTable + "</details>" : worldTable;
 
   // Levels.
   h += "<h2>Levels</h2>";

@@ -2,10 +2,13 @@
 // writes, and the names they go by.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/levelgen/SegmentProjector.h"
 #include "game/level/LevelDataRecorder.h"
 #include "game/level/SegmentDataCollection.h"
+#include "game/level/SegmentIterator.h"
 #include "game/level/SegmentTimeRecorder.h"
 #include "game/level/UnlockAsset.h"
 #include "game/level/UnlockableSegmentAsset.h"
@@ -194,4 +197,50 @@ TEST_F(LevelRecordingTest, FeaturesAreMarkedByTheKindsChosen) {
     EXPECT_EQ(records.GetString("Level-3", field), mark) << field;
   }
   EXPECT_EQ(records.GetInt("Level-3", "GemsSourced"), 0);
+}
+
+namespace {
+
+// The templates of a small catalogue, by name.
+struct Templates : ISegmentTemplateProvider {
+  std::map<std::string, const Prefab*, std::less<>> byName;
+  const Prefab* Find(std::string_view name) const override {
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+  }
+};
+
+}  // namespace
+
+// The walk goes through each kind's templates, then on to the next kind, and wraps.
+TEST_F(LevelRecordingTest, TheTemplateWalkStepsThroughKindsAndWraps) {
+  Templates templates;
+  for (const char* name : {"a1", "a2", "b1"}) templates.byName[name] = &rig.Template(name, {levelrig::StraightPoints(5)});
+  UnlockableSegmentAsset a, b;
+  a.segmentRepresentations = {{"a1"}, {"a2"}};
+  b.segmentRepresentations = {{"b1"}};
+  UnlockableSegmentAssetCollection catalogue;
+  catalogue.Add(&a);
+  catalogue.Add(&b);
+  GameObject& stage = rig.scene.CreateObject("Stage");
+  Label& label = rig.scene.CreateObject("Name").AddComponent<Label>();
+  SegmentIterator& walk = stage.AddComponent<SegmentIterator>();
+  walk.segmentCollection = &catalogue;
+  walk.templates = &templates;
+  walk.segmentNameLabel = &label;
+  rig.runtime.Step(1.0f / 60.0f);
+  std::vector<std::string> shown{label.text};
+  for (int i = 0; i < 3; ++i) {
+    walk.Next();
+    rig.runtime.Step(1.0f / 60.0f);
+    shown.push_back(label.text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"a1", "a2", "b1", "a1"}));
+  walk.Previous();  // does nothing: the walk goes forwards
+  EXPECT_EQ(walk.CurrentTemplateName(), "a1");
+  // One copy at a time, under the stage.
+  int copies = 0;
+  for (Transform* child : stage.transform().children()) copies += child->gameObject().name() == "a1(Clone)";
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(stage.transform().childCount(), 1u);
 }
