@@ -1,6 +1,7 @@
 #include "app/BalanceReport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -109,7 +110,8 @@ std::string LevelChart(const std::vector<int>& levels, const std::vector<Series>
   for (const Series& s : series) {
     if (s.dots) {
       for (size_t i = 0; i < s.values.size(); ++i)
-        svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"2\" fill=\"{}\"/>", Num(X(i), 1), Num(Y(s.values[i]), 1), s.colour);
+        if (s.values[i] != 0)  // a row of dots along the axis would hide it
+          svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"2\" fill=\"{}\"/>", Num(X(i), 1), Num(Y(s.values[i]), 1), s.colour);
       continue;
     }
     std::string points;
@@ -127,14 +129,17 @@ std::string Table(const std::string& id, const std::vector<std::string>& head, c
   t += "</tr></thead><tbody>";
   for (const auto& r : rows) {
     t += "<tr>";
-    for (size_t i = 0; i < r.size(); ++i) t += (i == 0 ? "<td>" : "<td class=\"n\">") + Escape(r[i]) + "</td>";
+    for (size_t i = 0; i < r.size(); ++i) {
+      const bool number = i > 0 && !r[i].empty() && (std::isdigit(static_cast<unsigned char>(r[i][0])) || r[i] == "-");
+      t += (number ? "<td class=\"n\">" : "<td>") + Escape(r[i]) + "</td>";
+    }
     t += "</tr>";
   }
   return t + "</tbody></table>";
 }
 
 constexpr const char* kStyle = R"(
-body{font-family:sans-serif;margin:24px auto;max-width:1000px;color:#1d2330;background:#f6f7f9}
+body{font-family:sans-serif;margin:24px auto;padding:0 16px;max-width:960px;color:#1d2330;background:#f6f7f9}
 h1{font-size:24px;margin-bottom:4px}h2{font-size:18px;margin-top:32px;border-bottom:2px solid #d5d9e0;padding-bottom:4px}
 p.sub{color:#5a6270;margin-top:0}table{border-collapse:collapse;margin:8px 0;font-size:13px;background:#fff}
 th,td{border:1px solid #d5d9e0;padding:3px 8px;text-align:left}td.n{text-align:right;font-variant-numeric:tabular-nums}

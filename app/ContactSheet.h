@@ -8,6 +8,6 @@ namespace app {
 
 // False, with `error` saying why, when a picture cannot be read or the sheet cannot be written.
 bool WriteContactSheet(const std::vector<std::string>& pictures, const std::string& sheet, std::string& error,
-                       int cellWidth = 320, int columns = 6);
+                       int cellWidth = 160, int columns = 8);
 
 }  // namespace app
