@@ -136,15 +136,15 @@ int PlayHere(const Options& o, Orvn::HeadlessRunOptions options, app::ProgressBa
   records.InitFromText("{}", "level records", {});
   SegmentDataCollection times;
   times.SetName("SegmentData");
-  SegmentTimeRecorder* timer = nullptr;
-  LevelDataRecorder* recorder = nullptr;
+  engine::Ref<SegmentTimeRecorder> timer;
+  engine::Ref<LevelDataRecorder> recorder;
   ordered_json segments = ordered_json::array();
 
   Orvn::HeadlessRun run(*boot, options);
   run.onLevel = [&](const Orvn::LevelRunResult& r) {
     if (timer) timer->SetEnabled(false);  // the segment the hero ends on is not ridden through
-    if (recorder)
-      if (LevelLoader* loader = FindLoader(*boot)) recorder->OnLevelLoaded(*loader);  // with this ride's seconds
+    if (LevelDataRecorder* r = recorder.Get())
+      if (LevelLoader* loader = FindLoader(*boot)) r->OnLevelLoaded(*loader);  // with this ride's seconds
     onRow(LevelRow(r, records, segments));
     segments = ordered_json::array();
     bar.Advance();
@@ -158,12 +158,14 @@ int PlayHere(const Options& o, Orvn::HeadlessRunOptions options, app::ProgressBa
   while (run.Step()) {
     if (!timer && run.Hero() && run.Hero()->ProjectedPlayer()) {
       engine::GameObject& hero = run.Hero()->gameObject();
-      recorder = &hero.AddComponent<LevelDataRecorder>();
-      recorder->segmentDataCollection = &times;
-      recorder->tables = &records;
-      timer = &hero.AddComponent<SegmentTimeRecorder>();
-      timer->segmentDataCollection = &times;
-      timer->tracker = run.Hero()->ProjectedPlayer();
+      LevelDataRecorder& levels = hero.AddComponent<LevelDataRecorder>();
+      levels.segmentDataCollection = &times;
+      levels.tables = &records;
+      recorder = &levels;
+      SegmentTimeRecorder& segmentTimer = hero.AddComponent<SegmentTimeRecorder>();
+      segmentTimer.segmentDataCollection = &times;
+      segmentTimer.tracker = run.Hero()->ProjectedPlayer();
+      timer = &segmentTimer;
       timer->onSegmentTimed = [&segments](const engine::LevelSegment& segment, double seconds) {
         segments.push_back({{"template", Orvn::HeadlessRun::TemplateName(&segment)},
                             {"kind", Orvn::HeadlessRun::SegmentName(&segment)},
