@@ -197,6 +197,24 @@ bool BalanceReport::Add(const json& row, std::string& error) {
   return true;
 }
 
+bool BalanceReport::AddRecord(const json& level, std::string& error) {
+  if (!level.is_object() || !level.contains("sim") || !level.contains("segments") || !level["segments"].is_array()) {
+    error = "it has no \"sim\" row and \"segments\" (is it a level of `record`?)";
+    return false;
+  }
+  if (!Add(level["sim"], error)) return false;
+  for (const json& s : level["segments"]) {
+    if (!s.is_object() || !s.contains("kind") || !s["kind"].is_string() || !s.contains("seconds") || !s["seconds"].is_number()) {
+      error = "a segment has no \"kind\" and \"seconds\"";
+      return false;
+    }
+    auto& k = timed_[s["kind"].get<std::string>()];
+    ++k.first;
+    k.second += s["seconds"].get<double>();
+  }
+  return true;
+}
+
 std::vector<int> BalanceReport::Repeated() const { return repeated_; }
 
 std::string BalanceReport::Html(const ReportHeader& header) const {
@@ -339,8 +357,22 @@ std::string BalanceReport::Html(const ReportHeader& header) const {
   h += Table("template-deaths", {"template", "deaths"}, templateRows);
   h += BarChart(templateBars, "", "#d9534f");
 
-  h += "<h2>Seconds by segment kind</h2><p>Seconds of play on each kind of segment, as the segment timer measures "
-       "them (the same within a frame a segment).</p>";
+  h += "<h2>Seconds by segment kind</h2>";
+  if (!timed_.empty()) {
+    h += "<p>Each segment ridden through, as the segment timer timed it (from entering the segment to leaving it; "
+         "the stretch a level ends on is not left, so not timed).</p>";
+    std::vector<std::vector<std::string>> timedRows;
+    std::vector<std::pair<std::string, double>> timedBars;
+    for (const auto& [name, k] : timed_) {
+      timedRows.push_back({name, std::to_string(k.first), Num(k.second), Num(k.second / k.first, 3)});
+      timedBars.emplace_back(name, k.second / k.first);
+    }
+    std::sort(timedBars.begin(), timedBars.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    h += Table("segment-seconds", {"segment kind", "segments timed", "seconds in all", "seconds per segment"}, timedRows);
+    h += BarChart(timedBars, " s", "#3b82c4");
+  }
+  h += "<p>Seconds of play on each kind of segment in a level, from the frames of play (the segment timer's "
+       "seconds within a frame a segment).</p>";
   std::vector<std::vector<std::string>> secondRows;
   std::vector<std::pair<std::string, double>> secondBars;
   for (const auto& [name, k] : kinds) {

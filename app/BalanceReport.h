@@ -30,6 +30,8 @@ class BalanceReport {
  public:
   // Adds one sim row; false, with `error` saying what is missing or wrong, when it is not one.
   bool Add(const nlohmann::json& row, std::string& error);
+  // Adds one level of `record` (its segments as the segment timer timed them, and its sim row).
+  bool AddRecord(const nlohmann::json& level, std::string& error);
   // Levels added more than once (from overlapping inputs), in order.
   std::vector<int> Repeated() const;
   size_t Levels() const { return rows_.size(); }
@@ -50,6 +52,7 @@ class BalanceReport {
   std::map<int, Row> rows_;
   std::vector<int> repeated_;
   std::vector<ShopPagePrice> shop_;
+  std::map<std::string, std::pair<int, double>> timed_;  // kind: segments timed, seconds
 };
 
 }  // namespace app

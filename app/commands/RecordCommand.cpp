@@ -26,6 +26,7 @@
 #include "app/OutputFile.h"
 #include "app/PlayOptions.h"
 #include "app/ScratchDataDir.h"
+#include "app/SimRow.h"
 #include "engine/core/Log.h"
 #include "engine/itemdata/ItemDataTables.h"
 #include "engine/math/Math.h"
@@ -77,6 +78,8 @@ ordered_json LevelRow(const Orvn::LevelRunResult& r, const engine::ItemDataTable
   for (const auto& s : segments) seconds += s["seconds"].get<double>();
   row["seconds"] = Round3(seconds);
   row["segments"] = segments;
+  // The level's row as sim prints it, for the balance report.
+  row["sim"] = ordered_json::parse(app::SimRowJson(r));
   return row;
 }
 

@@ -1,11 +1,13 @@
 // `skateline report --from 1 --to N [--seed S] [--bot ...] [--revive ...] [--jobs N] --out report.html`:
-// plays the levels headless (sim's rows, in worker processes) and writes the balance report,
+// plays the levels headless (through `record`, in worker processes: sim's row of each level and
+// the segment timer's seconds) and writes the balance report,
 // one self-contained HTML page: completion and deaths per level and world, deaths per segment
 // kind and template, seconds per kind, gems offered, won and paid, the landing multiplier,
 // and the income per level against the shop's prices.
 //
 // `skateline report --input FILE... --out report.html`: the same page from rows already made
-// (any number of `sim --json` or `sim --json --shard K/N` outputs; shards concatenate).
+// (any number of `sim --json` or `sim --json --shard K/N` outputs, shards concatenate; or the
+// files of `record`, whose levels carry the segment timer's seconds too).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -72,6 +74,11 @@ bool ReadShop(std::vector<app::ShopPagePrice>& pages) {
   return true;
 }
 
+// A row of `sim --json`, or a level of `record` (which carries its sim row).
+bool AddRow(app::BalanceReport& report, const nlohmann::json& row, std::string& error) {
+  return row.is_object() && row.contains("sim") ? report.AddRecord(row, error) : report.Add(row, error);
+}
+
 int ReadInputs(const Options& o, app::BalanceReport& report) {
   for (const std::string& file : o.inputs) {
     const engine::FileText::Result read = engine::FileText::Read(file);
@@ -79,8 +86,23 @@ int ReadInputs(const Options& o, app::BalanceReport& report) {
       fmt::print(stderr, "report: --input \"{}\": {}\n", file, read.exists ? read.error : "there is no such file");
       return 2;
     }
-    size_t start = 0, line = 0;
     const std::string& text = read.contents;
+    // A whole file of `record --out`: its levels.
+    nlohmann::json whole;
+    std::string error;
+    if (engine::FileText::ParseJson(text, whole, error) && whole.is_object() && whole.contains("levels") &&
+        whole["levels"].is_array()) {
+      size_t n = 0;
+      for (const nlohmann::json& level : whole["levels"]) {
+        ++n;
+        if (!report.AddRecord(level, error)) {
+          fmt::print(stderr, "report: {}: level {} of the record file: {}\n", file, n, error);
+          return 2;
+        }
+      }
+      continue;
+    }
+    size_t start = 0, line = 0;
     while (start < text.size()) {
       size_t end = text.find('\n', start);
       if (end == std::string::npos) end = text.size();
@@ -89,9 +111,8 @@ int ReadInputs(const Options& o, app::BalanceReport& report) {
       start = end + 1;
       if (row.find_first_not_of(" \t\r") == std::string_view::npos) continue;
       nlohmann::json value;
-      std::string error;
-      if (!engine::FileText::ParseJson(row, value, error) || !report.Add(value, error)) {
-        fmt::print(stderr, "report: {}:{}: not a row of `sim --json`: {}\n", file, line, error);
+      if (!engine::FileText::ParseJson(row, value, error) || !AddRow(report, value, error)) {
+        fmt::print(stderr, "report: {}:{}: not a row of `sim --json` (nor a level of `record`): {}\n", file, line, error);
         return 2;
       }
     }
@@ -115,12 +136,15 @@ int Play(const Options& o, app::BalanceReport& report) {
   int jobs = 1;
   if (!o.play.Check("report", levels, style, when, jobs)) return 2;
   app::ProgressBar bar(levels.Count(), when);
-  app::SimWorkers workers(levels, jobs, {"--seed", std::to_string(o.play.seed), "--bot", o.play.bot, "--revive", o.play.revive, "--json"});
+  // The levels are played by `record`: sim's row of each level and the segment timer's seconds.
+  app::SimWorkers workers(levels, jobs,
+                          {"--seed", std::to_string(o.play.seed), "--bot", o.play.bot, "--revive", o.play.revive, "--rows"},
+                          "record");
   bool broken = false;
   workers.onRow = [&](std::string_view line) {
     nlohmann::json value;
     std::string error;
-    if (!engine::FileText::ParseJson(line, value, error) || !report.Add(value, error)) {
+    if (!engine::FileText::ParseJson(line, value, error) || !report.AddRecord(value, error)) {
       bar.Print(fmt::format("report: a worker wrote a row the report cannot read: {}", error));
       broken = true;
     }
@@ -177,7 +201,8 @@ app::CommandRegistry::Add reg("report", [](CLI::App& root) {
   static Options o;
   auto* cmd = root.add_subcommand("report", "Write the balance report of played levels as one HTML page");
   o.play.Add(*cmd, false);
-  cmd->add_option("--input", o.inputs, "Files of `sim --json` rows to report on instead of playing (any number)");
+  cmd->add_option("--input", o.inputs,
+                  "Files of `sim --json` rows (or `record` files) to report on instead of playing (any number)");
   cmd->add_option("--out", o.out, "The HTML file to write");
   cmd->callback([] { app::ExitCode() = Run(o); });
 });

@@ -152,23 +152,46 @@ TEST_F(ReportCommand, ThePageShowsWhatTheRunsDid) {
   EXPECT_TRUE(priced);
 }
 
-// Sim's rows made elsewhere (shards, concatenated or not) give the same page body as playing.
-TEST_F(ReportCommand, ReadsShardsOfSimRows) {
-  const fs::path a = root / "a.jsonl", b = root / "b.jsonl", fromRows = root / "rows.html", played = root / "played.html";
-  const ProgramRun one = RunSkateline("--remote-config none sim --from 1 --to 6 --shard 1/2 --json --jobs 1");
-  const ProgramRun two = RunSkateline("--remote-config none sim --from 1 --to 6 --shard 2/2 --json --jobs 1");
+// The page is the same whether it plays the levels, reads sim's rows made elsewhere (shards,
+// concatenated or not) or reads a file of `record`; the segment timer's seconds come with the
+// levels it plays and with the record file, as `record` wrote them.
+TEST_F(ReportCommand, PlaysOrReadsSimShardsAndRecordFilesAlike) {
+  // A novice's levels with a death and a revive among them.
+  const std::string levels = "--from 17 --to 22 --bot novice --revive watch";
+  const fs::path a = root / "a.jsonl", b = root / "b.jsonl", record = root / "r.json";
+  const ProgramRun one = RunSkateline("--remote-config none sim " + levels + " --shard 1/2 --json --jobs 1");
+  const ProgramRun two = RunSkateline("--remote-config none sim " + levels + " --shard 2/2 --json --jobs 1");
+  const ProgramRun recorded = RunSkateline("--remote-config none record " + levels + " --jobs 2 --out '" + record.string() + "'");
   ASSERT_EQ(one.code, 0) << one.err;
   ASSERT_EQ(two.code, 0) << two.err;
+  ASSERT_EQ(recorded.code, 0) << recorded.err;
   WriteText(a, one.out);
   WriteText(b, two.out);
-  ProgramRun r = RunSkateline("--remote-config none report --input '" + a.string() + "' '" + b.string() + "' --out '" +
-                              fromRows.string() + "'");
-  ASSERT_EQ(r.code, 0) << r.err;
-  r = RunSkateline("--remote-config none report --from 1 --to 6 --jobs 2 --out '" + played.string() + "'");
-  ASSERT_EQ(r.code, 0) << r.err;
-  const auto body = [](const std::string& html) { return html.substr(html.find("<div class=\"cards\">")); };
-  EXPECT_EQ(body(ReadText(fromRows)), body(ReadText(played)));
-  EXPECT_EQ(TableRows(ReadText(fromRows), "levels").size(), 6u);
+  const auto page = [&](const std::string& name, const std::string& args) {
+    const fs::path out = root / name;
+    const ProgramRun r = RunSkateline("--remote-config none report " + args + " --out '" + out.string() + "'");
+    EXPECT_EQ(r.code, 0) << args << ": " << r.err;
+    return ReadText(out);
+  };
+  const std::string fromRows = page("rows.html", "--input '" + a.string() + "' '" + b.string() + "'");
+  const std::string fromRecord = page("record.html", "--input '" + record.string() + "'");
+  const std::string played = page("played.html", levels + " --jobs 2");
+  for (const char* id : {"worlds", "levels", "multipliers", "kind-deaths", "template-deaths", "kind-seconds", "shop"}) {
+    EXPECT_FALSE(TableRows(played, id).empty()) << id;
+    EXPECT_EQ(TableRows(fromRows, id), TableRows(played, id)) << id;
+    EXPECT_EQ(TableRows(fromRecord, id), TableRows(played, id)) << id;
+  }
+  EXPECT_EQ(TableRows(played, "levels").size(), 6u);
+  EXPECT_TRUE(TableRows(fromRows, "segment-seconds").empty());  // sim's rows hold no timer seconds
+  const auto timed = TableRows(played, "segment-seconds");
+  EXPECT_EQ(timed, TableRows(fromRecord, "segment-seconds"));
+  const nlohmann::json kinds = nlohmann::json::parse(ReadText(record))["kinds"];
+  ASSERT_EQ(timed.size(), kinds.size());
+  for (const auto& row : timed) {
+    ASSERT_TRUE(kinds.contains(row[0])) << row[0];
+    EXPECT_EQ(std::stoi(row[1]), kinds[row[0]]["segments"].get<int>()) << row[0];
+    EXPECT_NEAR(std::stod(row[2]), kinds[row[0]]["seconds"].get<double>(), 0.006) << row[0];
+  }
 }
 
 TEST_F(ReportCommand, RefusesInputItCannotRead) {
