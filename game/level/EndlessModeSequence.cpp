@@ -50,6 +50,7 @@ float EndlessModeSequence::CornerChance() const {
 }
 
 const UnlockableSegmentAsset* EndlessModeSequence::NextKind() {
+  lastSpawnedSegment = nullptr;
   segmentsSpawned += 1;
   if (segmentsSpawned >= segmentsToSpawn.Value()) SetDone();
 
@@ -109,6 +110,7 @@ const UnlockableSegmentAsset* EndlessModeSequence::PickRandomSegment(
 }
 
 void EndlessModeSequence::OnSpawned(const UnlockableSegmentAsset& segment) {
+  lastSpawnedSegment = &segment;
   if (runtimeSpawnedSegments) runtimeSpawnedSegments->Add(&segment);
   segmentsSinceLastCorner = segment.isCorner ? 0 : segmentsSinceLastCorner + 1;
 }

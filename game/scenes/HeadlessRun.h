@@ -54,6 +54,10 @@ struct LevelRunResult {
   long gemsPaid = 0;
   double percent = 0.0;  // of the level's path, where the hero was when the level ended
   LevelEndReport levelEnd;  // the offers, ads and unlocks of the level's end
+  // An endless run: the hero's distance (player units, the tournament's score) and the
+  // segments it rode into.
+  int distance = 0;
+  int segmentsRidden = 0;
 };
 
 struct HeadlessRunOptions {
@@ -74,6 +78,9 @@ struct HeadlessRunOptions {
   bool presentation = true;
   // The simulated player buys the no-ads product when the panel offers it.
   bool buyNoAds = false;
+  // Above 0: one endless run instead of levels, entered from the tournament panel at level
+  // `from`, for this many seconds of play (or until the hero falls for good).
+  double endlessSeconds = 0.0;
 };
 
 class HeadlessRun {
@@ -122,6 +129,8 @@ class HeadlessRun {
   void PlayerActs();
   bool Press(std::string_view name, engine::Ref<engine::Button>& button);
   void Finish(LevelOutcome outcome);
+  void CountSegments();
+  int Distance() const;
 
   GameBootstrap& boot_;
   HeadlessRunOptions options_;
@@ -148,6 +157,10 @@ class HeadlessRun {
   int menuFrames_ = -1;  // frames the menu has been up; -1 while it is not
   std::string mainState_;  // the main graph's state now
   bool dailyReward_ = false;  // the daily reward panel is up; the player claims it
+  bool tournamentOpened_ = false;  // endless: the menu's tournament button was pressed
+  int lastSegment_ = -1;
+  bool leaving_ = false;  // endless: time is up and the player went home from the pause  // endless: the running index of the segment the hero was last on
+  IntVariable* distance_ = nullptr;
   double gemsAtStart_ = 0.0;
   double sessionAtStart_ = 0.0;
   int64_t framesStepped_ = 0;
