@@ -263,8 +263,8 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
     if (!endlessSlot_)
       r.Fail("endlessLevel", fmt::format("the name of a LevelSettings asset, found \"{}\"", endlessLevel));
     if (endlessSlot_->levelType != ::LevelType::Endless)
-      throw engine::ContentError::At(endlessSlot_->sourceFile(), endlessSlot_->name(), "levelType",
-                                     "Endless (it is the slot of endless runs)");
+      r.Fail("endlessLevel", fmt::format("a LevelSettings asset whose levelType is Endless, found \"{}\" of levelType {}",
+                                         endlessLevel, LevelTypeName(endlessSlot_->levelType)));
     const GeneratorEntry* endlessGenerator = nullptr;
     for (const GeneratorEntry& g : generators_)
       if (endlessSlot_->levelGenerator && g.variable == endlessSlot_->levelGenerator->name()) endlessGenerator = &g;

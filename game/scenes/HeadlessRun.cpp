@@ -259,7 +259,13 @@ bool HeadlessRun::Step() {
     CountSegments();
     // Time is up: the player pauses and goes home, and the game takes the run's distance
     // as it would from a person (the run ends as the flow prepares the menu's level).
-    if (!leaving_ && riding_ && result_.frames >= static_cast<int>(std::lround(options_.endlessSeconds * 60.0))) {
+    const bool timeUp = result_.frames >= static_cast<int>(std::lround(options_.endlessSeconds * 60.0));
+    if (timeUp && !options_.endlessGoHome) {
+      Finish(LevelOutcome::Reached);
+      over_ = true;
+      return false;
+    }
+    if (!leaving_ && riding_ && timeUp) {
       auto* pause = ports_ ? ports_->scene().FindObjectOfType<ShowPauseMenu>(true) : nullptr;
       if (pause && pause->TryPause()) {
         leaving_ = true;

@@ -81,6 +81,9 @@ struct HeadlessRunOptions {
   // Above 0: one endless run instead of levels, entered from the tournament panel at level
   // `from`, for this many seconds of play (or until the hero falls for good).
   double endlessSeconds = 0.0;
+  // When the time is up the player pauses and goes home (the game takes the run's score);
+  // false stops right there, the hero riding (a picture of the run).
+  bool endlessGoHome = true;
 };
 
 class HeadlessRun {
