@@ -11,6 +11,10 @@
 // Nothing is drawn, so the presentation-only systems are off (--presentation runs them, to
 // see that the rows stay the same).
 //
+// `skateline sim --endless --seconds N [--level L]`: one endless run entered from the
+// tournament panel for N seconds of play (then the player goes home from the pause screen),
+// printing the distance, segments ridden, deaths, revives and the tournament score after it.
+//
 // Each level plays the same whatever was played before it, so the levels can be shared out:
 // --jobs N plays them in N worker processes (default: the machine's cores) and prints the
 // rows in level order, the same bytes as one process; --shard K/N plays only the levels that

@@ -12,7 +12,7 @@ namespace Orvn {
 struct MilestoneStrip {
   static constexpr const char* kStrip = "MilestoneStrip";
   static constexpr const char* kDistance = "EndlessDistance";
-  static constexpr float kWidth = 1000.0f;
+  static constexpr float kWidth = 680.0f;
   static constexpr float kCellWidth = 220.0f;
 
   engine::GameObject* root = nullptr;  // the strip and the distance
