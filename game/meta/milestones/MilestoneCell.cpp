@@ -26,7 +26,7 @@ void MilestoneCell::CheckNames(const std::vector<Milestone*>& milestones, const 
     for (size_t i = 0; i < table.Languages().size(); ++i)
       if (!table.Translation(m->Name(), static_cast<int>(i)))
         throw engine::ContentError::At(m->sourceFile(), m->name(), "milestoneName",
-                                       fmt::format("a term with a {} translation, found \"{}\"",
+                                       fmt::format("a term of the localization table with a translation in {}, found \"{}\"",
                                                    table.Languages()[i].name, m->Name()));
 }
 
