@@ -55,13 +55,13 @@ struct EndlessRecord {
     r.Required("segmentsToSpawn", entry.segmentsToSpawn);
     r.Optional("centrePoint", entry.centrePoint);
     if (!(entry.minCornerSpawnChance >= 0.0f && entry.minCornerSpawnChance <= 1.0f))
-      r.Fail("minCornerSpawnChance", "a chance from 0 to 1");
+      r.Fail(r.Path("minCornerSpawnChance"), "a chance from 0 to 1");
     if (!(entry.minSegmentsBetweenCorners >= 0.0f && entry.minSegmentsBetweenCorners <= 100.0f))
-      r.Fail("minSegmentsBetweenCorners", "a segment count from 0 to 100");
+      r.Fail(r.Path("minSegmentsBetweenCorners"), "a segment count from 0 to 100");
     // Equal bounds are allowed: the chance is then full from that spacing on.
     if (!(entry.maxSegmentsBetweenCorners >= entry.minSegmentsBetweenCorners && entry.maxSegmentsBetweenCorners <= 100.0f))
-      r.Fail("maxSegmentsBetweenCorners", "a segment count from minSegmentsBetweenCorners to 100");
-    if (entry.segmentsToSpawn < 1 || entry.segmentsToSpawn > 100) r.Fail("segmentsToSpawn", "a segment count from 1 to 100");
+      r.Fail(r.Path("maxSegmentsBetweenCorners"), "a segment count from minSegmentsBetweenCorners to 100");
+    if (entry.segmentsToSpawn < 1 || entry.segmentsToSpawn > 100) r.Fail(r.Path("segmentsToSpawn"), "a segment count from 1 to 100");
   }
 };
 
@@ -72,8 +72,8 @@ struct RandomRecord {
     r.Required("segments", entry.segments);
     r.Optional("preventRepeating", entry.preventRepeating);
     r.Required("spawnCount", entry.spawnCount);
-    if (entry.segments.empty()) r.Fail("segments", "at least one template");
-    if (entry.spawnCount < 1 || entry.spawnCount > 50) r.Fail("spawnCount", "a segment count from 1 to 50");
+    if (entry.segments.empty()) r.Fail(r.Path("segments"), "at least one template");
+    if (entry.spawnCount < 1 || entry.spawnCount > 50) r.Fail(r.Path("spawnCount"), "a segment count from 1 to 50");
   }
 };
 
@@ -111,8 +111,8 @@ struct GeneratorRecord {
     r.Optional("endless", endless);
     r.Optional("segmentsAhead", segmentsAhead);
     r.Optional("segmentsBehind", segmentsBehind);
-    if (segmentsAhead < 1 || segmentsAhead > 50) r.Fail("segmentsAhead", "a segment count from 1 to 50");
-    if (segmentsBehind < 0 || segmentsBehind > 50) r.Fail("segmentsBehind", "a segment count from 0 to 50");
+    if (segmentsAhead < 1 || segmentsAhead > 50) r.Fail(r.Path("segmentsAhead"), "a segment count from 1 to 50");
+    if (segmentsBehind < 0 || segmentsBehind > 50) r.Fail(r.Path("segmentsBehind"), "a segment count from 0 to 50");
     r.Required("levels", levels);
     if (levels.empty()) r.Fail("levels", "at least one kit level");
     if (segmentsPerFrame < 0) r.Fail("segmentsPerFrame", "0 (all at once) or more segments a frame");
