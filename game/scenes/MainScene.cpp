@@ -422,7 +422,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     WireEndless(scene, levels, registry, *built, hero.tracker);
-    // The run's distance: an endless run's score, the milestones' measure.
+    // The run's distance along its segments: an endless run's score, the milestones' measure.
     if (auto* travelled = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset)) {
       auto& counter = hero.root->AddComponent<RunDistanceCounter>();
       counter.core = hero.core;
