@@ -52,12 +52,12 @@ engine::Prefab MilestoneMarkers::DefaultMarker() {
             cell.distanceLabel = distance.GetComponent<engine::Label>();
             auto& marker = root.AddComponent<MilestoneMarker>();
             marker.milestoneCell = &cell;
-            // Passed: the arch bursts outwards and is gone.
+            // Passed: the arch swells a moment and snaps shut behind the hero.
             engine::Ref<engine::Transform> archRef(&arch.transform());
             marker.onExplode.Add([archRef] {
               engine::Transform* t = archRef.Get();
               if (!t) return;
-              engine::Tweens::Scale(*t, 1.8f, 0.25f).SetEase(engine::Ease::OutBack).OnComplete([archRef] {
+              engine::Tweens::Scale(*t, 0.0f, 0.35f).SetEase(engine::Ease::InBack).OnComplete([archRef] {
                 if (engine::Transform* done = archRef.Get()) done->gameObject().SetActive(false);
               });
             });
