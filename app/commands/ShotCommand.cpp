@@ -42,6 +42,7 @@ struct Options {
   std::string size = "540x960";
   std::vector<std::string> wear;
   bool endless = false;
+  bool levelGiven = false;
 };
 
 // An endless run, `at` seconds in. A run that ends first shows nothing.
@@ -116,6 +117,10 @@ int Run(const Options& o) {
       fmt::print(stderr, "shot: --endless shows a run: give --at SECONDS, not --screen\n");
       return 2;
     }
+    if (o.levelGiven && o.level < 1) {
+      fmt::print(stderr, "shot: --level must be a level of 1 or more, not {}\n", o.level);
+      return 2;
+    }
     if (!(o.at > 0.0 && o.at <= 3600.0)) {
       fmt::print(stderr, "shot: --at must be the seconds into the endless run, above 0 and at most 3600, not {}\n", o.at);
       return 2;
@@ -153,11 +158,7 @@ int Run(const Options& o) {
   if (!view) return 1;
   if (o.endless) {
     Options endless = o;
-    if (endless.level == 0) endless.level = 5;  // the tournament opens there
-    if (endless.level < 1) {
-      fmt::print(stderr, "shot: --level must be a level of 1 or more, not {}\n", o.level);
-      return 2;
-    }
+    if (!o.levelGiven) endless.level = 5;  // the tournament opens there
     if (const int code = RideEndless(*boot, endless)) return code;
     if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
     fmt::print("{}\n", o.out);
@@ -226,13 +227,16 @@ app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   static Options o;
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
   cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward, Shop), Pause, PrivacyNotice, or a prize room opened from the menu (ChestRoom, WheelOfFortune, GiftOffer)");
-  cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
+  CLI::Option* level = cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
   cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100 (with --endless: seconds into the run)");
   cmd->add_flag("--endless", o.endless, "An endless run entered from the tournament panel, --at seconds in");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();
   cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
   cmd->add_option("--wear", o.wear, "A shop item the hero wears (a character or skates), e.g. Skates_Rare_Tiger; again for more. It is unlocked in the data folder the shot plays in (a scratch one unless --data-dir is given)");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([level] {
+    o.levelGiven = level->count() > 0;
+    app::ExitCode() = Run(o);
+  });
 });
 
 }  // namespace
