@@ -259,6 +259,8 @@ TEST(SimCommand, TheSkilledBotRidesTenMinutesOfAnEndlessRun) {
   EXPECT_GT(row["segments"].get<int>(), 150);
   EXPECT_EQ(row["score"], row["distance"]);
   EXPECT_EQ(Scratch("--endless --seconds 600 --json").out, a.out);
+  // The milestone strip, the arches and the rest of what is drawn change nothing of the run.
+  EXPECT_EQ(Scratch("--endless --seconds 60 --json --presentation").out, Scratch("--endless --seconds 60 --json").out);
 }
 
 // A hero that never steers falls; declining the revive ends the run, which still scores.
