@@ -1,6 +1,7 @@
 #include "game/flow/screens/ChestRoomScreen.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/meta/AdForKeysPopUp.h"
@@ -35,7 +36,8 @@ engine::Prefab ChestRoomScreen::ChestCellTemplate() {
 engine::Prefab ChestRoomScreen::BuyKeysPopUp() {
   return {"BuyKeysPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 760});
             Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {760, 120}), "", 72, kAccent);
@@ -49,10 +51,12 @@ engine::Prefab ChestRoomScreen::BuyKeysPopUp() {
                   if (AdForKeysPopUp* p = self.Get()) p->OnWatchAdForKeysButtonClicked();
                 });
             engine::Ref<engine::UINotification> popUp(&n);
-            CaptionButton(box, "CloseBuyKeysButton", {0.5f, 0}, {0, 100}, {400, 120}, "close", kDim, "LATER")
-                .onClick.Add([popUp] {
-                  if (engine::UINotification* p = popUp.Get()) p->Close();
-                });
+            engine::Button& later =
+                CaptionButton(box, "CloseBuyKeysButton", {0.5f, 0}, {0, 100}, {400, 120}, "close", kDim, "LATER");
+            later.onClick.Add([popUp] {
+              if (engine::UINotification* p = popUp.Get()) p->Close();
+            });
+            MakeClosable(o, {&later}, &shade);
           }};
 }
 
@@ -108,6 +112,8 @@ ChestRoomScreen ChestRoomScreen::Build(engine::UIRoot& root) {
   };
   go.onClick.Add(leave);
   close.onClick.Add(leave);
+  // The room fills the screen: Escape leaves it as BACK (or, all opened, CONTINUE) would.
+  MakeClosable(o, {&close, &go});
   s.controller = &controller;
   s.view = &view;
   return s;

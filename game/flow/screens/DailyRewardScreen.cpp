@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/flow/screens/UiParts.h"
 #include "game/meta/DelayShow.h"
@@ -83,7 +84,8 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
   // The shade takes the taps meant for the menu beneath.
-  Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  GameObject& shade = Fill(o, "Shade");
+  Decor(shade, {}, kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);
@@ -123,6 +125,13 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   engine::Ref<GameObject> timerObject(&timer);
   s.granter->onRewardsGranted.Add(timer, [timerObject] { timerObject->SetActive(true); });
   s.closeTimer->onExecute.Add(timer, [timerObject] { timerObject->SetActive(false); });
+  // Once the prizes are paid (the close timer runs), Escape or a tap beside the box closes it at once.
+  engine::Ref<DelayCall> closing(s.closeTimer);
+  MakeClosable(o, {}, &shade).close = [timerObject, closing] {
+    if (!timerObject || !timerObject->activeSelf() || !closing) return false;
+    closing->ExecuteNow();
+    return true;
+  };
   // The claim button comes after the pop-up delay, so a tap meant for the menu does not claim.
   auto& delay = o.AddComponent<DelayShow>();
   engine::Ref<GameObject> button(&claim);

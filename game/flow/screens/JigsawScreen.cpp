@@ -11,6 +11,7 @@
 #include "engine/ui/UINotification.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/SharedVariables.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/UiParts.h"
 #include "game/flow/screens/VDEventBadge.h"
 
@@ -75,8 +76,9 @@ void BuildPieces(GameObject& box, const VDEvent& event, JigsawReveal& reveal) {
 engine::Prefab JigsawScreen::UnlockNotification() {
   return {"UnlockNotification", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            o.AddComponent<engine::UINotification>();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            auto& n = o.AddComponent<engine::UINotification>();
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 760});
             Decor(box, "panel", kPanelColor);
             Decor(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
@@ -89,7 +91,12 @@ engine::Prefab JigsawScreen::UnlockNotification() {
             image.sprite = "button";
             image.color = kGo;
             Text(Node(ok, "Caption", {0.5f, 0.5f}, {0, 0}, {380, 150}), "OK", 60);
-            ok.AddComponent<engine::Button>();
+            engine::Button& close = ok.AddComponent<engine::Button>();
+            engine::Ref<engine::UINotification> open(&n);
+            close.onClick.Add([open] {
+              if (open) open->Close();
+            });
+            MakeClosable(o, {&close}, &shade);
           }};
 }
 
@@ -100,7 +107,8 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   o.SetActive(false);
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
-  Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  GameObject& shade = Fill(o, "Shade");
+  Decor(shade, {}, kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 20}, {940, 1300});
   Decor(box, "panel", kPanelColor);
   GameObject& gift = Node(box, "Present", {0.5f, 1}, {0, 20}, {200, 200});
@@ -137,7 +145,7 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   goImage.sprite = "button";
   goImage.color = kGo;
   Text(Node(go, "Caption", {0.5f, 0.5f}, {0, 0}, {440, 170}), "CONTINUE", 60);
-  go.AddComponent<engine::Button>();
+  MakeClosable(o, {&go.AddComponent<engine::Button>()}, &shade);
 
   GameObject& timer = o.scene().CreateObject(kCloseTimer, &o.transform());
   timer.SetActive(false);

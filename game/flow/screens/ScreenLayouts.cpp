@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/screens/DragHint.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/flow/screens/ScreenTerms.h"
@@ -155,8 +156,8 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
     if (engine::UIElement* p = self.Get()) p->Hide();
   };
   close.onClick.Add(hide);
-  // A tap beside the box closes it too (the box itself takes its own taps).
-  shade.AddComponent<engine::Button>().onClick.Add(hide);
+  // A tap beside the box, or Escape, closes it too (the box itself takes its own taps).
+  MakeClosable(o, {&close}, &shade);
   o.SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/flow/screens/ShopScreen.h"
 
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/UiParts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/scene/GameObject.h"
@@ -207,7 +208,9 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
 
   view.emeraldAccount = &Counter(o, "EmeraldBalance", {-190, -110}, "gem", kEmerald, shop.emeraldAccount.Get());
   view.gemsAccount = &Counter(o, "GemBalance", {-190, -110}, "gem", kGem, shop.gemsAccount.Get());
-  Pressable(o, ShopScreenNames::kClose, {0, 1}, {110, -110}, {130, 130}, "button", {0, 0, 0, 0.35f}, "", 0);
+  // The shop fills the screen: Escape leaves it as its back arrow does.
+  MakeClosable(o, {&Pressable(o, ShopScreenNames::kClose, {0, 1}, {110, -110}, {130, 130}, "button",
+                              {0, 0, 0, 0.35f}, "", 0)});
   Picture(Node(*canvas.scene().Find(ShopScreenNames::kClose, true), "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70}),
           "arrow-left", kText)
       .raycastTarget = false;

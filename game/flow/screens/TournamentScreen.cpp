@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/ScreenLayouts.h"
 
 namespace Orvn {
@@ -76,10 +77,11 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   }
   s.board = &board;
   engine::Ref<engine::UIRoot> r(&root);
-  Button(box, kCloseButton, {1, 1}, {-70, -70}, {110, 110}, "close", {0.85f, 0.3f, 0.3f, 1})
-      .onClick.Add([r] {
-        if (engine::UIRoot* ui = r.Get()) ui->HideElement(kPanel, ScreenNames::kCategory);
-      });
+  engine::Button& close = Button(box, kCloseButton, {1, 1}, {-70, -70}, {110, 110}, "close", {0.85f, 0.3f, 0.3f, 1});
+  close.onClick.Add([r] {
+    if (engine::UIRoot* ui = r.Get()) ui->HideElement(kPanel, ScreenNames::kCategory);
+  });
+  MakeClosable(o, {&close}, &shade);
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "game/flow/screens/WheelScreen.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/meta/GrantGiftNotification.h"
 
@@ -28,7 +29,8 @@ engine::Prefab WheelScreen::SliceTemplate() {
 engine::Prefab WheelScreen::GiftPopUp() {
   return {"GiftPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {860, 980});
             Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 380}, {800, 120}), "", 70, kAccent);
@@ -58,6 +60,8 @@ engine::Prefab WheelScreen::GiftPopUp() {
             close.onClick.Add([popUp] {
               if (engine::UINotification* p = popUp.Get()) p->Close();
             });
+            // Closable once opened (the way out shows then), not before.
+            MakeClosable(o, {&close}, &shade);
           }};
 }
 
@@ -133,6 +137,7 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
     leave();
   });
   done.onClick.Add(leave);
+  MakeClosable(o, {&noThanks, &done});
   wheel.characterUnlockedNotificationPrefab = RewardPopUp("HeroUnlockedPopUp");
   wheel.giftGrantedNotificationPrefab = GiftPopUp();
   s.wheel = &wheel;
@@ -173,12 +178,15 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   auto leave = [self] {
     if (GiftOfferView* v = self.Get(); v && !v->IsOpening()) v->Hide();
   };
-  CaptionButton(buttons, "GiftNoThanksButton", {0.5f, 0}, {0, 20}, {380, 110}, "arrow-left", kDim, "LATER")
-      .onClick.Add(leave);
+  engine::Button& noThanks =
+      CaptionButton(buttons, "GiftNoThanksButton", {0.5f, 0}, {0, 20}, {380, 110}, "arrow-left", kDim, "LATER");
+  noThanks.onClick.Add(leave);
   engine::Button& go = CaptionButton(box, "GiftContinueButton", {0.5f, 0}, {0, 150}, {560, 160}, "arrow-right", kGo,
                                      "CONTINUE");
   go.onClick.Add(leave);
   offer.continueButton = &go.transform();
+  // LATER before it is opened, CONTINUE after; a tap beside the box is either.
+  MakeClosable(o, {&noThanks, &go}, &o.transform().children().front()->gameObject());
   s.offer = &offer;
   return s;
 }

@@ -131,13 +131,6 @@ void JigsawReveal::AnnounceFrom(size_t item) {
       image->sprite =
           GDEShopItemExtensions::Category(*data) == ShopItemCategory::RollerSkates ? "skate" : "star";
   }
-  if (engine::Transform* ok = n.gameObject().transform().Find("Box/UnlockedOkButton"))
-    if (auto* button = ok->gameObject().GetComponent<engine::Button>()) {
-      engine::Ref<engine::UINotification> open(&n);
-      button->onClick.Add([open] {
-        if (open) open->Close();
-      });
-    }
   // Closed: the item goes on the hero, and the next one is announced.
   engine::Ref<JigsawReveal> self(this);
   n.onHidden.Add([self, key, item] {

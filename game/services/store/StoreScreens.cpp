@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/UiParts.h"
 #include "game/services/store/NoAdsPurchaseOffer.h"
@@ -93,6 +94,7 @@ void StoreScreens::BuildVip(engine::UIRoot& root, StoreParts& parts) {
   close.GetComponent<engine::Button>()->onClick.Add([self] {
     if (engine::UIElement* p = self.Get()) p->Hide(true);
   });
+  MakeClosable(o, {close.GetComponent<engine::Button>()}).AddBackdrop();
   o.SetActive(false);
 }
 
