@@ -84,6 +84,9 @@ CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account)
   if (!label || !account) return nullptr;
   auto& view = label->gameObject().AddComponent<CurrencyAccountView>();
   view.balanceLabel = label;
+  // Flying icons land on the counter's icon, not over its number.
+  if (engine::Transform* parent = label->transform().parent())
+    if (engine::Transform* icon = parent->Find("Icon")) view.iconTransform = icon;
   view.CurrencyAccount(account);
   return &view;
 }
