@@ -37,7 +37,7 @@ bool ClosablePanel::CanClose() const {
 }
 
 bool ClosablePanel::Close() {
-  if (!Showing()) return false;
+  if (!Showing()) return Covering();  // on its way out already
   for (const auto& way : ways)
     if (engine::Button* b = way.Get(); b && b->CanClick()) return b->Click();
   return close && close();
@@ -51,9 +51,19 @@ bool ClosablePanel::Showing() const {
   return true;
 }
 
+// Still over what lies beneath: shown, or on its way out.
+bool ClosablePanel::Covering() const {
+  if (!isActiveAndEnabled()) return false;
+  if (auto* e = gameObject().GetComponent<engine::UIElement>(); e && e->state() == engine::UIElementState::Hidden)
+    return false;
+  if (auto* n = gameObject().GetComponent<engine::UINotification>(); n && n->state() == engine::NotificationState::Closed)
+    return false;
+  return true;
+}
+
 ClosablePanel* ClosablePanel::Top() {
   for (auto it = open_.rbegin(); it != open_.rend(); ++it)
-    if (ClosablePanel* p = it->Get(); p && p->Showing()) return p;
+    if (ClosablePanel* p = it->Get(); p && p->Covering()) return p;
   return nullptr;
 }
 

@@ -25,9 +25,10 @@ class ClosablePanel final : public engine::Component {
   // count as a tap on every child, so one beside the box goes to a child drawn first.
   void AddBackdrop();
   bool CanClose() const;
+  // True when it closed, or was closing already.
   bool Close();
 
-  // The closable panel showing on top (the one opened last); none when none shows.
+  // The closable panel on top (the one opened last, shown or on its way out); none when none is.
   static ClosablePanel* Top();
 
   void OnEnable() override;
@@ -36,6 +37,7 @@ class ClosablePanel final : public engine::Component {
 
  private:
   bool Showing() const;
+  bool Covering() const;
   static inline std::vector<engine::Ref<ClosablePanel>> open_;
 };
 

@@ -18,6 +18,7 @@ using ui::Node;
 using namespace ui::colors;
 using ui::Fill;
 using ui::Text;
+using ui::Words;
 
 using engine::Color;
 using engine::GameObject;
@@ -89,8 +90,8 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -190}, {860, 120}), "DAILY REWARD", 84);
-  Text(Node(box, "Subtitle", {0.5f, 1}, {0, -280}, {860, 70}), "Come back tomorrow for more!", 44, {1, 1, 1, 0.7f});
+  Words(Node(box, "Title", {0.5f, 1}, {0, -190}, {860, 120}), "DAILY_REWARD", 84);
+  Words(Node(box, "Subtitle", {0.5f, 1}, {0, -280}, {860, 70}), "COME_BACK_TOMORROW", 44, {1, 1, 1, 0.7f});
   GameObject& row = Node(box, "Rewards", {0.5f, 0.5f}, {0, -40}, {860, 260});
   row.AddComponent<RowLayout>().spacing = 22.0f;
   s.rewards = &row.AddComponent<RewardCollectionView>();
@@ -107,7 +108,7 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   claimImage.sprite = "button";
   claimImage.color = kGo;
   Decor(Node(claim, "Icon", {0, 0.5f}, {100, 0}, {90, 90}), "check", kText);
-  Text(Node(claim, "Caption", {0.5f, 0.5f}, {50, 0}, {360, 170}), "CLAIM", 60);
+  Words(Node(claim, "Caption", {0.5f, 0.5f}, {50, 0}, {360, 170}), "CLAIM", 60);
   claim.AddComponent<engine::Button>();
   s.granter = &o.AddComponent<RewardCollectionGranter>();
   s.granter->rewardCollectionView = s.rewards;

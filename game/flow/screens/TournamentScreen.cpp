@@ -55,7 +55,7 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {960, 1400});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY TOURNAMENT", 70);
+  ui::Words(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY_TOURNAMENT", 70);
   auto& board = o.AddComponent<TournamentBoard>();
   board.timeLeft = &Text(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
                          engine::TextAlignment::Center, {1, 1, 1, 0.75f});

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/GameObject.h"
+#include "game/core/LocalizedText.h"
 
 namespace Orvn {
 
@@ -17,7 +18,7 @@ void VDEventBadge::Update() {
   const int have = static_cast<int>(std::floor(hearts.Value()));
   const int need = static_cast<int>(std::lround(giftPrice.Value()));
   std::string text = need > 0 ? fmt::format("{} / {}", have, need) : fmt::format("{}", have);
-  text += days == 1 ? "  -  last day" : fmt::format("  -  {} days left", days);
+  text += "  -  " + (days == 1 ? Translated("EVENT_LAST_DAY") : Translated("EVENT_DAYS_LEFT", std::to_string(days)));
   if (l->text != text) l->text = text;
 }
 

@@ -54,7 +54,7 @@ engine::Prefab WheelScreen::GiftPopUp() {
                 .onClick.Add(open);
             gift.AddComponent<engine::Button>().onClick.Add(open);
             engine::Button& close =
-                CaptionButton(box, "CloseButton", {0.5f, 0}, {0, 150}, {460, 150}, "check", kGo, "NICE!");
+                CaptionButton(box, "CloseButton", {0.5f, 0}, {0, 150}, {460, 150}, "check", kGo, "NICE");
             grant.continueButton = &close.transform();
             engine::Ref<engine::UINotification> popUp(&n);
             close.onClick.Add([popUp] {
@@ -70,7 +70,7 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   engine::UIElement& panel = ShadedPanel(root, WheelOfFortuneView::kName, true);
   panel.category = WheelOfFortuneView::kCategory;
   GameObject& o = panel.gameObject();
-  Text(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "WHEEL OF FORTUNE", 84, kAccent);
+  Words(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "WHEEL_OF_FORTUNE", 84, kAccent);
   s.gemLabel = &Balance(o, "WheelGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
 
   GameObject& disc = Node(o, "Wheel", {0.5f, 0.5f}, {0, 120}, {760, 760});
@@ -97,10 +97,10 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   wheel.spinButtonsRoot = &buttons;
   GameObject& spinsLeft = Node(o, "SpinsLeft", {0.5f, 1}, {0, -370}, {420, 80});
   Decor(spinsLeft, "rounded", {0, 0, 0, 0.35f});
-  Text(Node(spinsLeft, "Caption", {0, 0.5f}, {150, 0}, {280, 80}), "SPINS LEFT", 40, {1, 1, 1, 0.75f});
+  Words(Node(spinsLeft, "Caption", {0, 0.5f}, {150, 0}, {280, 80}), "SPINS_LEFT", 40, {1, 1, 1, 0.75f});
   wheel.spinsLeftLabel = &Text(Node(spinsLeft, "SpinsLeftCount", {1, 0.5f}, {-60, 0}, {100, 80}), "", 48, kAccent);
   const std::pair<const char*, const char*> kinds[] = {
-      {"FreeSpinButton", "FREE SPIN"}, {"SpinForAdButton", "SPIN"}, {"SpinAgainButton", "SPIN AGAIN"}};
+      {"FreeSpinButton", "FREE_SPIN"}, {"SpinForAdButton", "SPIN"}, {"SpinAgainButton", "SPIN_AGAIN"}};
   engine::Ref<WheelOfFortuneView> self(&wheel);
   for (size_t i = 0; i < 3; ++i) {
     engine::Button& b = CaptionButton(buttons, kinds[i].first, {0.5f, 0.5f}, {0, 0}, {600, 170},
@@ -152,8 +152,8 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   s.gemLabel = &Balance(o, "GiftGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {900, 1150});
   Decor(box, "panel", kPanelColor);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -110}, {840, 120}), "A GIFT FOR YOU!", 76, kAccent);
-  Text(Node(box, "Subtitle", {0.5f, 1}, {0, -200}, {840, 70}), "Watch a video to open it", 42, {1, 1, 1, 0.7f});
+  Words(Node(box, "Title", {0.5f, 1}, {0, -110}, {840, 120}), "A_GIFT_FOR_YOU", 76, kAccent);
+  Words(Node(box, "Subtitle", {0.5f, 1}, {0, -200}, {840, 70}), "WATCH_TO_OPEN", 42, {1, 1, 1, 0.7f});
   GameObject& gift = Node(box, "GiftBox", {0.5f, 0.5f}, {0, 80}, {360, 360});
   Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
   GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 80}, 360);
@@ -161,7 +161,7 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
   GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 260}, {700, 300});
   GameObject& nothing = Node(box, "NothingInside", {0.5f, 0}, {0, 330}, {800, 80});
-  Text(nothing, "Nothing left to give today!", 44);
+  Words(nothing, "NOTHING_TO_GIVE", 44);
   auto& offer = o.AddComponent<GiftOfferView>();
   offer.giftView = &gift;
   offer.giftRewardCell = prize.GetComponent<RewardCell>();
