@@ -90,7 +90,7 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);
-  Words(Node(box, "Title", {0.5f, 1}, {0, -190}, {860, 120}), "DAILY_REWARD", 84);
+  Words(Node(box, "Title", {0.5f, 1}, {0, -190}, {860, 120}), "DAILY_REWARD", 70);
   Words(Node(box, "Subtitle", {0.5f, 1}, {0, -280}, {860, 70}), "COME_BACK_TOMORROW", 44, {1, 1, 1, 0.7f});
   GameObject& row = Node(box, "Rewards", {0.5f, 0.5f}, {0, -40}, {860, 260});
   row.AddComponent<RowLayout>().spacing = 22.0f;

@@ -254,7 +254,7 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   Picture(Node(box, "Star", {0.5f, 1}, {0, 0}, {240, 240}), "star", kAccent);
   // Top to bottom, each in a band of its own: title, level type, the world's level marks,
   // the multiplier, the run's gems.
-  s.completeTitle = &Term(Node(box, "Title", {0.5f, 1}, {0, -190}, {820, 110}), "LEVEL_COMPLETE", 80);
+  s.completeTitle = &Term(Node(box, "Title", {0.5f, 1}, {0, -190}, {820, 110}), "LEVEL_COMPLETE", 62);
   auto variant = [&](const std::string& name, const std::string& caption) {
     GameObject& v = Node(box, name, {0.5f, 1}, {0, -290}, {820, 70});
     Term(v, caption, 44, {1, 1, 1, 0.75f});

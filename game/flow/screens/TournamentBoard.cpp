@@ -76,7 +76,8 @@ void TournamentBoard::Fill() {
       row.background->color = you ? kYou : kRow;
       row.icon->gameObject().SetActive(false);
       row.rank->text = fmt::format("#{}", r.player->Rank());
-      row.name->text = r.player->PlayerName();
+      // The player's own row reads "You" in the player's language; opponents keep their names.
+      row.name->text = you ? Translated("YOU") : r.player->PlayerName();
       row.score->text = LargeNumberFormatter().Format(r.player->HighScore());
     }
   }

@@ -156,6 +156,14 @@ TEST_F(ScreenWords, TheSecondLanguageChangesEveryWordOnEveryScreen) {
       EXPECT_NE(there->second, text) << path << " reads \"" << text << "\" in both languages";
     }
   }
+  // Among the opponents' names, the player's own row is a word too.
+  auto you = [](const Words& board) {
+    for (const auto& [path, text] : board)
+      if (path.find("TournamentName") != std::string::npos && (text == "You" || text == "Tú")) return text;
+    return std::string();
+  };
+  EXPECT_EQ(you(english.at("Tournament")), "You");
+  EXPECT_EQ(you(spanish.at("Tournament")), "Tú");
   // Every screen was read, with words on it.
   for (const char* screen : {"MainMenu", "Settings", "LevelComplete", "Shop", "Tournament", "ChestRoom",
                              "WheelOfFortune", "OpenGiftOffer", "BuyKeysPopUp", "Pause", "VipOffer"})
