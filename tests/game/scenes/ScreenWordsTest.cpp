@@ -102,7 +102,7 @@ struct ScreenWords : testing::Test {
       screens[name] = Labels(e->gameObject());
     };
     for (const char* name : {"MainMenu", "LevelHud", "Settings", "ReviveOffer", "LevelFailed", "DailyReward", "Shop",
-                             "Tournament", StoreScreens::kVipOffer})
+                             "Tournament", "Jigsaw", StoreScreens::kVipOffer})
       panel(name);
     panel("LevelComplete", [] { LevelEndSim::PreviewPanel(); });
     // The rooms open from the menu, as a player opens them.
@@ -165,7 +165,7 @@ TEST_F(ScreenWords, TheSecondLanguageChangesEveryWordOnEveryScreen) {
   EXPECT_EQ(you(english.at("Tournament")), "You");
   EXPECT_EQ(you(spanish.at("Tournament")), "Tú");
   // Every screen was read, with words on it.
-  for (const char* screen : {"MainMenu", "Settings", "LevelComplete", "Shop", "Tournament", "ChestRoom",
+  for (const char* screen : {"MainMenu", "Settings", "LevelComplete", "Shop", "Tournament", "Jigsaw", "ChestRoom",
                              "WheelOfFortune", "OpenGiftOffer", "BuyKeysPopUp", "Pause", "VipOffer"})
     EXPECT_TRUE(screensRead.count(screen)) << screen;
 }
