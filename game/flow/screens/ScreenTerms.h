@@ -10,10 +10,11 @@ struct ScreenTerms {
   static constexpr const char* kMainFont = "MainFont";
   // "LEVEL" is a pattern: {0} is the level number.
   static constexpr const char* kLevel = "LEVEL";
-  static constexpr std::array<std::string_view, 23> kAll = {
+  static constexpr std::array<std::string_view, 24> kAll = {
       "MainFont", "LEVEL",      "EVENT",    "TAP_TO_PLAY",   "SETTINGS",       "SOUND",        "HAPTICS",
       "LANGUAGE", "LANGUAGE_NAME", "OK",    "DRAG_HINT",     "LEVEL_COMPLETE", "GEM_RUSH",     "OBSTACLE_RUN",
-      "MULTIPLY_GEMS", "CONTINUE", "PAUSED", "RESUME",       "AD_NOT_WATCHED", "REVIVE", "RETRY", "HOME", "RESTART"};
+      "MULTIPLY_GEMS", "CONTINUE", "PAUSED", "RESUME",       "AD_NOT_WATCHED", "REVIVE", "RETRY", "HOME", "RESTART",
+      "PLAY"};
   // The words of the other screens: pop-ups, prize rooms, tournament, shop, store, event.
   static constexpr auto kMore = std::to_array<std::string_view>({
       "CHESTS", "WHEEL", "GIFT", "GIFT_READY", "NEXT_GIFT_IN", "EVENT_DAYS_LEFT", "EVENT_LAST_DAY", "CHEST_ROOM",
