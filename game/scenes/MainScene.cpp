@@ -90,6 +90,9 @@ CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account)
   if (!label || !account) return nullptr;
   auto& view = label->gameObject().AddComponent<CurrencyAccountView>();
   view.balanceLabel = label;
+  // Flying icons land on the counter's icon, not over its number.
+  if (engine::Transform* parent = label->transform().parent())
+    if (engine::Transform* icon = parent->Find("Icon")) view.iconTransform = icon;
   view.CurrencyAccount(account);
   return &view;
 }
@@ -123,7 +126,7 @@ void ShowLevelProgress(GameObject& canvas, const Screens& screens, engine::Asset
 
 // The counters show their balances; claiming a level pays the run's gems (multiplied by the
 // landing by then) into the gem account: they fly from the panel's count into the panel's gem
-// balance, and are paid as they land.
+// balance, both counting them as they land, and are paid when the last has landed.
 void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::AssetRegistry& registry) {
   auto* gems = registry.Find<CurrencyAccount>("GemsAccount");
   auto* runGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
@@ -133,7 +136,7 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   auto* keys = registry.Find<CurrencyAccount>("KeysAccount");
   ShowBalance(screens.menuKeyLabel, keys);
   ShowBalance(screens.hudKeyLabel, keys);
-  ShowBalance(screens.completeGemLabel, runGems);
+  CurrencyAccountView* panelCount = ShowBalance(screens.completeGemLabel, runGems);
   auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
   if (CurrencyAccountView* balance = ShowBalance(screens.completeBalanceLabel, gems); balance && views) {
     auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
@@ -151,6 +154,8 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   deposit.flowItemType = "LevelComplete";
   deposit.flowItemId = "RunGems";
   if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
+  // The panel's count goes down as its gems land on the balance above, which goes up alike.
+  deposit.source = panelCount;
   screens.levelComplete->depositCurrency = &deposit;
 }
 

@@ -53,7 +53,7 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
       {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads},         {"deposit", ScriptOp::Deposit},
       {"unlock", ScriptOp::Unlock}, {"wipe", ScriptOp::Wipe},       {"store", ScriptOp::Store},
-      {"console", ScriptOp::Console}};
+      {"console", ScriptOp::Console}, {"key", ScriptOp::Key},   {"tap", ScriptOp::Tap}};
   return ops;
 }
 
@@ -85,6 +85,16 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     case ScriptOp::Drag:
       if (auto e = count(1, 1, "drag DX (screen pixels, + right)"); !e.empty()) return e;
       if (!IsNumber(w[0], number)) return fmt::format("\"{}\" is not a number of pixels", w[0]);
+      return "";
+    case ScriptOp::Key:
+      if (auto e = count(1, 1, "key escape|enter|space|left|right"); !e.empty()) return e;
+      if (w[0] != "escape" && w[0] != "enter" && w[0] != "space" && w[0] != "left" && w[0] != "right")
+        return fmt::format("a key is escape, enter, space, left or right, not \"{}\"", w[0]);
+      return "";
+    case ScriptOp::Tap:
+      if (auto e = count(2, 2, "tap X Y (a point of the 1080 x 1920 canvas, from its lower left)"); !e.empty()) return e;
+      for (const std::string& word : w)
+        if (!IsNumber(word, number)) return fmt::format("\"{}\" is not a number", word);
       return "";
     case ScriptOp::Release:
     case ScriptOp::Restart:

@@ -16,6 +16,7 @@
 #endif
 
 #include "engine/flow/FlowGraph.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -149,6 +150,25 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
       return "";
     case ScriptOp::Press: return Press(w[0]);
     case ScriptOp::Drag: return Drag(std::stof(w[0]));
+    case ScriptOp::Key: {
+      // Pressed for a frame, as a quick key stroke.
+      const engine::Key key = w[0] == "escape"                   ? engine::Key::Back
+                              : w[0] == "enter" || w[0] == "space" ? engine::Key::Confirm
+                              : w[0] == "left"                     ? engine::Key::Left
+                                                                   : engine::Key::Right;
+      engine::Keyboard::Current().Press(key);
+      StepFrames(1);
+      engine::Keyboard::Current().Release(key);
+      StepFrames(1);
+      return "";
+    }
+    case ScriptOp::Tap: {
+      engine::UIRoot* ui = engine::UIRoot::Main();
+      if (!ui) return "there is no screen to tap";
+      ui->Click(ui->CanvasToScreen(engine::Vector2(std::stof(w[0]), std::stof(w[1]))));
+      StepFrames(1);
+      return "";
+    }
     case ScriptOp::Release:
       if (fingerDown_) engine::TouchScreen::Current().Release(0);
       fingerDown_ = false;

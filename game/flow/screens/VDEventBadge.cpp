@@ -15,6 +15,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/DateTime.h"
+#include "game/core/LocalizedText.h"
 #include "game/core/TextFormatter.h"
 
 namespace Orvn {
@@ -63,7 +64,7 @@ void VDEventBadge::Update() {
   const int have = static_cast<int>(std::floor(hearts.Value()));
   const int need = static_cast<int>(std::lround(giftPrice.Value()));
   std::string text = need > 0 ? fmt::format("{} / {}", have, need) : fmt::format("{}", have);
-  text += days == 1 ? "  -  last day" : fmt::format("  -  {} days left", days);
+  text += "  -  " + (days == 1 ? Translated("EVENT_LAST_DAY") : Translated("EVENT_DAYS_LEFT", std::to_string(days)));
   if (l->text != text) l->text = text;
 }
 
