@@ -1,5 +1,6 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -18,6 +19,12 @@ void TrailRenderer::LateUpdate() {
 
 float TrailRenderer::AgeFraction(const Point& p) const {
   return time > 0.0f ? Mathf::Clamp01(static_cast<float>(Time::timeAsDouble() - p.born) / time) : 1.0f;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  emitting = true;
+  if (!withChildren) return;
+  for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>()) ps->emitting = true;
 }
 
 void ParticleSystem::Update() {

@@ -5,6 +5,7 @@
 // newest point (0) to the oldest (1).
 #include "engine/core/RingBuffer.h"
 #include "engine/math/Gradient.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -50,8 +51,12 @@ class ParticleSystem : public Component {
   Color startColor{1, 1, 1, 1};
   Gradient colorOverLifetime;
   bool trails = true;
+  // The particles' renderer material (shared, owned elsewhere); none draws them untextured.
+  Material* material = nullptr;
 
   void Update() override;
+  // Starts emitting; with children, every particle system below it in the hierarchy too.
+  void Play(bool withChildren = true);
   const std::vector<Particle>& particles() const { return particles_; }
   Color ColorOf(const Particle& p) const;
   std::string TypeName() const override { return "ParticleSystem"; }

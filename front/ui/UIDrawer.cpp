@@ -12,6 +12,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
+#include "front/render/ImageEffects.h"
 #include "front/ui/IconPainter.h"
 #include "front/ui/ItemIcons.h"
 
@@ -26,7 +27,8 @@ unsigned Pack(const engine::Color& c, float alpha) {
 }  // namespace
 
 void UIDrawer::Draw(const engine::UIRoot& root, ImDrawList& dl, int screenWidth, int screenHeight) {
-  (void)screenWidth;
+  blurCalls_.clear();
+  screenWidth_ = screenWidth;
   for (engine::Transform* c : root.transform().children()) DrawObject(root, c->gameObject(), dl, 1.0f, screenHeight);
 }
 
@@ -35,6 +37,17 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
   if (!o.activeInHierarchy()) return;
   if (auto* panel = o.GetComponent<engine::UIElement>()) alpha *= panel->visibility();
   if (alpha <= 0.001f) return;
+  // A backdrop's blur runs over everything drawn so far, before the backdrop itself.
+  if (auto* blur = o.GetComponent<Orvn::BlurMask>(); blur && blur->isActiveAndEnabled() && effects_) {
+    blurCalls_.push_back({effects_, engine::Ref<Orvn::BlurMask>(blur), screenWidth_, screenHeight});
+    dl.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd* cmd) {
+          auto* call = static_cast<BlurCall*>(cmd->UserCallbackData);
+          if (Orvn::BlurMask* b = call->blur.Get()) call->effects->Run(*b, call->width, call->height);
+        },
+        &blurCalls_.back());
+    dl.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+  }
   if (auto* rect = o.GetComponent<engine::UIRect>()) {
     engine::Rect s = root.CanvasToScreen(rect->WorldRect());
     ScreenRect r{s.x, static_cast<float>(screenHeight) - (s.y + s.height), s.width, s.height};
@@ -42,6 +55,8 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
       auto* button = o.GetComponent<engine::Button>();
       float dim = button && !button->interactable ? 0.5f : 1.0f;
       if (auto* image = o.GetComponent<engine::Image>(); image && image->isActiveAndEnabled()) {
+        engine::Color tint = image->color;
+        if (image->material) tint *= image->material->GetColorProperty("_TintColor");
         ScreenRect fill = r;
         float f = image->fillAmount();
         if (image->fillMethod == engine::FillMethod::Horizontal) fill.w *= f;
@@ -55,15 +70,15 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
             float rad = std::min(r.w, r.h) / 2;
             dl.PathLineTo(c);
             dl.PathArcTo(c, rad, -1.5708f, -1.5708f + 6.2832f * f, 32);
-            dl.PathFillConvex(Pack(image->color, alpha * dim));
+            dl.PathFillConvex(Pack(tint, alpha * dim));
           } else {
             // GL textures run bottom-up.
             if (GLuint icon = icons_ ? icons_->Texture(image->sprite) : 0)
               dl.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(icon)), {fill.x, fill.y},
-                                 {fill.x + fill.w, fill.y + fill.h}, {0, 1}, {1, 0}, Pack(image->color, alpha * dim),
+                                 {fill.x + fill.w, fill.y + fill.h}, {0, 1}, {1, 0}, Pack(tint, alpha * dim),
                                  std::min(fill.w, fill.h) * 0.12f);
             else
-              PaintIcon(dl, image->sprite, fill, Pack(image->color, alpha * dim));
+              PaintIcon(dl, image->sprite, fill, Pack(tint, alpha * dim), o.transform().eulerAngles().z);
           }
         }
       }

@@ -1,5 +1,7 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 
+#include "game/effects/BlurMask.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -83,7 +85,9 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
   // The shade takes the taps meant for the menu beneath.
-  Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  engine::Image& shade = Decor(Fill(o, "Shade"), {}, kShade);
+  shade.raycastTarget = true;
+  BlurBehind(shade.gameObject());
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);

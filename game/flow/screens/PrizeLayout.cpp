@@ -1,6 +1,7 @@
 #include "game/flow/screens/PrizeLayout.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
 
 namespace Orvn::PrizeLayout {
 
@@ -113,7 +114,9 @@ GameObject& RewardTile(GameObject& parent, const std::string& name, engine::Vect
 engine::Prefab RewardPopUp(const std::string& name) {
   return {name, [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 860});
             Decor(box, "panel", kPanelColor);
             // The pop-up writes its title into its own child "Title".

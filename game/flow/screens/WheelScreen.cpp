@@ -1,6 +1,8 @@
 #include "game/flow/screens/WheelScreen.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
+#include "game/effects/MotionHelpers.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/meta/GrantGiftNotification.h"
 
@@ -28,7 +30,9 @@ engine::Prefab WheelScreen::SliceTemplate() {
 engine::Prefab WheelScreen::GiftPopUp() {
   return {"GiftPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {860, 980});
             Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 380}, {800, 120}), "", 70, kAccent);
@@ -36,7 +40,8 @@ engine::Prefab WheelScreen::GiftPopUp() {
             Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
             GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 60}, 340);
             GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 60}, {420, 420});
-            Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+            Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
+            flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
             GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 150}, {600, 170});
             auto& n = o.AddComponent<engine::UINotification>();
             auto& grant = o.AddComponent<GrantGiftNotification>();
@@ -69,6 +74,10 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   Text(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "WHEEL OF FORTUNE", 84, kAccent);
   s.gemLabel = &Balance(o, "WheelGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
 
+  // A spinner of light behind the wheel: 3 x 10 degrees a second.
+  GameObject& rays = Node(o, "WheelRays", {0.5f, 0.5f}, {0, 120}, {1060, 1060});
+  Decor(rays, "rays", {1.0f, 0.85f, 0.35f, 0.30f});
+  rays.AddComponent<AxeRotate>().rotateSpeed = 3;
   GameObject& disc = Node(o, "Wheel", {0.5f, 0.5f}, {0, 120}, {760, 760});
   Decor(disc, "circle", {0.22f, 0.27f, 0.50f, 1});
   Decor(Node(disc, "Hub", {0.5f, 0.5f}, {0, 0}, {150, 150}), "star", kAccent);
@@ -153,7 +162,8 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
   GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 80}, 360);
   GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 80}, {460, 460});
-  Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+  Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
+  flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
   GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 260}, {700, 300});
   GameObject& nothing = Node(box, "NothingInside", {0.5f, 0}, {0, 330}, {800, 80});
   Text(nothing, "Nothing left to give today!", 44);

@@ -1,0 +1,72 @@
+#include "game/effects/PropertySetters.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace Orvn {
+
+namespace {
+const engine::Color kBlack{0, 0, 0, 1};
+}
+
+engine::Color ImageColorSetter::Color() const {
+  engine::Image* i = renderer.Get();
+  return i && isActiveAndEnabled() ? i->color : kBlack;
+}
+void ImageColorSetter::Color(const engine::Color& c) {
+  if (engine::Image* i = renderer.Get(); i && isActiveAndEnabled()) i->color = c;
+}
+
+void ParticleMaterialPropertySetter::Awake() {
+  if (!ps) ps = gameObject().GetComponent<engine::ParticleSystem>();
+}
+engine::Color ParticleMaterialPropertySetter::Color() const {
+  engine::ParticleSystem* p = ps.Get();
+  if (!p || !p->material || !isActiveAndEnabled()) return kBlack;
+  return p->material->GetColorProperty(colorPropertyName);
+}
+void ParticleMaterialPropertySetter::Color(const engine::Color& c) {
+  engine::ParticleSystem* p = ps.Get();
+  if (p && p->material && isActiveAndEnabled()) p->material->SetColorProperty(colorPropertyName, c);
+}
+
+engine::Material* RendererMaterialPropertySetter::Target() const {
+  engine::MeshRenderer* r = renderer.Get();
+  if (!r || materialIndex != 0 || !isActiveAndEnabled()) return nullptr;
+  return &r->OwnMaterial();
+}
+engine::Color RendererMaterialPropertySetter::Color() const {
+  engine::Material* m = Target();
+  return m ? m->GetColorProperty(colorPropertyName) : kBlack;
+}
+void RendererMaterialPropertySetter::Color(const engine::Color& c) {
+  if (engine::Material* m = Target()) m->SetColorProperty(colorPropertyName, c);
+}
+
+void ParticleMaterialSetter::Awake() {
+  if (!render) render = gameObject().GetComponent<engine::ParticleSystem>();
+}
+engine::Material* ParticleMaterialSetter::Material() const {
+  engine::ParticleSystem* r = render.Get();
+  return r && isActiveAndEnabled() ? r->material : nullptr;
+}
+void ParticleMaterialSetter::Material(engine::Material* m) {
+  if (engine::ParticleSystem* r = render.Get(); r && isActiveAndEnabled()) r->material = m;
+}
+
+engine::Material* SetMaterial::Color() const {
+  engine::MeshRenderer* r = renderer.Get();
+  return r && isActiveAndEnabled() ? r->material() : nullptr;
+}
+void SetMaterial::Color(engine::Material* m) {
+  if (engine::MeshRenderer* r = renderer.Get(); r && isActiveAndEnabled()) r->SetMaterial(m);
+}
+
+engine::Gradient TrailColorSetter::Gradient() const {
+  engine::TrailRenderer* t = trailRenderer.Get();
+  return t && isActiveAndEnabled() ? t->colorGradient : engine::Gradient();
+}
+void TrailColorSetter::Gradient(const engine::Gradient& g) {
+  if (engine::TrailRenderer* t = trailRenderer.Get(); t && isActiveAndEnabled()) t->colorGradient = g;
+}
+
+}  // namespace Orvn
