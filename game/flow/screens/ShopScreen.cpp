@@ -123,7 +123,7 @@ engine::Prefab ShopScreen::Cell(CellKind kind) {
             ring.SetActive(false);
             ring.transform().SetSiblingIndex(0);
             // The page's rarity glows behind the item, in the colour of the page shown.
-            auto& glow = Picture(Node(o, "RarityGlow", {0.5f, 0.5f}, {0, 0}, {230, 230}), "glow", {1, 1, 1, 0.9f});
+            auto& glow = Picture(Node(o, "RarityGlow", {0.5f, 0.5f}, {0, 0}, {250, 250}), "glow", {1, 1, 1, 1});
             glow.raycastTarget = false;
             glow.material = &engine::MaterialLibrary::Instance().Get(ShopScreen::kRarityGlowMaterial);
             auto& icon = Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {176, 176}), "", kText);
