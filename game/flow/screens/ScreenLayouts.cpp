@@ -1,6 +1,8 @@
 #include "game/flow/screens/ScreenLayouts.h"
 
 #include "game/effects/BlurMask.h"
+#include "game/effects/IconSwapInterface.h"
+#include "game/services/AppIconService.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -118,7 +120,8 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   GameObject& shade = Fill(o, "Shade");
   Picture(shade, {}, kShade);
   BlurBehind(shade);
-  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {840, 870});
+  // Taller than its rows at first: the app icon's row sits under the language.
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 75}, {840, 1020});
   Picture(box, "panel", kPanel);
   Term(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
   auto row = [&](const std::string& name, const std::string& icon, const std::string& caption, float y) {
@@ -152,6 +155,18 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   Picture(language, "button", {0, 0, 0, 0.35f});
   Term(Node(language, "Caption", {0.5f, 0.5f}, {0, 0}, {280, 100}), "LANGUAGE_NAME", 44);
   language.AddComponent<engine::Button>().onClick.Add([] { GameLanguage::SwitchToNext(); });
+  // The home-screen icon: the golden one while on, the plain one while off.
+  s.goldIconToggle = row(ScreenNames::kGoldIconToggle, "star", "GOLD_ICON", -720);
+  auto& icons = o.AddComponent<IconSwapInterface>();
+  engine::Ref<IconSwapInterface> swap(&icons);
+  s.goldIconToggle->onValueChanged.Add([swap](bool on) {
+    if (IconSwapInterface* i = swap.Get()) i->ChangeAppIcon(on ? ScreenNames::kGoldIcon : AppIconService::kDefaultIcon);
+  });
+  engine::Ref<engine::Toggle> gold(s.goldIconToggle);
+  panel.onShowStart.Add([gold] {
+    if (engine::Toggle* t = gold.Get())
+      t->SetIsOn(AppIconService::Instance().CurrentIconName() == ScreenNames::kGoldIcon, false);
+  });
   engine::Button& close = IconButton(box, ScreenNames::kCloseSettings, {0.5f, 0}, {0, 110}, {360, 130}, "check", kGo, "OK");
   engine::Ref<engine::UIElement> self(&panel);
   auto hide = [self] {
