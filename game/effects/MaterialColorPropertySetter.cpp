@@ -7,7 +7,7 @@
 namespace Orvn {
 
 namespace {
-bool Skipped() { return !engine::Presentation::IsOn() && engine::Presentation::IsMarked<MaterialColorPropertySetter>(); }
+bool ColorTweenSkipped() { return !engine::Presentation::IsOn() && engine::Presentation::IsMarked<MaterialColorPropertySetter>(); }
 }  // namespace
 
 void MaterialColorPropertySetter::OnEnable() {
@@ -35,7 +35,7 @@ void MaterialColorPropertySetter::UpdateMaterial() {
   engine::Material* m = material;
   if (!m) return;
   // A run that draws nothing has no use for the steps between.
-  if (!animate || Skipped()) {
+  if (!animate || ColorTweenSkipped()) {
     m->SetColorProperty(colorPropertyName, color);
     return;
   }

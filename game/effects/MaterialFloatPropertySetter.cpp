@@ -7,7 +7,7 @@
 namespace Orvn {
 
 namespace {
-bool Skipped() { return !engine::Presentation::IsOn() && engine::Presentation::IsMarked<MaterialFloatPropertySetter>(); }
+bool FloatTweenSkipped() { return !engine::Presentation::IsOn() && engine::Presentation::IsMarked<MaterialFloatPropertySetter>(); }
 }  // namespace
 
 void MaterialFloatPropertySetter::OnEnable() {
@@ -31,7 +31,7 @@ void MaterialFloatPropertySetter::Value(float value) {
   engine::Material* m = material;
   if (!m) return;
   // A run that draws nothing has no use for the steps between.
-  if (!animate || Skipped()) {
+  if (!animate || FloatTweenSkipped()) {
     m->SetFloat(colorPropertyName, value);
     return;
   }
