@@ -69,7 +69,7 @@ void main() {
 }
 )";
 
-GLuint MakeTexture(int w, int h, GLenum internal, GLenum format, const void* pixels) {
+GLuint MakeEffectTexture(int w, int h, GLenum internal, GLenum format, const void* pixels) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
@@ -82,7 +82,7 @@ GLuint MakeTexture(int w, int h, GLenum internal, GLenum format, const void* pix
 }
 
 // The pass state every effect wants and the interface's drawing does not leave.
-void PlainState(int width, int height) {
+void EffectPassState(int width, int height) {
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
@@ -90,7 +90,7 @@ void PlainState(int width, int height) {
   glViewport(0, 0, width, height);
 }
 
-void Bind(ShaderProgram& p, const char* name, int unit, GLuint texture) {
+void BindEffectTexture(ShaderProgram& p, const char* name, int unit, GLuint texture) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture);
   glUniform1i(p.Uniform(name), unit);
@@ -104,7 +104,7 @@ ImageEffects::ImageEffects() {
   blend_ = std::make_unique<ShaderProgram>(kFullScreenVertex, kBlendFragment);
   glGenVertexArrays(1, &vao_);
   const unsigned char white = 255;
-  white_ = MakeTexture(1, 1, GL_R8, GL_RED, &white);
+  white_ = MakeEffectTexture(1, 1, GL_R8, GL_RED, &white);
   // Sharper in the middle, where the pop-up's box sits, fully blurred at the edges.
   constexpr int kSide = 64;
   std::vector<unsigned char> v(kSide * kSide);
@@ -114,7 +114,7 @@ ImageEffects::ImageEffects() {
       const float d = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.15f) / 0.45f, 0.0f, 1.0f);
       v[y * kSide + x] = static_cast<unsigned char>(255.0f * (0.5f + 0.5f * d * d * (3 - 2 * d)));
     }
-  vignette_ = MakeTexture(kSide, kSide, GL_R8, GL_RED, v.data());
+  vignette_ = MakeEffectTexture(kSide, kSide, GL_R8, GL_RED, v.data());
 }
 
 ImageEffects::~ImageEffects() {
@@ -131,7 +131,7 @@ GLuint ImageEffects::MaskTexture(const std::string& name) const {
 void ImageEffects::GrabSource(int width, int height) {
   if (!source_ || width != sourceWidth_ || height != sourceHeight_) {
     if (source_) glDeleteTextures(1, &source_);
-    source_ = MakeTexture(width, height, GL_RGB8, GL_RGB, nullptr);
+    source_ = MakeEffectTexture(width, height, GL_RGB8, GL_RGB, nullptr);
     sourceWidth_ = width;
     sourceHeight_ = height;
   }
@@ -152,11 +152,11 @@ void ImageEffects::Run(Orvn::ImageFilter& filter, int width, int height) {
   const engine::Material& m = *filter.material;
   if (m.name() != Orvn::ImageFilter::kShaderName) return;  // no shader of ours by that name
   GrabSource(width, height);
-  PlainState(width, height);
+  EffectPassState(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ShaderProgram& p = *filter_;
   p.Use();
-  Bind(p, "_MainTex", 0, source_);
+  BindEffectTexture(p, "_MainTex", 0, source_);
   for (const char* f : {Orvn::ImageFilter::kHueCos, Orvn::ImageFilter::kHueSin, Orvn::ImageFilter::kContrast,
                         Orvn::ImageFilter::kBrightness, Orvn::ImageFilter::kSaturation})
     p.Set(f, m.GetFloat(f));
@@ -177,7 +177,7 @@ void ImageEffects::Run(Orvn::BlurMask& blur, int width, int height) {
   // are never read (pass 0 covers all of it).
   if (!temporary_ || size->width != temporaryWidth_ || size->height != temporaryHeight_) {
     if (temporary_) glDeleteTextures(1, &temporary_);
-    temporary_ = MakeTexture(size->width, size->height, GL_RGB8, GL_RGB, nullptr);
+    temporary_ = MakeEffectTexture(size->width, size->height, GL_RGB8, GL_RGB, nullptr);
     if (!temporaryFbo_) glGenFramebuffers(1, &temporaryFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, temporaryFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, temporary_, 0);
@@ -187,18 +187,18 @@ void ImageEffects::Run(Orvn::BlurMask& blur, int width, int height) {
   glBindVertexArray(vao_);
   // Pass 0: the blur, into the temporary image.
   glBindFramebuffer(GL_FRAMEBUFFER, temporaryFbo_);
-  PlainState(size->width, size->height);
+  EffectPassState(size->width, size->height);
   blur_->Use();
-  Bind(*blur_, "_MainTex", 0, source_);
+  BindEffectTexture(*blur_, "_MainTex", 0, source_);
   blur_->Set(Orvn::BlurMask::kScrRes, m.GetColorProperty(Orvn::BlurMask::kScrRes));
   glDrawArrays(GL_TRIANGLES, 0, 3);
   // Pass 1: source and blur through the mask, into the window.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  PlainState(width, height);
+  EffectPassState(width, height);
   blend_->Use();
-  Bind(*blend_, "_MainTex", 0, source_);
-  Bind(*blend_, Orvn::BlurMask::kBlurTex, 1, temporary_);
-  Bind(*blend_, Orvn::BlurMask::kMaskTex, 2, MaskTexture(m.GetTexture(Orvn::BlurMask::kMaskTex)));
+  BindEffectTexture(*blend_, "_MainTex", 0, source_);
+  BindEffectTexture(*blend_, Orvn::BlurMask::kBlurTex, 1, temporary_);
+  BindEffectTexture(*blend_, Orvn::BlurMask::kMaskTex, 2, MaskTexture(m.GetTexture(Orvn::BlurMask::kMaskTex)));
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glActiveTexture(GL_TEXTURE0);
 }

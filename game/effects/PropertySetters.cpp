@@ -5,12 +5,12 @@
 namespace Orvn {
 
 namespace {
-const engine::Color kBlack{0, 0, 0, 1};
+const engine::Color kSetterBlack{0, 0, 0, 1};
 }
 
 engine::Color ImageColorSetter::Color() const {
   engine::Image* i = renderer.Get();
-  return i && isActiveAndEnabled() ? i->color : kBlack;
+  return i && isActiveAndEnabled() ? i->color : kSetterBlack;
 }
 void ImageColorSetter::Color(const engine::Color& c) {
   if (engine::Image* i = renderer.Get(); i && isActiveAndEnabled()) i->color = c;
@@ -21,7 +21,7 @@ void ParticleMaterialPropertySetter::Awake() {
 }
 engine::Color ParticleMaterialPropertySetter::Color() const {
   engine::ParticleSystem* p = ps.Get();
-  if (!p || !p->material || !isActiveAndEnabled()) return kBlack;
+  if (!p || !p->material || !isActiveAndEnabled()) return kSetterBlack;
   return p->material->GetColorProperty(colorPropertyName);
 }
 void ParticleMaterialPropertySetter::Color(const engine::Color& c) {
@@ -36,7 +36,7 @@ engine::Material* RendererMaterialPropertySetter::Target() const {
 }
 engine::Color RendererMaterialPropertySetter::Color() const {
   engine::Material* m = Target();
-  return m ? m->GetColorProperty(colorPropertyName) : kBlack;
+  return m ? m->GetColorProperty(colorPropertyName) : kSetterBlack;
 }
 void RendererMaterialPropertySetter::Color(const engine::Color& c) {
   if (engine::Material* m = Target()) m->SetColorProperty(colorPropertyName, c);
