@@ -24,7 +24,11 @@ class TrailRenderer : public Component {
   Gradient colorGradient = Gradient::TwoColors({1, 1, 1, 0.8f}, {1, 1, 1, 0});
 
   void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Clear() { points_.clear(); }
+  // Every enabled trail, in the order they were enabled (what the front end draws).
+  static const std::vector<TrailRenderer*>& Enabled();
   // Newest first.
   const RingBuffer<Point>& points() const { return points_; }
   // 0 for the newest point, 1 for one about to vanish.
