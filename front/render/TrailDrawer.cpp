@@ -1,5 +1,6 @@
 #include "front/render/TrailDrawer.h"
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -48,28 +49,42 @@ void TrailDrawer::Draw(const ViewCamera& camera, float aspect) {
   auto vertex = [this](const engine::Vector3& p, const engine::Color& c) {
     vertices_.insert(vertices_.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a});
   };
+  // One camera-facing quad from a to b, widths and colours at each end.
+  auto segment = [&](const engine::Vector3& a, const engine::Vector3& b, float wa, float wb, const engine::Color& ca,
+                     const engine::Color& cb) {
+    engine::Vector3 side = glm::cross(b - a, camera.position - a);
+    const float length = glm::length(side);
+    if (length < 1e-6f) return;
+    side /= length;
+    vertex(a - side * wa, ca);
+    vertex(a + side * wa, ca);
+    vertex(b + side * wb, cb);
+    vertex(a - side * wa, ca);
+    vertex(b + side * wb, cb);
+    vertex(b - side * wb, cb);
+  };
+  for (const engine::LineRenderer* line : engine::LineRenderer::Enabled()) {
+    const size_t n = line->positions.size();
+    if (n < 2 || !line->gameObject().activeInHierarchy()) continue;
+    for (size_t i = 0; i + 1 < n; ++i) {
+      const float fa = static_cast<float>(i) / static_cast<float>(n - 1);
+      const float fb = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+      segment(line->WorldPosition(i), line->WorldPosition(i + 1),
+              engine::Mathf::Lerp(line->startWidth, line->endWidth, fa) * 0.5f,
+              engine::Mathf::Lerp(line->startWidth, line->endWidth, fb) * 0.5f, line->colorGradient.Evaluate(fa),
+              line->colorGradient.Evaluate(fb));
+    }
+  }
   for (const engine::TrailRenderer* trail : engine::TrailRenderer::Enabled()) {
     if (!trail->gameObject().activeInHierarchy()) continue;
     const auto& points = trail->points();
     if (points.size() < 2) continue;
-    // Two triangles per segment; the ribbon's side is across the segment and the view.
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-      const engine::Vector3 a = points[i].position, b = points[i + 1].position;
-      const engine::Vector3 along = b - a;
-      engine::Vector3 side = glm::cross(along, camera.position - a);
-      const float length = glm::length(side);
-      if (length < 1e-6f) continue;
-      side /= length;
       const float fa = trail->AgeFraction(points[i]), fb = trail->AgeFraction(points[i + 1]);
-      const float wa = engine::Mathf::Lerp(trail->startWidth, trail->endWidth, fa) * 0.5f;
-      const float wb = engine::Mathf::Lerp(trail->startWidth, trail->endWidth, fb) * 0.5f;
-      const engine::Color ca = trail->colorGradient.Evaluate(fa), cb = trail->colorGradient.Evaluate(fb);
-      vertex(a - side * wa, ca);
-      vertex(a + side * wa, ca);
-      vertex(b + side * wb, cb);
-      vertex(a - side * wa, ca);
-      vertex(b + side * wb, cb);
-      vertex(b - side * wb, cb);
+      segment(points[i].position, points[i + 1].position,
+              engine::Mathf::Lerp(trail->startWidth, trail->endWidth, fa) * 0.5f,
+              engine::Mathf::Lerp(trail->startWidth, trail->endWidth, fb) * 0.5f, trail->colorGradient.Evaluate(fa),
+              trail->colorGradient.Evaluate(fb));
     }
   }
   if (vertices_.empty()) return;

@@ -1,7 +1,7 @@
 #pragma once
-// Draws every enabled trail as a ribbon facing the camera: from the newest point to the
-// oldest, its width runs from startWidth to endWidth and its colour follows the trail's
-// gradient by age (what the game's trail colour setters change). Unlit, blended, and
+// Draws every enabled line and trail as a ribbon facing the camera. A trail's width runs
+// from startWidth to endWidth from its newest point to its oldest and its colour follows its
+// gradient by age (what the game's trail colour setters change); a line's run along it. Unlit, blended, and
 // depth-tested without writing depth, so it never hides what lies behind it.
 #include <memory>
 #include <vector>

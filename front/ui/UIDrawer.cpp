@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
 #include "front/render/ImageEffects.h"
@@ -82,6 +83,10 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
           }
         }
       }
+      if (auto* raw = o.GetComponent<engine::RawImage>(); raw && raw->isActiveAndEnabled() && icons_)
+        if (GLuint texture = icons_->Texture(raw->texture))
+          dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)), {r.x, r.y}, {r.x + r.w, r.y + r.h},
+                      {0, 1}, {1, 0}, Pack(raw->color, alpha * dim));
       if (auto* bar = o.GetComponent<engine::ProgressBar>()) {
         dl.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + r.h}, IM_COL32(0, 0, 0, static_cast<int>(80 * alpha)), r.h / 2);
         float w = r.w * bar->CurrentValue();

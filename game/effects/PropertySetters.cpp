@@ -61,6 +61,26 @@ void SetMaterial::Color(engine::Material* m) {
   if (engine::MeshRenderer* r = renderer.Get(); r && isActiveAndEnabled()) r->SetMaterial(m);
 }
 
+engine::Gradient LineRendererColorSetter::Gradient() const {
+  engine::LineRenderer* l = lineRenderer.Get();
+  return l && isActiveAndEnabled() ? l->colorGradient : engine::Gradient();
+}
+void LineRendererColorSetter::Gradient(const engine::Gradient& g) {
+  if (engine::LineRenderer* l = lineRenderer.Get(); l && isActiveAndEnabled()) l->colorGradient = g;
+}
+
+engine::RawImage* Texture2dToRawImage::Target() {
+  if (!rawImage) rawImage = gameObject().GetComponent<engine::RawImage>();
+  return rawImage.Get();
+}
+std::string Texture2dToRawImage::Texture() {
+  engine::RawImage* r = Target();
+  return r ? r->texture : std::string();
+}
+void Texture2dToRawImage::Texture(const std::string& textureName) {
+  if (engine::RawImage* r = Target()) r->texture = textureName;
+}
+
 engine::Gradient TrailColorSetter::Gradient() const {
   engine::TrailRenderer* t = trailRenderer.Get();
   return t && isActiveAndEnabled() ? t->colorGradient : engine::Gradient();

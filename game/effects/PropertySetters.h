@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/math/Gradient.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 namespace Orvn {
 
@@ -71,6 +73,16 @@ class SetMaterial : public engine::Component {
   std::string TypeName() const override { return "SetMaterial"; }
 };
 
+// The colour gradient of a line.
+class LineRendererColorSetter : public engine::Component {
+ public:
+  engine::Ref<engine::LineRenderer> lineRenderer;
+  bool ignoreAlpha = true;  // not read
+  engine::Gradient Gradient() const;
+  void Gradient(const engine::Gradient& g);
+  std::string TypeName() const override { return "LineRendererColorSetter"; }
+};
+
 // The colour gradient of a trail.
 class TrailColorSetter : public engine::Component {
  public:
@@ -79,6 +91,19 @@ class TrailColorSetter : public engine::Component {
   engine::Gradient Gradient() const;
   void Gradient(const engine::Gradient& g);
   std::string TypeName() const override { return "TrailColorSetter"; }
+};
+
+// The texture a raw image shows, by name (empty: none). Unlike the others it works whether or
+// not the component is live; without an image set it takes the one on its own object.
+class Texture2dToRawImage : public engine::Component {
+ public:
+  engine::Ref<engine::RawImage> rawImage;
+  std::string Texture();
+  void Texture(const std::string& textureName);
+  std::string TypeName() const override { return "Texture2dToRawImage"; }
+
+ private:
+  engine::RawImage* Target();
 };
 
 }  // namespace Orvn

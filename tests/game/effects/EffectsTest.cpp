@@ -349,12 +349,17 @@ TEST_F(EffectsTest, SettersWorkOnlyWhileLiveAndWithATarget) {
   auto& rendererColor = o.AddComponent<RendererMaterialPropertySetter>();
   rendererColor.renderer = &mesh;
   rendererColor.colorPropertyName = "_EmissionColor";
+  auto& line = o.AddComponent<LineRenderer>();
+  auto& lineSetter = o.AddComponent<LineRendererColorSetter>();
+  lineSetter.lineRenderer = &line;
 
   const Gradient red = Gradient::TwoColors({1, 0, 0, 1}, {1, 0, 0, 0});
   EXPECT_EQ(materialSetter.Color(), &glow);
   imageSetter.Color({1, 1, 0, 1});
   trailSetter.Gradient(red);
   rendererColor.Color({0, 1, 1, 1});
+  lineSetter.Gradient(red);
+  EXPECT_EQ(line.colorGradient, red);
   ExpectColor(imageSetter.Color(), {1, 1, 0, 1});
   EXPECT_EQ(trail.colorGradient, red);
   ExpectColor(rendererColor.Color(), {0, 1, 1, 1});
@@ -364,6 +369,7 @@ TEST_F(EffectsTest, SettersWorkOnlyWhileLiveAndWithATarget) {
   o.SetActive(false);  // not running: reads give the empty answers, writes do nothing
   ExpectColor(imageSetter.Color(), {0, 0, 0, 1});
   EXPECT_EQ(trailSetter.Gradient(), Gradient());
+  EXPECT_EQ(lineSetter.Gradient(), Gradient());
   EXPECT_EQ(materialSetter.Color(), nullptr);
   ExpectColor(rendererColor.Color(), {0, 0, 0, 1});
   imageSetter.Color({0, 0, 0, 0});
@@ -376,6 +382,21 @@ TEST_F(EffectsTest, SettersWorkOnlyWhileLiveAndWithATarget) {
   ExpectColor(rendererColor.Color(), {0, 0, 0, 1});
   imageSetter.renderer = nullptr;
   ExpectColor(imageSetter.Color(), {0, 0, 0, 1});
+}
+
+TEST_F(EffectsTest, RawImageTextureIsFoundOnItsObjectAndSetEvenWhenIdle) {
+  GameObject& o = scene.CreateObject("Picture");
+  auto& raw = o.AddComponent<RawImage>();
+  auto& setter = o.AddComponent<Texture2dToRawImage>();
+  o.SetActive(false);
+  EXPECT_EQ(setter.Texture(), "");
+  setter.Texture("Skates_Common_IceSkate_01");
+  EXPECT_EQ(raw.texture, "Skates_Common_IceSkate_01");
+  EXPECT_EQ(setter.Texture(), "Skates_Common_IceSkate_01");
+  GameObject& bare = scene.CreateObject("Bare");
+  auto& none = bare.AddComponent<Texture2dToRawImage>();
+  none.Texture("x");  // no image anywhere: nothing to set
+  EXPECT_EQ(none.Texture(), "");
 }
 
 TEST_F(EffectsTest, ParticleSettersFindTheSystemOnTheirObject) {
