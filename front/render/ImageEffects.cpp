@@ -63,8 +63,9 @@ const char* kBlendFragment = R"(#version 330 core
 in vec2 uv;
 out vec4 outColor;
 uniform sampler2D _MainTex, _BlurTex, _MaskTex;
+uniform float uFade;
 void main() {
-  float m = texture(_MaskTex, uv).r;
+  float m = texture(_MaskTex, uv).r * uFade;
   outColor = vec4(mix(texture(_MainTex, uv).rgb, texture(_BlurTex, uv).rgb, m), 1.0);
 }
 )";
@@ -166,7 +167,7 @@ void ImageEffects::Run(Orvn::ImageFilter& filter, int width, int height) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void ImageEffects::Run(Orvn::BlurMask& blur, int width, int height) {
+void ImageEffects::Run(Orvn::BlurMask& blur, int width, int height, float fade) {
   if (width <= 0 || height <= 0) return;
   const std::optional<Orvn::BlurMask::TemporaryImage> size = blur.OnRenderImage();
   if (!size || size->width < 1 || size->height < 1) return;
@@ -198,6 +199,7 @@ void ImageEffects::Run(Orvn::BlurMask& blur, int width, int height) {
   blend_->Use();
   BindEffectTexture(*blend_, "_MainTex", 0, source_);
   BindEffectTexture(*blend_, Orvn::BlurMask::kBlurTex, 1, temporary_);
+  blend_->Set("uFade", std::clamp(fade, 0.0f, 1.0f));
   BindEffectTexture(*blend_, Orvn::BlurMask::kMaskTex, 2, MaskTexture(m.GetTexture(Orvn::BlurMask::kMaskTex)));
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glActiveTexture(GL_TEXTURE0);

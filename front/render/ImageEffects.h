@@ -27,7 +27,8 @@ class ImageEffects {
   // Every enabled ImageFilter on the main camera, in component order.
   void RunCameraEffects(int width, int height);
   void Run(Orvn::ImageFilter& filter, int width, int height);
-  void Run(Orvn::BlurMask& blur, int width, int height);
+  // `fade` (0..1) eases the blur in and out with the pop-up's own fade.
+  void Run(Orvn::BlurMask& blur, int width, int height, float fade = 1.0f);
 
  private:
   // Copies the window's picture into source_ (reallocated when the size changes).

@@ -40,11 +40,11 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
   if (alpha <= 0.001f) return;
   // A backdrop's blur runs over everything drawn so far, before the backdrop itself.
   if (auto* blur = o.GetComponent<Orvn::BlurMask>(); blur && blur->isActiveAndEnabled() && effects_) {
-    blurCalls_.push_back({effects_, engine::Ref<Orvn::BlurMask>(blur), screenWidth_, screenHeight});
+    blurCalls_.push_back({effects_, engine::Ref<Orvn::BlurMask>(blur), screenWidth_, screenHeight, alpha});
     dl.AddCallback(
         [](const ImDrawList*, const ImDrawCmd* cmd) {
           auto* call = static_cast<BlurCall*>(cmd->UserCallbackData);
-          if (Orvn::BlurMask* b = call->blur.Get()) call->effects->Run(*b, call->width, call->height);
+          if (Orvn::BlurMask* b = call->blur.Get()) call->effects->Run(*b, call->width, call->height, call->fade);
         },
         &blurCalls_.back());
     dl.AddCallback(ImDrawCallback_ResetRenderState, nullptr);

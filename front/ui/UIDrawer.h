@@ -32,6 +32,7 @@ class UIDrawer {
     ImageEffects* effects;
     engine::Ref<Orvn::BlurMask> blur;
     int width, height;
+    float fade;
   };
   ImFont* font_;
   const ItemIcons* icons_ = nullptr;
