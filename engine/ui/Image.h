@@ -16,8 +16,9 @@ class Image : public Component {
   std::string sprite;
   Color color = Colors::white;
   FillMethod fillMethod = FillMethod::Horizontal;
-  // When set, the drawn colour is `color` times the material's "_TintColor" (a glow that
-  // follows a shared colour through the material). Materials outlive the interface.
+  // When set, the drawn colour is `color` times the material's "_TintColor", its alpha times
+  // the material's "_Intensity" (a glow that follows a shared value through the material).
+  // Materials outlive the interface.
   const Material* material = nullptr;
   // Whether clicks stop at this image (a backdrop behind a pop-up blocks the screen below).
   bool raycastTarget = true;

@@ -57,7 +57,10 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
       float dim = button && !button->interactable ? 0.5f : 1.0f;
       if (auto* image = o.GetComponent<engine::Image>(); image && image->isActiveAndEnabled()) {
         engine::Color tint = image->color;
-        if (image->material) tint *= image->material->GetColorProperty("_TintColor");
+        if (image->material) {
+          tint *= image->material->GetColorProperty("_TintColor");
+          tint.a *= std::clamp(image->material->GetFloat("_Intensity", 1.0f), 0.0f, 1.0f);
+        }
         ScreenRect fill = r;
         float f = image->fillAmount();
         if (image->fillMethod == engine::FillMethod::Horizontal) fill.w *= f;
