@@ -34,6 +34,7 @@
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/GameLanguage.h"
+#include "game/meta/milestones/MilestoneCell.h"
 #include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PresentationOnly.h"
@@ -154,6 +155,8 @@ GameBootstrap::GameBootstrap(BootOptions options)
   // An unlock notice shows a feature's preview (checked with every template above) and its
   // name: the name's term must be in every language.
   levelMakers_.catalogue->CheckFeatures(*levelMakers_.templates, engine::Localization::Table());
+  // A milestone's card shows its name: a term in every language too.
+  MilestoneCell::CheckNames(registry_.FindAll<Milestone>(), engine::Localization::Table());
   heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks);
 
   engine::AudioManager& audio = engine::AudioManager::Instance();

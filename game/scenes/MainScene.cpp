@@ -43,7 +43,10 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/PrizeRooms.h"
+#include "game/flow/screens/EndlessHud.h"
+#include "game/flow/screens/MilestoneStrip.h"
 #include "game/flow/screens/TournamentScreen.h"
+#include "game/meta/milestones/MilestoneMarkers.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/meta/DelayCall.h"
@@ -54,6 +57,7 @@
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/camera/HeroCameraFramings.h"
 #include "game/hero/core/HeroBuilder.h"
+#include "game/hero/core/RunDistanceCounter.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/AdWarningNotification.h"
@@ -244,6 +248,42 @@ void FillLevelMarks(Scene& scene, LevelContent& content) {
   }
 }
 
+// An endless run's HUD shows the milestone strip and the distance instead of the level marks,
+// and the run's path gets an arch at each milestone.
+void WireEndless(Scene& scene, GameObject& levels, engine::AssetRegistry& registry, LevelContent& content,
+                 engine::SplineTracker* heroTracker) {
+  auto* milestones = registry.Find<MilestoneCollection>("TournamentMilestones");
+  auto* next = registry.Find<MilestoneVariable>("NextMilestone");
+  auto* travelled = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset);
+  engine::UIRoot* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  engine::UIElement* hud = ui ? ui->FindElement(ScreenNames::kLevelHud, ScreenNames::kCategory) : nullptr;
+  if (hud) {
+    MilestoneStrip strip = MilestoneStrip::Build(hud->gameObject());
+    strip.view->model = milestones;
+    strip.view->nextMilestone = next;
+    strip.root->SetActive(false);
+    auto& endless = hud->gameObject().AddComponent<EndlessHud>();
+    endless.loader = &content.Loader();
+    for (const char* part : {"LevelProgress", "ProgressCells"})
+      for (engine::Transform* child : hud->transform().children())
+        if (child->gameObject().name() == part) endless.levelParts.emplace_back(&child->gameObject());
+    endless.endlessParts.emplace_back(strip.root);
+    endless.milestones = strip.view;
+    endless.distanceLabel = strip.distance;
+    if (travelled) endless.distance = BaseReference<int>(*travelled);
+    engine::Ref<EndlessHud> shown(&endless);
+    hud->onShowStart.Add([shown] {
+      if (EndlessHud* h = shown.Get()) h->Show();
+    });
+  }
+  auto& markers = levels.AddComponent<MilestoneMarkers>();
+  markers.loader = &content.Loader();
+  markers.milestones = milestones;
+  markers.heroTracker = heroTracker;
+  markers.markerPrefab = MilestoneMarkers::DefaultMarker();
+  if (travelled) markers.currentDistance = BaseReference<int>(*travelled);
+}
+
 void BuildCamera(Scene& scene, GameObject& root) {
   GameObject& camera = scene.CreateObject("MainCamera", &root.transform());
   camera.SetTag("MainCamera");
@@ -404,6 +444,13 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     // The pause screen holds this hero: its motor and skates controller stop while paused.
     if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
+    WireEndless(scene, levels, registry, *built, hero.tracker);
+    // The run's distance along its segments: an endless run's score, the milestones' measure.
+    if (auto* travelled = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset)) {
+      auto& counter = hero.root->AddComponent<RunDistanceCounter>();
+      counter.core = hero.core;
+      counter.outDistance = BaseReference<int>(*travelled);
+    }
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
                       registry.Find<GameEventBase>("OnLevelCompleted"));
@@ -425,7 +472,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
       {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"},
       {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"},
-      {JigsawScreen::kContinueButton, "Jigsaw.Closed"}};
+      {JigsawScreen::kContinueButton, "Jigsaw.Closed"},
+      {TournamentScreen::kPlayButton, "Tournament.Play"}, {TournamentScreen::kCloseButton, "Tournament.Closed"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();

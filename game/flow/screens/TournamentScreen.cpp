@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/core/FontLocalizer.h"
+#include "game/core/LocalizedText.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/flow/screens/ScreenTerms.h"
 
 namespace Orvn {
 namespace {
@@ -37,6 +40,17 @@ engine::Button& Button(GameObject& parent, const std::string& name, Vector2 anch
   o.GetComponent<engine::Image>()->color = color;
   Decor(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size.y * 0.55f, size.y * 0.55f}), icon, kText);
   return o.AddComponent<engine::Button>();
+}
+
+// A caption in the term's words and the language's font, both following the language.
+void Caption(GameObject& o, const std::string& term, float size) {
+  engine::Label& l = Text(o, term, size);
+  auto& words = o.AddComponent<LocalizedText>();
+  words.term = term;
+  words.label = &l;
+  auto& font = o.AddComponent<FontLocalizer>();
+  font.fontName = ScreenTerms::kMainFont;
+  font.tmp = &l;
 }
 
 }  // namespace
@@ -80,6 +94,12 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
       .onClick.Add([r] {
         if (engine::UIRoot* ui = r.Get()) ui->HideElement(kPanel, ScreenNames::kCategory);
       });
+  // Play starts an endless run: the tournament's runs (the main flow hears the button).
+  GameObject& play = Node(box, kPlayButton, {0.5f, 0}, {0, 140}, {560, 170});
+  Decor(play, "button", kGo);
+  Decor(Node(play, "Icon", {0, 0.5f}, {100, 0}, {90, 90}), "play", kText).raycastTarget = false;
+  Caption(Node(play, "Caption", {0.5f, 0.5f}, {50, 0}, {360, 170}), kPlayTerm, 64);
+  s.play = &play.AddComponent<engine::Button>();
   return s;
 }
 
