@@ -29,6 +29,9 @@ class Material {
   bool HasFloat(std::string_view key) const;
   Color GetColorProperty(std::string_view key, const Color& fallback = Colors::white) const;
   void SetColorProperty(std::string_view key, const Color& value);
+  // Texture slots hold the name of the image the front end binds there ("" when unset).
+  const std::string& GetTexture(std::string_view key) const;
+  void SetTexture(std::string_view key, std::string textureName);
 
   // Unlit materials ignore lighting and fog (sky, glowing pads, trails).
   bool unlit = false;
@@ -41,6 +44,7 @@ class Material {
   std::string globalTint_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, std::string, std::less<>> textures_;
 };
 
 // Materials by name, alive for the run.

@@ -26,6 +26,7 @@
 #include "front/audio/SdlAudioBackend.h"
 #include "front/gl/Gl.h"
 #include "front/render/FontAtlas.h"
+#include "front/render/ImageEffects.h"
 #include "front/render/SceneRenderer.h"
 #include "front/ui/ItemIcons.h"
 #include "front/ui/UIDrawer.h"
@@ -69,6 +70,8 @@ FrontApp::FrontApp(engine::Runtime& runtime, const FrontOptions& options) : runt
   ui_ = std::make_unique<UIDrawer>(font_);
   icons_ = std::make_unique<ItemIcons>(runtime_, *scene_);
   ui_->SetItemIcons(icons_.get());
+  effects_ = std::make_unique<ImageEffects>();
+  ui_->SetImageEffects(effects_.get());
   if (options.sound && !options.window.offscreen) {
     audio_ = std::make_unique<SdlAudioBackend>();
     if (audio_->IsOpen()) engine::AudioManager::Instance().SetBackend(audio_.get());
@@ -295,6 +298,7 @@ void FrontApp::DrawFrame() {
   engine::Screen::SetSize(w, h);
   if (engine::UIRoot* ui = engine::UIRoot::Main()) icons_->Prepare(*ui);
   scene_->Draw(runtime_, CurrentCamera(), w, h);
+  effects_->RunCameraEffects(w, h);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

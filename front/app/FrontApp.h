@@ -21,6 +21,7 @@ namespace front {
 class SceneRenderer;
 class UIDrawer;
 class ItemIcons;
+class ImageEffects;
 class SdlAudioBackend;
 struct ViewCamera;
 
@@ -66,6 +67,7 @@ class FrontApp {
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UIDrawer> ui_;
   std::unique_ptr<ItemIcons> icons_;
+  std::unique_ptr<ImageEffects> effects_;
   std::unique_ptr<SdlAudioBackend> audio_;
   ImFont* font_ = nullptr;
   bool mouseDown_ = false;

@@ -73,6 +73,7 @@ void CollectDrawItems(const engine::Runtime& runtime, std::vector<DrawItem>& out
 
 SceneRenderer::SceneRenderer() {
   shader_ = std::make_unique<ShaderProgram>(kVertex, kFragment);
+  trails_ = std::make_unique<TrailDrawer>();
   for (int i = 0; i < static_cast<int>(meshes_.size()); ++i) {
     MeshData data = BuildPrimitive(static_cast<engine::PrimitiveShape>(i));
     Mesh& m = meshes_[static_cast<size_t>(i)];
@@ -134,6 +135,8 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, const ViewCamera& camer
     glDrawArrays(GL_TRIANGLES, 0, m.count);
   }
   glBindVertexArray(0);
+  // A stage (an item's icon) shows the look alone, without the trails of the run.
+  if (!stage) trails_->Draw(camera, static_cast<float>(width) / static_cast<float>(height));
   if (texts_ && !stage) texts_->Draw(camera, width, height);
 }
 

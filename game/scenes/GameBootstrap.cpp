@@ -40,6 +40,7 @@
 #include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PresentationOnly.h"
+#include "game/services/AppIconService.h"
 #include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
@@ -176,6 +177,10 @@ GameBootstrap::GameBootstrap(BootOptions options)
   // A run kept in memory keeps the store's ledger in memory too (never a file in the working folder).
   StoreKit::Instance().UseLedger(options_.dataDir.empty() ? std::filesystem::path()
                                                           : options_.dataDir / StoreKit::kLedgerFile);
+  // The home-screen icon the player picked lives beside it, as the platform would keep it.
+  AppIconService::Instance().UseFile(options_.dataDir.empty() || options_.inMemory
+                                         ? std::filesystem::path()
+                                         : options_.dataDir / AppIconService::kFile);
   // Rewards claimed before a crash and not yet paid are paid now, before anything shows a
   // balance, and reported like any payment (so the reported sums match the balances).
   if (int paid = ledger_->SettleAll()) engine::Log::Debugf("Paid {} reward(s) claimed before the game last stopped", paid);
@@ -224,6 +229,7 @@ void GameBootstrap::ForgetProcessState() {
   CrashReporting::Reset();
   RatePopup::Instance().Reset();
   StoreKit::Instance().Reset();
+  AppIconService::Instance().Reset();
 }
 
 }  // namespace Orvn

@@ -14,6 +14,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/flow/TaskRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/effects/ImageFilter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
@@ -295,6 +296,28 @@ void BuildCamera(Scene& scene, GameObject& root) {
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<engine::CameraBrain>();
+  // The world greys while the hero lies dead: the revive offer and the lost level show over it.
+  auto& grey = camera.AddComponent<ImageFilter>();
+  grey.Shader = ImageFilter::kShaderName;
+  grey.Saturation = -0.85f;
+  grey.Brightness = -0.15f;
+  grey.Contrast = -0.1f;
+  grey.SetEnabled(false);
+  auto* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  if (!ui) return;
+  engine::Ref<ImageFilter> filter(&grey);
+  engine::Ref<engine::UIElement> revive(ui->FindElement(ScreenNames::kReviveOffer));
+  engine::Ref<engine::UIElement> failed(ui->FindElement(ScreenNames::kLevelFailed));
+  // One panel may hide while the other shows: the filter stays on while either is up.
+  auto follow = [filter, revive, failed] {
+    if (ImageFilter* f = filter.Get())
+      f->SetEnabled((revive && revive->IsVisible()) || (failed && failed->IsVisible()));
+  };
+  for (engine::UIElement* panel : {revive.Get(), failed.Get()})
+    if (panel) {
+      panel->onShowStart.Add(follow);
+      panel->onHideStart.Add(follow);
+    }
 }
 
 void BuildAds(GameObject& game, engine::AssetRegistry& registry) {

@@ -1,6 +1,8 @@
 #include "game/flow/screens/ChestRoomScreen.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
+#include "game/effects/MotionHelpers.h"
 #include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/flow/screens/RowLayout.h"
@@ -38,6 +40,7 @@ engine::Prefab ChestRoomScreen::BuyKeysPopUp() {
             o.AddComponent<engine::UIRect>().Stretch();
             GameObject& shade = Fill(o, "Shade");
             Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 760});
             Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {760, 120}), "", 72, kAccent);
@@ -66,6 +69,10 @@ ChestRoomScreen ChestRoomScreen::Build(engine::UIRoot& root) {
   GameObject& o = panel.gameObject();
   Words(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "CHEST_ROOM", 96, kAccent);
   Words(Node(o, "BestPrizeCaption", {0.5f, 1}, {0, -370}, {900, 70}), "BEST_PRIZE", 44, {1, 1, 1, 0.7f});
+  // Light rays turn slowly behind the best prize.
+  GameObject& rays = Node(o, "BestPrizeRays", {0.5f, 1}, {0, -560}, {560, 560});
+  Decor(rays, "rays", {1.0f, 0.85f, 0.35f, 0.45f});
+  rays.AddComponent<DAX_Rotator>().AngularSpeed = 24.0f;
   GameObject& best = RewardTile(o, "BestPrize", {0.5f, 1}, {0, -560}, 300);
   s.gemLabel = &Balance(o, "ChestRoomGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
   s.keysLabel = &Balance(o, "ChestRoomKeyBalance", {0, 1}, {190, -110}, "key", kAccent);

@@ -1,5 +1,7 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 
+#include "game/effects/BlurMask.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -87,6 +89,7 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   // The shade takes the taps meant for the menu beneath.
   GameObject& shade = Fill(o, "Shade");
   Decor(shade, {}, kShade).raycastTarget = true;
+  BlurBehind(shade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);

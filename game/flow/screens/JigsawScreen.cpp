@@ -1,5 +1,7 @@
 #include "game/flow/screens/JigsawScreen.h"
 
+#include "game/effects/MaterialFloatPropertySetter.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -214,6 +216,16 @@ void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegis
   GameObject& holder = Node(menu->gameObject(), "VDEventBadge", {0.5f, 1}, {-20, -210}, {420, 80});
   GameObject& body = Fill(holder, "Body");
   Decor(body, "rounded", {0.55f, 0.1f, 0.3f, 0.45f});
+  // The heart glows brighter as the next gift fills.
+  engine::Material& glowMaterial = engine::MaterialLibrary::Instance().Get("EventBadgeGlow");
+  Decor(Node(body, "Glow", {0, 0.5f}, {45, 0}, {130, 130}), "glow", kHeart).material = &glowMaterial;
+  auto& glow = holder.AddComponent<MaterialFloatPropertySetter>();
+  glow.material = &glowMaterial;
+  glow.colorPropertyName = "_Intensity";
+  glow.animate = true;
+  glow.animationDuration = 0.6f;
+  glow.targetValueOffset = 0.15f;
+  glow.targetValue = registry.Find<FloatVariable>("VdCurrentGiftProgress");
   Decor(Node(body, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "heart", kHeart);
   auto& badge = holder.AddComponent<VDEventBadge>();
   badge.label = &Text(Node(body, "Text", {0.5f, 0.5f}, {30, 0}, {350, 80}), "", 30);

@@ -1,6 +1,7 @@
 #include "game/flow/screens/PrizeLayout.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
 #include "game/flow/screens/ClosablePanel.h"
 
 namespace Orvn::PrizeLayout {
@@ -116,6 +117,7 @@ engine::Prefab RewardPopUp(const std::string& name) {
             o.AddComponent<engine::UIRect>().Stretch();
             GameObject& shade = Fill(o, "Shade");
             Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 860});
             Decor(box, "panel", kPanelColor);
             // The pop-up writes its title into its own child "Title".

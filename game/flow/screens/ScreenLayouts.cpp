@@ -1,5 +1,9 @@
 #include "game/flow/screens/ScreenLayouts.h"
 
+#include "game/effects/BlurMask.h"
+#include "game/effects/IconSwapInterface.h"
+#include "game/services/AppIconService.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -116,7 +120,9 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   s.settings = &panel;
   GameObject& shade = Fill(o, "Shade");
   Picture(shade, {}, ui::colors::kShade);
-  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {840, 870});
+  BlurBehind(shade);
+  // Taller than its rows at first: the app icon's row sits under the language.
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 75}, {840, 1020});
   Picture(box, "panel", kPanel);
   Term(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
   auto row = [&](const std::string& name, const std::string& icon, const std::string& caption, float y) {
@@ -150,6 +156,18 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   Picture(language, "button", {0, 0, 0, 0.35f});
   Term(Node(language, "Caption", {0.5f, 0.5f}, {0, 0}, {280, 100}), "LANGUAGE_NAME", 44);
   language.AddComponent<engine::Button>().onClick.Add([] { GameLanguage::SwitchToNext(); });
+  // The home-screen icon: the golden one while on, the plain one while off.
+  s.goldIconToggle = row(ScreenNames::kGoldIconToggle, "star", "GOLD_ICON", -720);
+  auto& icons = o.AddComponent<IconSwapInterface>();
+  engine::Ref<IconSwapInterface> swap(&icons);
+  s.goldIconToggle->onValueChanged.Add([swap](bool on) {
+    if (IconSwapInterface* i = swap.Get()) i->ChangeAppIcon(on ? ScreenNames::kGoldIcon : AppIconService::kDefaultIcon);
+  });
+  engine::Ref<engine::Toggle> gold(s.goldIconToggle);
+  panel.onShowStart.Add([gold] {
+    if (engine::Toggle* t = gold.Get())
+      t->SetIsOn(AppIconService::Instance().CurrentIconName() == ScreenNames::kGoldIcon, false);
+  });
   engine::Button& close = IconButton(box, ScreenNames::kCloseSettings, {0.5f, 0}, {0, 110}, {360, 130}, "check", kGo, "OK");
   engine::Ref<engine::UIElement> self(&panel);
   auto hide = [self] {
@@ -295,7 +313,7 @@ void BuildReviveOffer(engine::UIRoot& root, Screens& s) {
   GameObject& o = panel.gameObject();
   s.reviveOffer = &panel;
   s.reviveOfferView = &o.AddComponent<ReviveOfferView>();
-  Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
+  BlurBehind(Picture(Fill(o, "Shade"), {}, ui::colors::kShade).gameObject());
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 900});
   Picture(box, "panel", kPanel);
   Picture(Node(box, "Heart", {0.5f, 1}, {0, 0}, {220, 220}), "heart", {1.0f, 0.36f, 0.45f, 1});
@@ -328,7 +346,7 @@ void BuildLevelFailed(engine::UIRoot& root, Screens& s) {
   engine::UIElement& panel = Panel(root, ScreenNames::kLevelFailed);
   GameObject& o = panel.gameObject();
   s.levelFailed = &panel;
-  Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
+  BlurBehind(Picture(Fill(o, "Shade"), {}, ui::colors::kShade).gameObject());
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 820});
   Picture(box, "panel", kPanel);
   Term(Node(box, "Title", {0.5f, 1}, {0, -140}, {800, 130}), "LEVEL_FAILED", 90);
@@ -379,7 +397,7 @@ engine::Prefab ScreenLayouts::PauseNotification() {
   return {"PauseNotification", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
             o.AddComponent<engine::UINotification>();
-            Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
+            BlurBehind(Picture(Fill(o, "Shade"), {}, ui::colors::kShade).gameObject());
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 900});
             Picture(box, "panel", kPanel);
             Term(Node(box, "Title", {0.5f, 1}, {0, -130}, {700, 140}), "PAUSED", 96);

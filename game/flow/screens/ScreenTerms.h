@@ -29,7 +29,9 @@ struct ScreenTerms {
       "NO_ADS", "RESTORE_PURCHASES", "VIP", "NO_MORE_ADS", "RENEWED_WEEKLY", "SUBSCRIBE", "YOUR_PRIVACY",
       "PRIVACY_MESSAGE", "ACCEPT", "VALENTINES_PUZZLE", "NEW_PIECE", "PIECES_LEFT", "UNLOCKED", "ENJOYING_THE_GAME",
       "RATE_5_STARS", "NOT_NOW", "NEVER", "YOU", "NO_AD_RIGHT_NOW",
-      "NOT_ENOUGH_EMERALDS"});
+      "NOT_ENOUGH_EMERALDS",
+      // The settings' app icon switch.
+      "GOLD_ICON"});
 };
 
 }  // namespace Orvn

@@ -11,6 +11,8 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
 #include "game/economy/CurrencyAccountView.h"
+#include "game/effects/MaterialColorPropertySetter.h"
+#include "game/core/SharedVariables.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/flow/screens/ScreenLayouts.h"
 
@@ -121,6 +123,10 @@ engine::Prefab ShopScreen::Cell(CellKind kind) {
             Picture(ring, "rounded", {1.0f, 0.76f, 0.18f, 0.9f}).raycastTarget = false;
             ring.SetActive(false);
             ring.transform().SetSiblingIndex(0);
+            // The page's rarity glows behind the item, in the colour of the page shown.
+            auto& glow = Picture(Node(o, "RarityGlow", {0.5f, 0.5f}, {0, 0}, {250, 250}), "glow", {1, 1, 1, 1});
+            glow.raycastTarget = false;
+            glow.material = &engine::MaterialLibrary::Instance().Get(ShopScreen::kRarityGlowMaterial);
             auto& icon = Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {176, 176}), "", kText);
             icon.raycastTarget = false;
             cell.itemPreviewImages.emplace_back(&icon);
@@ -182,6 +188,13 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
   shop.emeraldAccount = registry.Find<CurrencyAccount>("EmeraldsAccount");
   shop.gemsAccount = registry.Find<CurrencyAccount>("GemsAccount");
   shop.pageViewPrefab = Page();
+  // The cells' glows follow the shown page's main colour, blending over a third of a second.
+  auto& glow = holder.AddComponent<MaterialColorPropertySetter>();
+  glow.material = &engine::MaterialLibrary::Instance().Get(kRarityGlowMaterial);
+  glow.colorPropertyName = kRarityGlowColor;
+  glow.animate = true;
+  glow.animationDuration = 0.35f;
+  glow.targetValue = registry.Find<ColorVariable>("ShopThemeColor01");
   // The unlock's one-shot (the sound is made from its name).
   engine::AudioManager& audio = engine::AudioManager::Instance();
   if (!audio.HasGroup("ShopItemUnlock")) audio.DefineGroup({.name = "ShopItemUnlock", .volume = 1.0f});

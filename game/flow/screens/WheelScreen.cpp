@@ -1,6 +1,8 @@
 #include "game/flow/screens/WheelScreen.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
+#include "game/effects/MotionHelpers.h"
 #include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/meta/GrantGiftNotification.h"
@@ -31,6 +33,7 @@ engine::Prefab WheelScreen::GiftPopUp() {
             o.AddComponent<engine::UIRect>().Stretch();
             GameObject& shade = Fill(o, "Shade");
             Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {860, 980});
             Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 380}, {800, 120}), "", 70, kAccent);
@@ -38,7 +41,8 @@ engine::Prefab WheelScreen::GiftPopUp() {
             Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
             GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 60}, 340);
             GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 60}, {420, 420});
-            Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+            Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
+            flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
             GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 150}, {600, 170});
             auto& n = o.AddComponent<engine::UINotification>();
             auto& grant = o.AddComponent<GrantGiftNotification>();
@@ -73,6 +77,10 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   Words(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "WHEEL_OF_FORTUNE", 84, kAccent);
   s.gemLabel = &Balance(o, "WheelGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
 
+  // A spinner of light behind the wheel: 3 x 10 degrees a second.
+  GameObject& rays = Node(o, "WheelRays", {0.5f, 0.5f}, {0, 120}, {1060, 1060});
+  Decor(rays, "rays", {1.0f, 0.85f, 0.35f, 0.30f});
+  rays.AddComponent<AxeRotate>().rotateSpeed = 3;
   GameObject& disc = Node(o, "Wheel", {0.5f, 0.5f}, {0, 120}, {760, 760});
   Decor(disc, "circle", {0.22f, 0.27f, 0.50f, 1});
   Decor(Node(disc, "Hub", {0.5f, 0.5f}, {0, 0}, {150, 150}), "star", kAccent);
@@ -158,7 +166,8 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
   GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 80}, 360);
   GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 80}, {460, 460});
-  Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+  Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
+  flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
   GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 260}, {700, 300});
   GameObject& nothing = Node(box, "NothingInside", {0.5f, 0}, {0, 330}, {800, 80});
   Words(nothing, "NOTHING_TO_GIVE", 44);
