@@ -50,7 +50,8 @@ StoreParts StoreScreens::Build(GameObject& levelComplete, GameObject& settings) 
   parts.noAdsOffer = &offer;
   button.SetActive(false);
 
-  GameObject& restore = Node(settings, kRestoreButton, {0.5f, 0.5f}, {0, -450}, {520, 110});
+  // Below the settings box (its bottom edge is at -435).
+  GameObject& restore = Node(settings, kRestoreButton, {0.5f, 0.5f}, {0, -560}, {520, 110});
   Pill(restore, {0, 0, 0, 0.45f});
   ui::Words(Node(restore, "Caption", {0.5f, 0.5f}, {0, 0}, {500, 110}), "RESTORE_PURCHASES", 38);
   auto& restorer = restore.AddComponent<RestorePurchases>();
