@@ -153,7 +153,7 @@ GameBootstrap::GameBootstrap(BootOptions options)
   // An unlock notice shows a feature's preview (checked with every template above) and its
   // name: the name's term must be in every language.
   levelMakers_.catalogue->CheckFeatures(*levelMakers_.templates, engine::Localization::Table());
-  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks);
+  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks, bridge_.get());
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);

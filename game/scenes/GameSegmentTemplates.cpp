@@ -15,6 +15,16 @@
 #include "game/hero/obstacles/ObstacleCore.h"
 #include "game/hero/obstacles/ObstacleCoreCallbacks.h"
 #include "game/hero/obstacles/ObstacleHighlighter.h"
+#include "engine/render/Camera.h"
+#include "game/hero/HeroLayers.h"
+#include "game/hero/core/CharacterCore.h"
+#include "game/hero/motor/RollerSkateCore.h"
+#include "game/hero/sensors/BoxCastAwareness.h"
+#include "game/hero/sensors/CameraAwareness.h"
+#include "game/hero/sensors/GenericTriggerVolumeWithCallbacks.h"
+#include "game/hero/sensors/RayAwareness.h"
+#include "game/hero/sensors/SphereAwareness.h"
+#include "game/hero/sensors/TriggerAwareness.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/hero/propulsion/PropulsionPad.h"
 #include "game/hero/propulsion/PropulsionTarget.h"
@@ -51,7 +61,8 @@ const char* SoundOf(PickupKind kind) {
 }  // namespace
 
 GameSegmentTemplates::GameSegmentTemplates(const std::filesystem::path& contentDir, AssetRegistry& registry)
-    : registry_(registry), library_(SegmentTemplateLibrary::Load(contentDir / "templates")) {
+    : registry_(registry), library_(SegmentTemplateLibrary::Load(contentDir / "templates")), actions_(registry) {
+  for (const std::string& name : library_->Names()) actions_.Check(*library_->Template(name));
   Dress();
 }
 
@@ -116,7 +127,8 @@ void GameSegmentTemplates::DressHazards(GameObject& root, GameObject& hazards) c
     auto* volume = obstacle->gameObject().GetComponent<BoxCollider>();
     if (!volume) continue;
     const Bounds bounds = volume->bounds();
-    auto& callbacks = obstacle->gameObject().AddComponent<ObstacleCoreCallbacks>();
+    auto* callbacks = obstacle->gameObject().GetComponent<ObstacleCoreCallbacks>();
+    if (!callbacks) callbacks = &obstacle->gameObject().AddComponent<ObstacleCoreCallbacks>();
     for (auto& r : coloured.mRenderers) {
       MeshRenderer* hazard = r.Get();
       if (!hazard || !bounds.Contains(hazard->transform().position())) continue;
@@ -126,10 +138,70 @@ void GameSegmentTemplates::DressHazards(GameObject& root, GameObject& hazards) c
         highlighter->highlightColor = highlight;
       }
       Ref<ObstacleHighlighter> light(highlighter);
-      callbacks.onObstacleCompleted.Add(*highlighter, [light] {
+      callbacks->onObstacleCompleted.Add(*highlighter, [light] {
         if (ObstacleHighlighter* h = light.Get()) h->OnObstacleCompleted();
       });
     }
+  }
+}
+
+void GameSegmentTemplates::DressSensor(GameObject& o, const TemplatePiece& piece, Transform* end) const {
+  AwarenessComponentBase* sensor = nullptr;
+  switch (piece.sense) {
+    case SenseKind::Trigger:
+      sensor = &o.AddComponent<TriggerAwareness<RollerSkateCore>>();  // each skate, by its own volume
+      break;
+    case SenseKind::Volume:
+      sensor = &o.AddComponent<GenericTriggerVolumeWithCallbacks>();
+      break;
+    case SenseKind::Ray: {
+      auto& ray = o.AddComponent<RayAwareness>();
+      ray.RayEnd = end;
+      sensor = &ray;
+      break;
+    }
+    case SenseKind::Box: {
+      auto& box = o.AddComponent<BoxCastAwareness>();
+      box.RayEnd = end;
+      box.RaycastType = RaycastType::RaycastAll;
+      box.boxSize = {0.2f, piece.height, piece.length};
+      sensor = &box;
+      break;
+    }
+    case SenseKind::Sphere:
+      sensor = &o.AddComponent<SphereAwareness>();
+      static_cast<SphereAwareness*>(sensor)->Radius = piece.radius;
+      break;
+    case SenseKind::Camera: {
+      // A roadside camera: it sees who comes down the road towards it; it draws nothing.
+      auto& lens = o.AddComponent<Camera>();
+      lens.cullingMask = 0;
+      lens.depth = -100.0f;
+      auto& cam = o.AddComponent<CameraAwareness>();
+      cam.Cam = &lens;
+      cam.DetectionRange = piece.radius;
+      sensor = &cam;
+      break;
+    }
+  }
+  // Only the hero's layer counts; a dead hero is not passing anything.
+  sensor->FilterByLayer = true;
+  sensor->LayersDetected = LayerMask::Of({HeroLayers::Hero});
+  // Acts once, on the hero's first pass: both skates and a revive's second pass count as one.
+  auto done = std::make_shared<bool>(false);
+  auto act = [done, run = actions_.Make(piece.does)](Component* sensed) {
+    if (*done || !sensed) return;
+    if (auto* hero = sensed->gameObject().GetComponentInParent<CharacterCore>(); hero && hero->IsDead()) return;
+    *done = true;
+    run();
+  };
+  Ref<AwarenessComponentBase> self(sensor);
+  if (piece.onExit) {
+    sensor->OnComponentExit.Add(o, [self, act](Component* c) {
+      if (AwarenessComponentBase* s = self.Get(); s && s->ComponentsInAwareness.empty()) act(c);
+    });
+  } else {
+    sensor->OnComponentEnter.Add(o, act);
   }
 }
 
@@ -165,7 +237,13 @@ void GameSegmentTemplates::Dress() {
     p.onTriggeredSfx = "Launch";
     target.gameObject().AddComponent<PropulsionTarget>();
   };
-  d.obstacle = [](GameObject& volume) { volume.AddComponent<ObstacleCore>(); };
+  d.obstacle = [this](GameObject& volume, const TemplatePiece& piece) {
+    volume.AddComponent<ObstacleCore>();
+    // What the template asks for once the hero is past it; the highlight joins these later.
+    if (!piece.passed.empty())
+      volume.AddComponent<ObstacleCoreCallbacks>().onObstacleCompleted.Add(actions_.Make(piece.passed));
+  };
+  d.sensor = [this](GameObject& sensor, const TemplatePiece& piece, Transform* end) { DressSensor(sensor, piece, end); };
   d.landingCell = &GameSegmentTemplates::DressLandingCell;
   d.ramp = [this](GameObject& segment, SplinePath& path, Transform& exit) {
     auto& r = segment.AddComponent<RampExtender>();

@@ -78,6 +78,7 @@ using engine::Scene;
 
 constexpr const char* kTargetBaseSpeed = "TargetBaseSpeed";
 constexpr const char* kIsProtectedRegion = "IsProtectedRegion";
+constexpr const char* kHeroCameraState = "HeroCameraState";
 
 // A counter label that shows an account's balance.
 CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account) {
@@ -369,6 +370,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       options.coreSettings = &settings->Hero().CharacterCore();
     }
     options.cameraFramings = registry.Find<HeroCameraFramings>(HeroCameraFramings::kAssetName);
+    options.cameraState = registry.Find<IntVariable>(kHeroCameraState);
     Hero hero = HeroBuilder::Build(scene, options,
                                    boot.TakeHeroGraph());
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);

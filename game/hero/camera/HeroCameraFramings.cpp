@@ -10,6 +10,11 @@ void CameraFraming::Read(engine::FieldReader& r) {
   if (fieldOfView <= 1.0f || fieldOfView >= 179.0f) r.Fail(r.Path("fieldOfView"), "an angle between 1 and 179 degrees");
 }
 
+void CameraStateOffset::Read(engine::FieldReader& r) {
+  r.Required("state", state);
+  r.Required("offset", offset);
+}
+
 void HeroCameraFramings::Read(engine::FieldReader& r) {
   r.Required("slow", slow);
   r.Required("fast", fast);
@@ -17,6 +22,9 @@ void HeroCameraFramings::Read(engine::FieldReader& r) {
   r.Optional("trackedObjectOffset", trackedObjectOffset);
   r.Optional("damping", damping);
   r.Optional("speedBlendCurve", speedBlendCurve);
+  r.Optional("states", states);
+  r.Optional("stateTransitionSpeed", stateTransitionSpeed);
+  if (!(stateTransitionSpeed > 0.0f)) r.Fail(r.Path("stateTransitionSpeed"), "a speed above 0");
 }
 
 }  // namespace Orvn
