@@ -35,6 +35,8 @@
 #include "game/level/LevelContent.h"
 #include "game/level/LevelSegmentCollectionAdder.h"
 #include "game/level/RampExtender.h"
+#include "game/flow/Rotate.h"
+#include <cmath>
 
 namespace Orvn {
 
@@ -187,22 +189,28 @@ void GameSegmentTemplates::DressSensor(GameObject& o, const TemplatePiece& piece
   // Only the hero's layer counts; a dead hero is not passing anything.
   sensor->FilterByLayer = true;
   sensor->LayersDetected = LayerMask::Of({HeroLayers::Hero});
-  // Acts once, on the hero's first pass: both skates and a revive's second pass count as one.
-  auto done = std::make_shared<bool>(false);
-  auto act = [done, run = actions_.Make(piece.does)](Component* sensed) {
-    if (*done || !sensed) return;
-    if (auto* hero = sensed->gameObject().GetComponentInParent<CharacterCore>(); hero && hero->IsDead()) return;
-    *done = true;
-    run();
+  // Acts once, on the hero's first pass: when the first of its parts comes in, or the last
+  // leaves. Other things on the layer (gems share it) are not the hero; a dead hero passes nothing.
+  struct Pass {
+    bool done = false;
+    int inside = 0;
   };
-  Ref<AwarenessComponentBase> self(sensor);
-  if (piece.onExit) {
-    sensor->OnComponentExit.Add(o, [self, act](Component* c) {
-      if (AwarenessComponentBase* s = self.Get(); s && s->ComponentsInAwareness.empty()) act(c);
-    });
-  } else {
-    sensor->OnComponentEnter.Add(o, act);
-  }
+  auto pass = std::make_shared<Pass>();
+  auto heroOf = [](Component* c) { return c ? c->gameObject().GetComponentInParent<CharacterCore>() : nullptr; };
+  auto run = actions_.Make(piece.does);
+  const bool onExit = piece.onExit;
+  sensor->OnComponentEnter.Add(o, [pass, heroOf, run, onExit](Component* c) {
+    CharacterCore* hero = heroOf(c);
+    if (!hero || ++pass->inside != 1 || onExit || pass->done || hero->IsDead()) return;
+    pass->done = true;
+    run();
+  });
+  sensor->OnComponentExit.Add(o, [pass, heroOf, run, onExit](Component* c) {
+    CharacterCore* hero = heroOf(c);
+    if (!hero || pass->inside == 0 || --pass->inside != 0 || !onExit || pass->done || hero->IsDead()) return;
+    pass->done = true;
+    run();
+  });
 }
 
 void GameSegmentTemplates::Dress() {
@@ -245,6 +253,15 @@ void GameSegmentTemplates::Dress() {
   };
   d.sensor = [this](GameObject& sensor, const TemplatePiece& piece, Transform* end) { DressSensor(sensor, piece, end); };
   d.landingCell = &GameSegmentTemplates::DressLandingCell;
+  d.spinner = [](GameObject& pinwheel, float degreesPerSecond) {
+    // A second blade across the first makes the cross; both turn with the object.
+    if (auto* blade = pinwheel.GetComponent<MeshRenderer>()) {
+      GameObject& cross = pinwheel.scene().CreateObject("Blade", &pinwheel.transform());
+      auto& r = cross.AddComponent<MeshRenderer>(blade->shape, blade->material());
+      r.size = {blade->size.y, blade->size.x, blade->size.z};
+    }
+    pinwheel.AddComponent<Rotate>().speed = static_cast<int>(std::lround(degreesPerSecond));
+  };
   d.ramp = [this](GameObject& segment, SplinePath& path, Transform& exit) {
     auto& r = segment.AddComponent<RampExtender>();
     r.spline = &path;

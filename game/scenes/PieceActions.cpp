@@ -19,6 +19,7 @@ constexpr const char* kGems = "Gems";
 }  // namespace
 
 void PieceActions::Check(const SegmentTemplate& source) const {
+  if (!registry_.Loaded()) return;  // no content to name (a bare test scene)
   for (const TemplatePiece& p : source.pieces) {
     for (const auto* list : {&p.does, &p.passed}) {
       const char* field = list == &p.does ? ".does" : ".passed";

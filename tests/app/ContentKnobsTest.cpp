@@ -116,9 +116,9 @@ TEST(ContentKnobs, OneChangedValueChangesWhatTheLevelsPlay) {
   const Row rows[] = {
       {"a sensor's gems (the cones' near miss)", "templates/straight-hazards-cones.json", "\"pay\": 2", "\"pay\": 9",
        kSensorLevels},
-      {"a sensor's reach (the cones' near miss)", "templates/straight-hazards-cones.json", "\"radius\": 2.2",
-       "\"radius\": 0.2", kSensorLevels},
-      {"what a passed obstacle pays (the zigzag's side walls)", "templates/straight-hazards-zigzag.json",
+      {"where a sensor stands (the cones' near miss, moved off the road)", "templates/straight-hazards-cones.json",
+       "\"x\": [\n    -0.5,\n    0.5\n   ]", "\"x\": [\n    5,\n    6\n   ]", kSensorLevels},
+      {"what a passed obstacle pays (the barriers' last gate)", "templates/straight-hazards-barriers.json",
        "\"pay\": 1", "\"pay\": 7", kSensorLevels},
       {"the remote smooth-progression switch", "remote-config.json", "\"B_GP_PROGRESSION_SMOOTH_ENABLED\": false",
        "\"B_GP_PROGRESSION_SMOOTH_ENABLED\": true", "--from 6 --to 8"},

@@ -15,6 +15,16 @@ void CameraStateOffset::Read(engine::FieldReader& r) {
   r.Required("offset", offset);
 }
 
+void FinishFraming::Read(engine::FieldReader& r) {
+  r.Required("followOffset", followOffset);
+  r.Optional("trackedObjectOffset", trackedObjectOffset);
+  r.Optional("fieldOfView", fieldOfView);
+  r.Optional("offsetRange", offsetRange);
+  r.Optional("orbitSpeed", orbitSpeed);
+  if (fieldOfView <= 1.0f || fieldOfView >= 179.0f) r.Fail(r.Path("fieldOfView"), "an angle between 1 and 179 degrees");
+  if (offsetRange < 0.0f) r.Fail(r.Path("offsetRange"), "a distance of 0 or more");
+}
+
 void HeroCameraFramings::Read(engine::FieldReader& r) {
   r.Required("slow", slow);
   r.Required("fast", fast);
@@ -24,6 +34,7 @@ void HeroCameraFramings::Read(engine::FieldReader& r) {
   r.Optional("speedBlendCurve", speedBlendCurve);
   r.Optional("states", states);
   r.Optional("stateTransitionSpeed", stateTransitionSpeed);
+  r.Optional("finish", finish);
   if (!(stateTransitionSpeed > 0.0f)) r.Fail(r.Path("stateTransitionSpeed"), "a speed above 0");
 }
 

@@ -31,6 +31,18 @@ struct CameraStateOffset {
   void Read(engine::FieldReader& r);
 };
 
+// The camera that films the hero once the level is done: where it sits round the hero and
+// aims (tuned further by six shared 0..1 values, 0.5 the numbers here), its lens, how far the
+// values reach and how fast a stick orbits it.
+struct FinishFraming {
+  engine::Vector3 followOffset{0.0f, 2.5f, 6.0f};
+  engine::Vector3 trackedObjectOffset{0.0f, 1.2f, 0.0f};
+  float fieldOfView = 50.0f;
+  float offsetRange = 10.0f;
+  float orbitSpeed = 90.0f;  // degrees per second at full stick
+  void Read(engine::FieldReader& r);
+};
+
 class HeroCameraFramings final : public engine::DataAsset {
  public:
   static constexpr const char* kAssetName = "HeroCamera";
@@ -44,6 +56,7 @@ class HeroCameraFramings final : public engine::DataAsset {
   std::vector<CameraStateOffset> states;
   // How fast the cameras move to a new state's place (per second).
   float stateTransitionSpeed = 10.0f;
+  FinishFraming finish;
 
   void Read(engine::FieldReader& r) override;
 };

@@ -26,6 +26,8 @@ struct SegmentDressing {
   // for the ray and the box, the far end of the sweep.
   std::function<void(engine::GameObject& sensor, const TemplatePiece& piece, engine::Transform* end)> sensor;
   std::function<void(engine::GameObject& cell, float multiplier, const engine::Color& color)> landingCell;
+  // A pinwheel of the scenery and the degrees a second it turns.
+  std::function<void(engine::GameObject& pinwheel, float degreesPerSecond)> spinner;
   // A segment with a ramp: its path and the exit marker at the path's end.
   std::function<void(engine::GameObject& segment, engine::SplinePath& path, engine::Transform& exit)> ramp;
 };

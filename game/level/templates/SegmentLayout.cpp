@@ -78,7 +78,8 @@ SegmentLayout::SegmentLayout(const SegmentTemplate& source) : source_(&source) {
 
   std::vector<TemplatePiece> pieces = source.pieces;
   for (TemplatePiece& p : pieces) {
-    if (p.kind == PieceKind::Hazard || p.kind == PieceKind::LaunchPad || p.kind == PieceKind::Finish) {
+    if (p.kind == PieceKind::Hazard || p.kind == PieceKind::LaunchPad || p.kind == PieceKind::Finish ||
+        p.kind == PieceKind::Sensor) {
       p.from = p.to = Resolve(p, "at", p.from);
     } else if (p.kind == PieceKind::LandingCells) {
       p.from = Resolve(p, "from", p.from);
@@ -493,9 +494,16 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
             part.size = {1.0f, p.height, 1.0f};
             part.position = f.At(0.0f, -0.6f) - Vec3::up * (p.height * 0.5f);
             part.rotation = upright;
+          } else if (p.style == "pinwheel") {
+            // Faces the hero coming down the road and turns about the road's direction.
+            part.name = "Pinwheel";
+            part.size = {1.2f, 0.16f, 0.06f};
+            part.position = f.At(side * 3.8f, p.height);
+            part.rotation = f.rotation();
+            part.value = p.spin;
           } else {
             throw ContentError::At(source_->file, source_->name, p.label + ".style",
-                                   "one of building, post, pillar, found \"" + p.style + "\"");
+                                   "one of building, post, pillar, pinwheel, found \"" + p.style + "\"");
           }
           parts_.push_back(part);
         }

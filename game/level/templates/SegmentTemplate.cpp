@@ -179,6 +179,8 @@ void ReadPiece(FieldReader& r, TemplatePiece& p) {
       ReadRange(r, p);
       r.Required("style", p.style);
       r.Optional("side", p.side);
+      r.Optional("spin", p.spin);
+      if (std::abs(p.spin) > 3600.0f) r.Fail(r.Path("spin"), fmt::format("degrees a second from -3600 to 3600, found {}", p.spin));
       r.Optional("every", p.every);
       r.Optional("height", p.height);
       Positive(r, "every", p.every);

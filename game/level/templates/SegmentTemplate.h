@@ -74,6 +74,7 @@ struct TemplatePiece {
   float reachTime = 1.2f;         // launch pad: seconds in the air
   int count = 0;                  // landing cells
   float side = 0.0f;              // scenery: which side (-1 left, 1 right, 0 both)
+  float spin = 90.0f;             // scenery "pinwheel": degrees a second
   // Sensor: how it senses, how far (sphere radius, camera range), and when it acts.
   SenseKind sense = SenseKind::Trigger;
   float radius = 2.0f;

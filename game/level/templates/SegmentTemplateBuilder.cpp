@@ -89,6 +89,9 @@ void SegmentTemplateBuilder::BuildSegment(GameObject& root, const SegmentLayout&
         if (dressing.sensor) dressing.sensor(o, piece, end);
         break;
       }
+      case PartRole::Scenery:
+        if (part.name == "Pinwheel" && dressing.spinner) dressing.spinner(o, part.value);
+        break;
       case PartRole::LandingCell:
         if (dressing.landingCell) dressing.landingCell(o, part.value, part.color);
         break;
