@@ -87,6 +87,11 @@ TEST(ContentKnobs, OneChangedValueChangesWhatTheGameDraws) {
        "\"B_GP_OBSTACLES_COLORED_ENABLED\": false"},
       {"a camera framing", "hero/camera.assets.json", "\"followOffset\": [0, 4, -8]", "\"followOffset\": [0, 7, -13]",
        kRun, nullptr},
+      {"a skate look's boot colour (the skates a new player wears)", "looks/skates.assets.json",
+       "\"boot\": [0.97, 0.97, 0.97], \"wheels\": [0.98, 0.4, 0.7]", "\"boot\": [0.1, 0.2, 0.9], \"wheels\": [0.98, 0.4, 0.7]",
+       kRun, nullptr},
+      {"how fast the end area's pinwheels turn", "templates/eolm-area.json", "\"spin\": 120", "\"spin\": 15",
+       "--level 1 --at 65", nullptr},
       {"the camera's place while riding", "hero/camera.assets.json", "{\"state\": \"Riding\", \"offset\": [0, 0, 0]}",
        "{\"state\": \"Riding\", \"offset\": [3, 2, -2]}", kRun, nullptr},
   };
