@@ -36,6 +36,9 @@
 #include "game/level/LevelSegmentCollectionAdder.h"
 #include "game/level/RampExtender.h"
 #include "game/flow/Rotate.h"
+#include "game/flow/Move.h"
+#include "game/flow/Force.h"
+#include "engine/physics/Rigidbody.h"
 #include <cmath>
 
 namespace Orvn {
@@ -253,6 +256,12 @@ void GameSegmentTemplates::Dress() {
   };
   d.sensor = [this](GameObject& sensor, const TemplatePiece& piece, Transform* end) { DressSensor(sensor, piece, end); };
   d.landingCell = &GameSegmentTemplates::DressLandingCell;
+  d.balloon = [](GameObject& balloon, float rise) {
+    // Floats by itself until a tap knocks it; nothing of the run touches it.
+    balloon.AddComponent<Rigidbody>(RigidbodyDef{.useGravity = false});
+    balloon.AddComponent<Move>().motion = {0.0f, rise, 0.0f};
+    balloon.AddComponent<Force>();
+  };
   d.spinner = [](GameObject& pinwheel, float degreesPerSecond) {
     // A second blade across the first makes the cross; both turn with the object.
     if (auto* blade = pinwheel.GetComponent<MeshRenderer>()) {

@@ -28,6 +28,8 @@ struct SegmentDressing {
   std::function<void(engine::GameObject& cell, float multiplier, const engine::Color& color)> landingCell;
   // A pinwheel of the scenery and the degrees a second it turns.
   std::function<void(engine::GameObject& pinwheel, float degreesPerSecond)> spinner;
+  // A balloon of the scenery and how far it rises each frame (x 0.02).
+  std::function<void(engine::GameObject& balloon, float rise)> balloon;
   // A segment with a ramp: its path and the exit marker at the path's end.
   std::function<void(engine::GameObject& segment, engine::SplinePath& path, engine::Transform& exit)> ramp;
 };

@@ -494,6 +494,16 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
             part.size = {1.0f, p.height, 1.0f};
             part.position = f.At(0.0f, -0.6f) - Vec3::up * (p.height * 0.5f);
             part.rotation = upright;
+          } else if (p.style == "balloon") {
+            // Between the road's edge and the houses; it drifts up, and a tap on it knocks it away.
+            part.name = "Balloon";
+            part.shape = PrimitiveShape::Sphere;
+            part.size = {1.2f, 1.4f, 1.2f};
+            part.position = f.At(side * 4.2f, p.height);
+            part.rotation = upright;
+            part.collider = PartCollider::Box;
+            part.colliderSize = part.size;
+            part.value = p.rise;
           } else if (p.style == "pinwheel") {
             // Faces the hero coming down the road and turns about the road's direction.
             part.name = "Pinwheel";
@@ -503,7 +513,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
             part.value = p.spin;
           } else {
             throw ContentError::At(source_->file, source_->name, p.label + ".style",
-                                   "one of building, post, pillar, pinwheel, found \"" + p.style + "\"");
+                                   "one of building, post, pillar, pinwheel, balloon, found \"" + p.style + "\"");
           }
           parts_.push_back(part);
         }

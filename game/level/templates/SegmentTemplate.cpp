@@ -180,6 +180,8 @@ void ReadPiece(FieldReader& r, TemplatePiece& p) {
       r.Required("style", p.style);
       r.Optional("side", p.side);
       r.Optional("spin", p.spin);
+      r.Optional("rise", p.rise);
+      if (std::abs(p.rise) > 50.0f) r.Fail(r.Path("rise"), fmt::format("a number from -50 to 50, found {}", p.rise));
       if (std::abs(p.spin) > 3600.0f) r.Fail(r.Path("spin"), fmt::format("degrees a second from -3600 to 3600, found {}", p.spin));
       r.Optional("every", p.every);
       r.Optional("height", p.height);

@@ -75,6 +75,7 @@ struct TemplatePiece {
   int count = 0;                  // landing cells
   float side = 0.0f;              // scenery: which side (-1 left, 1 right, 0 both)
   float spin = 90.0f;             // scenery "pinwheel": degrees a second
+  float rise = 0.5f;              // scenery "balloon": how far it rises each frame, x 0.02
   // Sensor: how it senses, how far (sphere radius, camera range), and when it acts.
   SenseKind sense = SenseKind::Trigger;
   float radius = 2.0f;

@@ -91,6 +91,7 @@ void SegmentTemplateBuilder::BuildSegment(GameObject& root, const SegmentLayout&
       }
       case PartRole::Scenery:
         if (part.name == "Pinwheel" && dressing.spinner) dressing.spinner(o, part.value);
+        if (part.name == "Balloon" && dressing.balloon) dressing.balloon(o, part.value);
         break;
       case PartRole::LandingCell:
         if (dressing.landingCell) dressing.landingCell(o, part.value, part.color);
