@@ -425,8 +425,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
     if (hero.graph)
-      ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
-                      registry.Find<GameEventBase>("OnLevelCompleted"));
+      ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnLevelCompleted"));
   }
 
   std::unique_ptr<engine::flow::FlowGraph> graph = boot.TakeMainGraph();

@@ -31,8 +31,12 @@ Prefab StraightSegment() {
 struct HeroGraphTest : heroscene::HeroScene, flow::IAssetResolver {
   // The camera state the graph writes as the hero changes state.
   Orvn::IntVariable cameraState;
+  // The channel the graph raises when the hero dies.
+  Orvn::GameEventBase heroDied;
   void* FindAsset(std::string_view name, std::string_view kind) override {
-    return name == "HeroCameraState" && kind == "IntVariable" ? &cameraState : nullptr;
+    if (name == "HeroCameraState" && kind == "IntVariable") return &cameraState;
+    if (name == "OnHeroDied") return &heroDied;
+    return nullptr;
   }
   flow::TaskRegistry registry;
   Prefab segment = StraightSegment();
@@ -93,9 +97,12 @@ TEST_F(HeroGraphTest, HazardKillsAndReviveStandsTheHeroAtTheStartOfThatSegment) 
   Volume("Hazard", 2.0f * kSegmentLength + 12.0f, "Hazard");
   int died = 0;
   const int listener = Orvn::CharacterCore::onDied.Add([&](Orvn::CharacterCore& who) { died += &who == hero.core; });
+  int raisedDeaths = 0;
+  heroDied.AddListener(Orvn::Callback<>([&] { ++raisedDeaths; }));
   Send("StartRun");
   ASSERT_TRUE(StepUntil([&] { return State() == "Dead"; }));
   Orvn::CharacterCore::onDied.Remove(listener);
+  EXPECT_EQ(raisedDeaths, 1) << "the graph raises the death on its channel";
   EXPECT_TRUE(isDead.Value());
   EXPECT_EQ(cameraState.Value(), 4);
   EXPECT_EQ(died, 1);
