@@ -11,6 +11,8 @@ class BackgroundManager final : public engine::Component {
  public:
   engine::Ref<Universe> tallBuildingsUniverse;
   engine::Ref<Universe> pyramidUniverse;
+  // Far masts and domes behind the tall buildings; their mix changes along the level.
+  engine::Ref<Universe> skylineUniverse;
   engine::Ref<engine::Transform> water;
 
   void ReinitializeBackground(const BackgroundGenerationSettings& settings);
