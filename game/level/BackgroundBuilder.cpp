@@ -80,6 +80,7 @@ BackgroundManager& BackgroundBuilder::Build(engine::Scene& scene, const Backgrou
   mix.upper = 400.0f;
   mix.lowerType = "Dome";
   mix.upperType = "Mast";
+  skyline.randomizer = &manager.skylineRandom;
   manager.skylineUniverse = &skyline;
 
   engine::GameObject& water = scene.CreateObject("Water", &root.transform());
