@@ -173,10 +173,12 @@ void GameSegmentTemplates::DressSensor(GameObject& o, const TemplatePiece& piece
       sensor = &box;
       break;
     }
-    case SenseKind::Sphere:
-      sensor = &o.AddComponent<SphereAwareness>();
-      static_cast<SphereAwareness*>(sensor)->Radius = piece.radius;
+    case SenseKind::Sphere: {
+      auto& sphere = o.AddComponent<SphereAwareness>();
+      sphere.Radius = piece.radius;
+      sensor = &sphere;
       break;
+    }
     case SenseKind::Camera: {
       // A roadside camera: it sees who comes down the road towards it; it draws nothing.
       auto& lens = o.AddComponent<Camera>();
@@ -189,7 +191,7 @@ void GameSegmentTemplates::DressSensor(GameObject& o, const TemplatePiece& piece
       break;
     }
   }
-  // Only the hero's layer counts; a dead hero is not passing anything.
+  // Only what is on the hero's layer is sensed.
   sensor->FilterByLayer = true;
   sensor->LayersDetected = LayerMask::Of({HeroLayers::Hero});
   // Acts once, on the hero's first pass: when the first of its parts comes in, or the last
