@@ -37,6 +37,9 @@ class Material {
   bool unlit = false;
   // 0 opaque .. 1 additive glow, as the front end draws it.
   float emission = 0.0f;
+  // Writes depth and no colour, before everything else: it hides what lies behind it
+  // (the foot inside a boot) and shows what is in front.
+  bool depthOnly = false;
 
  private:
   std::string name_;

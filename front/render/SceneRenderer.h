@@ -23,6 +23,7 @@ struct DrawItem {
   engine::Color color;
   float emission;
   bool unlit;
+  bool depthOnly = false;
 };
 
 // The CPU side of a frame: what would be drawn, in order. Usable without GL.

@@ -1,5 +1,7 @@
 #include "game/level/LevelContent.h"
 
+#include "game/hero/motor/SpeedIncrement.h"
+
 #include <fmt/format.h>
 #include <fstream>
 #include <tuple>
@@ -431,6 +433,14 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
   loader.endlessModePathRefreshRate = endlessPathRefreshRate_;
   if (auto* travelled = registry_.Find<Orvn::IntVariable>(HeroDistanceAsset))
     loader.heroDistanceTravelled = Orvn::BaseReference<int32_t>(*travelled);
+  // The remote smooth-progression switch puts the level's speed steps on a gentler curve of
+  // the content's; off, they keep their own. The loader runs one list as it wakes.
+  if (auto* steps = registry_.Find<Orvn::SpeedIncrement>(SpeedStepsAsset))
+    if (auto* smooth = registry_.Find<Orvn::AnimationCurveVariable>(SmoothSpeedCurveAsset)) {
+      const engine::AnimationCurve own = steps->IncrementCurve();
+      loader.smoothProgressionEnabled.Add([steps, smooth] { steps->IncrementCurve(smooth->Value()); });
+      loader.smoothProgressionDisabled.Add([steps, own] { steps->IncrementCurve(own); });
+    }
   loaderObject.SetActive(true);
   loader_ = &loader;
 

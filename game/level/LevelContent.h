@@ -55,6 +55,9 @@ class LevelContent {
   static constexpr const char* SegmentsAsset = "RuntimeLevelSegments";
   // The seasonal event's running flag: while it holds, some gems of each level are hearts.
   static constexpr const char* VdEventActiveAsset = "VdEventHasBeenActivated";
+  // The level's speed steps, and the curve they take with smooth progression.
+  static constexpr const char* SpeedStepsAsset = "LevelSpeedIncrement";
+  static constexpr const char* SmoothSpeedCurveAsset = "SmoothSpeedIncrementCurve";
   // The hero's distance in a run, in player units: the tournament's score of an endless run.
   static constexpr const char* HeroDistanceAsset = "HeroDistanceTravelled";
 

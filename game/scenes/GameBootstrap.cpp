@@ -159,7 +159,7 @@ GameBootstrap::GameBootstrap(BootOptions options)
   levelMakers_.catalogue->CheckFeatures(*levelMakers_.templates, engine::Localization::Table());
   // A milestone's card shows its name: a term in every language too.
   MilestoneCell::CheckNames(registry_.FindAll<Milestone>(), engine::Localization::Table());
-  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks);
+  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks, bridge_.get());
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);

@@ -99,18 +99,16 @@ ILevelSettings* MainLevelPorts::CurrentLevelSettings() const {
   return content_ ? content_->System().CurrentLevelSettings() : nullptr;
 }
 
-void MainLevelPorts::WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body, GameEventBase* died,
+void MainLevelPorts::WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body,
                                GameEventBase* completed) {
   heroGraph = engine::Ref<engine::flow::FlowGraphOwner>(&hero);
   heroBody_ = engine::Ref<engine::Rigidbody>(body);
-  died_ = died;
   completed_ = completed;
   if (!hero.graph()) return;
   heroListener_ = hero.graph()->AddStateListener([this](const engine::flow::FlowGraph&, const std::string&,
                                                         const std::string& to) {
     finishing_ = to == "Finished";
     finishingSeconds_ = 0.0f;
-    if (to == "Dead" && died_) died_->Raise();
   });
 }
 

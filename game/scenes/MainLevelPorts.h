@@ -33,10 +33,9 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   engine::Ref<engine::flow::FlowGraphOwner> heroGraph;
   // The landing multiplier the hero writes in the end-of-level area.
   FloatVariable eolmMultiplier;
-  // Raises `died` when the hero's graph enters "Dead", and `completed` once the hero
-  // that entered "Finished" has come to rest in the end-of-level area.
-  void WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body, GameEventBase* died,
-                 GameEventBase* completed);
+  // Raises `completed` once the hero that entered "Finished" has come to rest in the
+  // end-of-level area. (The hero's graph raises its death itself.)
+  void WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body, GameEventBase* completed);
 
   LevelContent* Content() const { return content_.get(); }
   const GameSegmentTemplates* Templates() const { return templates_.get(); }
@@ -73,7 +72,6 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   engine::Ref<engine::flow::FlowGraphOwner> owner_;  // the graph may go first
   int listener_ = 0;
   engine::Ref<engine::Rigidbody> heroBody_;
-  GameEventBase* died_ = nullptr;
   GameEventBase* completed_ = nullptr;
   int heroListener_ = 0;
   bool finishing_ = false;

@@ -64,7 +64,13 @@
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/AdWarningNotification.h"
 #include "game/core/GameEventListener.h"
+#include "game/core/FloatObserver.h"
+#include "game/core/ValueEvents.h"
+#include "game/flow/GetSplineProjectorClampedPercent.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/haptics/Haptics.h"
 #include "game/services/analytics/GAAnalyticsListener.h"
+#include "game/scenes/FinishCamera.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/screens/DragHint.h"
 #include "game/scenes/LevelLook.h"
@@ -85,6 +91,7 @@ using engine::Scene;
 
 constexpr const char* kTargetBaseSpeed = "TargetBaseSpeed";
 constexpr const char* kIsProtectedRegion = "IsProtectedRegion";
+constexpr const char* kHeroCameraState = "HeroCameraState";
 
 // A counter label that shows an account's balance.
 CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account) {
@@ -380,6 +387,37 @@ void WireShop(Scene& scene, GameObject& root, ShopController& shop, GameObject* 
   stage.SetActive(false);
 }
 
+// The hero's share of the level in a shared value; past the content's mark the final stretch
+// is announced on its channel, and the run cheers.
+void WatchLevelProgress(Scene& scene, const Hero& hero, engine::AssetRegistry& registry) {
+  auto* progress = registry.Find<FloatVariable>("HeroLevelProgress");
+  auto* mark = registry.Find<FloatVariable>("FinalStretchStart");
+  auto* channel = registry.Find<GameEventBase>("OnFinalStretch");
+  if (!progress || !mark || !channel || !hero.tracker) return;
+  GameObject& o = scene.CreateObject("LevelProgressWatch", &hero.root->transform());
+  o.SetActive(false);  // wakes once every field is set
+  auto& copy = o.AddComponent<GetSplineProjectorClampedPercent>();
+  copy.splineProjector = hero.tracker;
+  copy.outClampedPercent = BaseReference<float>(*progress);
+  auto& stretch = o.AddComponent<ValueEvents>();
+  stretch.valueEvent.Min = mark->Value();
+  stretch.valueEvent.Max = 1.0f;
+  stretch.valueEvent.OnValueEnter.Add([channel] { channel->Raise(); });
+  auto& observer = o.AddComponent<FloatObserver>();
+  observer.value = BaseReference<float>(*progress);
+  engine::Ref<ValueEvents> events(&stretch);
+  observer.onValueChanged.Add([events](const float& v) {
+    if (ValueEvents* e = events.Get()) e->Value(v);
+  });
+  auto& cheer = o.AddComponent<GameEventListener>();
+  cheer._event = engine::Ref<GameEventBase>(channel);
+  cheer._response.Add([] {
+    engine::AudioManager::Instance().Play("Cheer", 1.0f);
+    engine::Haptics::Instance().Play(engine::HapticTypes::Success);
+  });
+  o.SetActive(true);
+}
+
 // The menu wears the level's theme: a wash of the building tint low on the screen and of
 // the sky high up, clear in the middle where the title and buttons sit.
 void TintMenuWithTheme(Scene& scene, LevelLook& look) {
@@ -443,6 +481,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   controller.levelLoader = engine::Ref<engine::Component>(&ports);
   controller.levelSystem = engine::Ref<engine::Component>(&ports);
 
+  engine::VirtualCamera* finishCamera = nullptr;
   if (built) {
     controller.levelPath = engine::Ref<engine::SplinePath>(&built->LevelPath());
     HeroOptions options;
@@ -459,6 +498,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       options.coreSettings = &settings->Hero().CharacterCore();
     }
     options.cameraFramings = registry.Find<HeroCameraFramings>(HeroCameraFramings::kAssetName);
+    options.cameraState = registry.Find<IntVariable>(kHeroCameraState);
     Hero hero = HeroBuilder::Build(scene, options,
                                    boot.TakeHeroGraph());
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
@@ -466,6 +506,9 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     // The scenery scrolls around the hero, so it lines the road however far the level runs.
     if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
       look->background->SetAnchor(&hero.root->transform());
+    if (options.cameraFramings)
+      finishCamera = &FinishCamera::Build(scene, root, hero.root->transform(), options.cameraFramings->finish, registry);
+    WatchLevelProgress(scene, hero, registry);
     BuildAnalytics(game, registry, hero.core);
     if (auto* shop = scene.FindObjectOfType<ShopController>(true)) WireShop(scene, root, *shop, hero.root, built);
     // The pause screen holds this hero: its motor and skates controller stop while paused.
@@ -479,8 +522,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       counter.outDistance = BaseReference<int>(*travelled);
     }
     if (hero.graph)
-      ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
-                      registry.Find<GameEventBase>("OnLevelCompleted"));
+      ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnLevelCompleted"));
   }
 
 #ifndef SKATELINE_SHIPPING
@@ -490,6 +532,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   if (!graph) return;
   if (auto* randomizer = graph->blackboard().Find<SeedBasedRandomizer*>("levelRandomizer"))
     randomizer->value = built ? &built->Randomizer() : &boot.levelRandomizer();
+  // The main graph films the level's end with it.
+  if (auto* camera = graph->blackboard().Find<engine::VirtualCamera*>("finishCamera")) camera->value = finishCamera;
   auto& owner = game.AddComponent<engine::flow::FlowGraphOwner>(std::move(graph));
   // The level-complete panel's multiplier is the one the hero writes when it comes to rest.
   if (auto* multiplier = scene.FindObjectOfType<EolmMultiplier>(true)) {

@@ -11,6 +11,7 @@
 #include "game/flow/screens/FloatingText.h"
 #include "game/flow/screens/LevelProgressHud.h"
 #include "game/hero/camera/CameraFollowOffsetStates.h"
+#include "game/hero/camera/FollowTransform.h"
 #include "game/hero/camera/HeroCameraController.h"
 #include "game/hero/look/BodyPoseDriver.h"
 
@@ -30,6 +31,8 @@ constexpr PresentationOnlySystem kSystems[] = {
      &Presentation::Mark<HeroCameraController>},
     {"CameraFollowOffsetStates", "eases a virtual camera's follow offset, which only the camera brain reads",
      &Presentation::Mark<CameraFollowOffsetStates>},
+    {"FollowTransform", "eases the finish camera's pivot after the hero; only the camera brain reads it",
+     &Presentation::Mark<FollowTransform>},
     {"BodyPoseDriver",
      "poses the body's bones from its animator; the body carries no collider and moves with the hero, "
      "not the hero with it",

@@ -238,8 +238,15 @@ Prefab HeroBodyBuilder::SkatePrefab(const SkateLook& look) {
     }
     AttachLookParts(root, look.parts, prefix);
 
+    // The boot's inside, up to its top: the body's foot and ankle within it are hidden, so
+    // no part of the foot shows through the shell or above the cuff's opening.
     GameObject& mask = scene.CreateObject("DepthMask", &root.transform());
-    mask.transform().SetLocalPosition({0, 0.5f, 0});
+    Material& hidden = MaterialLibrary::Instance().Get("Skates/DepthMask");
+    hidden.depthOnly = true;
+    auto& inside = mask.AddComponent<MeshRenderer>(PrimitiveShape::Box, &hidden);
+    inside.size = {0.3f, top - 0.16f, 0.42f};
+    inside.castShadows = false;
+    mask.transform().SetLocalPosition({0, 0.16f + (top - 0.16f) * 0.5f, cuffZ});
     GameObject& trailObject = scene.CreateObject("Trail", &root.transform());
     trailObject.transform().SetLocalPosition({0, 0.08f, -0.45f});
     auto& trail = trailObject.AddComponent<TrailRenderer>();
