@@ -482,12 +482,9 @@ int BoxBoxOverlap(const WorldShape& a, const WorldShape& b) {
   float scale = 1.0f;
   for (int i = 0; i < 3; ++i) scale += std::fabs(t[i]) + a.half[i] + b.half[i];
   const float band = 1e-5f * scale;
-  float r[3][3], ar[3][3], ta[3];
+  float ar[3][3], ta[3];
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      r[i][j] = glm::dot(a.axis[i], b.axis[j]);
-      ar[i][j] = std::fabs(r[i][j]);
-    }
+    for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(glm::dot(a.axis[i], b.axis[j]));
     ta[i] = glm::dot(t, a.axis[i]);
   }
   for (int i = 0; i < 3; ++i) {
@@ -498,17 +495,6 @@ int BoxBoxOverlap(const WorldShape& a, const WorldShape& b) {
     const float reach = b.half[j] + a.half[0] * ar[0][j] + a.half[1] * ar[1][j] + a.half[2] * ar[2][j];
     if (std::fabs(glm::dot(t, b.axis[j])) - reach > band) return 0;
   }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      const Vector3 axis = glm::cross(a.axis[i], b.axis[j]);
-      const float len2 = glm::dot(axis, axis);
-      if (len2 < 1e-4f) continue;  // near-parallel edges: the face normals decide
-      const float len = std::sqrt(len2);
-      float reach = 0.0f;
-      for (int k = 0; k < 3; ++k)
-        reach += a.half[k] * std::fabs(glm::dot(a.axis[k], axis)) + b.half[k] * std::fabs(glm::dot(b.axis[k], axis));
-      if ((std::fabs(glm::dot(t, axis)) - reach) / len > band) return 0;
-    }
   // A witness point: the point of one box nearest the other's centre, inside the other by more
   // than the band (so a thin box, a pad or a cell, can be the one it lies on).
   auto inside = [band](const WorldShape& from, const WorldShape& into) {
@@ -522,6 +508,18 @@ int BoxBoxOverlap(const WorldShape& a, const WorldShape& b) {
     return true;
   };
   if (inside(a, b) || inside(b, a)) return 1;
+  // The edge pairs last: few pairs get this far.
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const Vector3 axis = glm::cross(a.axis[i], b.axis[j]);
+      const float len2 = glm::dot(axis, axis);
+      if (len2 < 1e-4f) continue;  // near-parallel edges: the face normals decide
+      const float len = std::sqrt(len2);
+      float reach = 0.0f;
+      for (int k = 0; k < 3; ++k)
+        reach += a.half[k] * std::fabs(glm::dot(a.axis[k], axis)) + b.half[k] * std::fabs(glm::dot(b.axis[k], axis));
+      if ((std::fabs(glm::dot(t, axis)) - reach) / len > band) return 0;
+    }
   return -1;
 }
 }  // namespace
