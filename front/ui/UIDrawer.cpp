@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ModelView.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIGradient.h"
 #include "engine/ui/UIRect.h"
 #include "front/ui/IconPainter.h"
 #include "front/ui/ItemIcons.h"
@@ -21,6 +23,28 @@ namespace {
 unsigned Pack(const engine::Color& c, float alpha) {
   auto b = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
+}
+
+// One band between each pair of key times, each blended across: exact for a blending
+// gradient, whose colour is linear between keys.
+void DrawGradient(const engine::UIGradient& wash, const ScreenRect& r, ImDrawList& dl, float alpha) {
+  const engine::Gradient& g = wash.gradient;
+  std::vector<float> times{0.0f, 1.0f};
+  for (const auto& k : g.colorKeys()) times.push_back(std::clamp(k.time, 0.0f, 1.0f));
+  for (const auto& k : g.alphaKeys()) times.push_back(std::clamp(k.time, 0.0f, 1.0f));
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  for (size_t i = 0; i + 1 < times.size(); ++i) {
+    const unsigned a = Pack(g.Evaluate(times[i]), alpha), b = Pack(g.Evaluate(times[i + 1]), alpha);
+    if (wash.horizontal) {
+      const float x0 = r.x + r.w * times[i], x1 = r.x + r.w * times[i + 1];
+      dl.AddRectFilledMultiColor({x0, r.y}, {x1, r.y + r.h}, a, b, b, a);
+    } else {
+      // Screen rows run down; time runs up.
+      const float y0 = r.y + r.h * (1.0f - times[i + 1]), y1 = r.y + r.h * (1.0f - times[i]);
+      dl.AddRectFilledMultiColor({r.x, y0}, {r.x + r.w, y1}, b, b, a, a);
+    }
+  }
 }
 
 }  // namespace
@@ -35,7 +59,7 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
   if (!o.activeInHierarchy()) return;
   if (auto* panel = o.GetComponent<engine::UIElement>()) alpha *= panel->visibility();
   if (alpha <= 0.001f) return;
-  if (auto* rect = o.GetComponent<engine::UIRect>()) {
+  if (auto* rect = o.GetComponent<engine::UIRect>(); rect && !root.Culls(o)) {
     engine::Rect s = root.CanvasToScreen(rect->WorldRect());
     ScreenRect r{s.x, static_cast<float>(screenHeight) - (s.y + s.height), s.width, s.height};
     if (r.w > 0.5f && r.h > 0.5f) {
@@ -67,6 +91,7 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
           }
         }
       }
+      if (auto* wash = o.GetComponent<engine::UIGradient>(); wash && wash->isActiveAndEnabled()) DrawGradient(*wash, r, dl, alpha);
       if (auto* bar = o.GetComponent<engine::ProgressBar>()) {
         dl.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + r.h}, IM_COL32(0, 0, 0, static_cast<int>(80 * alpha)), r.h / 2);
         float w = r.w * bar->CurrentValue();

@@ -1,7 +1,9 @@
 #include "game/scenes/GameBootstrap.h"
 
 #include "engine/audio/AudioManager.h"
+#ifndef SKATELINE_SHIPPING
 #include "engine/debug/DebugConsole.h"
+#endif
 #include "engine/haptics/Haptics.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
@@ -34,6 +36,7 @@
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/GameLanguage.h"
+#include "game/meta/milestones/MilestoneCell.h"
 #include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PresentationOnly.h"
@@ -153,6 +156,8 @@ GameBootstrap::GameBootstrap(BootOptions options)
   // An unlock notice shows a feature's preview (checked with every template above) and its
   // name: the name's term must be in every language.
   levelMakers_.catalogue->CheckFeatures(*levelMakers_.templates, engine::Localization::Table());
+  // A milestone's card shows its name: a term in every language too.
+  MilestoneCell::CheckNames(registry_.FindAll<Milestone>(), engine::Localization::Table());
   heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks);
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
@@ -208,7 +213,9 @@ void GameBootstrap::ForgetProcessState() {
   engine::Localization::Reset();
   engine::Haptics::Instance().Reset();
   engine::TouchScreen::Current().Reset();
+#ifndef SKATELINE_SHIPPING
   engine::DebugConsole::Instance().Reset();
+#endif
   engine::LevelGenerator::SetCurrent(nullptr);
   Corvel::Corvelkit::Instance().Reset();
   PrivacyConsent::Instance().Reset();

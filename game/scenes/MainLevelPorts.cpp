@@ -34,6 +34,8 @@ void MainLevelPorts::Listen(engine::flow::FlowGraphOwner& mainGraph) {
 void MainLevelPorts::OnGraphEvent(std::string_view name) {
   if (name == "Level.Select") {
     SelectCurrentLevel();
+  } else if (name == "Level.SelectEndless") {
+    SelectEndlessLevel();
   } else if (name.starts_with(kHeroPrefix)) {
     if (engine::flow::FlowGraphOwner* hero = heroGraph.Get())
       hero->SendEvent(name.substr(kHeroPrefix.size()));
@@ -48,6 +50,16 @@ void MainLevelPorts::SelectCurrentLevel() {
   if (!graph_ || !owner_.Get()) return;
   if (auto* level = graph_->blackboard().Find<ILevelSettings*>("level"))
     level->value = content_->System().CurrentLevelSettings();
+}
+
+void MainLevelPorts::SelectEndlessLevel() {
+  LevelSettings* endless = content_ ? content_->EndlessSlot() : nullptr;
+  if (!endless) {
+    engine::Log::Warning("MainLevelPorts: the content has no endless level; the current level stays selected");
+    return;
+  }
+  if (!graph_ || !owner_.Get()) return;
+  if (auto* level = graph_->blackboard().Find<ILevelSettings*>("level")) level->value = endless;
 }
 
 void MainLevelPorts::LoadLevel(ILevelSettings& settings, int levelIndex, std::function<void()> callback) {
@@ -71,6 +83,11 @@ engine::LevelGenerator* MainLevelPorts::ActiveGenerator() const {
 int MainLevelPorts::CurrentLevel() const {
   if (currentLevel_) return currentLevel_->Value();
   return content_ ? content_->System().CurrentLevel() : 1;
+}
+
+void MainLevelPorts::SetLevel(int level) {
+  if (currentLevel_) currentLevel_->Value(std::max(1, level));
+  if (content_) content_->System().SetLevel(CurrentLevel());
 }
 
 void MainLevelPorts::LevelUp() {

@@ -6,6 +6,7 @@
 // The main graph talks to it with graph events:
 //   "Level.Select"  sync the level system to the graph's "CurrentLevel" and set the
 //                   graph's "level" variable to that level's settings
+//   "Level.SelectEndless"  set the graph's "level" variable to the endless runs' slot
 //   "Hero.<name>"   sent on to the hero's graph as "<name>" (StartRun, Revive, ResetHero)
 #include <memory>
 
@@ -47,10 +48,14 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   // ILevelSystem
   int CurrentLevel() const override;
   void LevelUp() override;
+  // Makes `level` (1 or more) the current one, stored as LevelUp stores it.
+  void SetLevel(int level);
   ILevelSettings* CurrentLevelSettings() const override;
 
   // Makes the level system follow the graph's level number and publishes its settings.
   void SelectCurrentLevel();
+  // Publishes the endless runs' slot as the graph's level (the current level number stays).
+  void SelectEndlessLevel();
 
   void Update() override;
   void OnDestroy() override;

@@ -17,8 +17,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIGradient.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
+#include "game/debug/DebugTools.h"
 #include "game/flow/FbInitializer.h"
 #include "game/flow/FrameRate.h"
 #include "game/flow/GameController.h"
@@ -42,7 +44,10 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/PrizeRooms.h"
+#include "game/flow/screens/EndlessHud.h"
+#include "game/flow/screens/MilestoneStrip.h"
 #include "game/flow/screens/TournamentScreen.h"
+#include "game/meta/milestones/MilestoneMarkers.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/meta/DelayCall.h"
@@ -53,6 +58,7 @@
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/camera/HeroCameraFramings.h"
 #include "game/hero/core/HeroBuilder.h"
+#include "game/hero/core/RunDistanceCounter.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/AdWarningNotification.h"
@@ -84,6 +90,9 @@ CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account)
   if (!label || !account) return nullptr;
   auto& view = label->gameObject().AddComponent<CurrencyAccountView>();
   view.balanceLabel = label;
+  // Flying icons land on the counter's icon, not over its number.
+  if (engine::Transform* parent = label->transform().parent())
+    if (engine::Transform* icon = parent->Find("Icon")) view.iconTransform = icon;
   view.CurrencyAccount(account);
   return &view;
 }
@@ -117,7 +126,7 @@ void ShowLevelProgress(GameObject& canvas, const Screens& screens, engine::Asset
 
 // The counters show their balances; claiming a level pays the run's gems (multiplied by the
 // landing by then) into the gem account: they fly from the panel's count into the panel's gem
-// balance, and are paid as they land.
+// balance, both counting them as they land, and are paid when the last has landed.
 void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::AssetRegistry& registry) {
   auto* gems = registry.Find<CurrencyAccount>("GemsAccount");
   auto* runGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
@@ -127,7 +136,7 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   auto* keys = registry.Find<CurrencyAccount>("KeysAccount");
   ShowBalance(screens.menuKeyLabel, keys);
   ShowBalance(screens.hudKeyLabel, keys);
-  ShowBalance(screens.completeGemLabel, runGems);
+  CurrencyAccountView* panelCount = ShowBalance(screens.completeGemLabel, runGems);
   auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
   if (CurrencyAccountView* balance = ShowBalance(screens.completeBalanceLabel, gems); balance && views) {
     auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
@@ -145,6 +154,8 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   deposit.flowItemType = "LevelComplete";
   deposit.flowItemId = "RunGems";
   if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
+  // The panel's count goes down as its gems land on the balance above, which goes up alike.
+  deposit.source = panelCount;
   screens.levelComplete->depositCurrency = &deposit;
 }
 
@@ -243,6 +254,42 @@ void FillLevelMarks(Scene& scene, LevelContent& content) {
   }
 }
 
+// An endless run's HUD shows the milestone strip and the distance instead of the level marks,
+// and the run's path gets an arch at each milestone.
+void WireEndless(Scene& scene, GameObject& levels, engine::AssetRegistry& registry, LevelContent& content,
+                 engine::SplineTracker* heroTracker) {
+  auto* milestones = registry.Find<MilestoneCollection>("TournamentMilestones");
+  auto* next = registry.Find<MilestoneVariable>("NextMilestone");
+  auto* travelled = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset);
+  engine::UIRoot* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  engine::UIElement* hud = ui ? ui->FindElement(ScreenNames::kLevelHud, ScreenNames::kCategory) : nullptr;
+  if (hud) {
+    MilestoneStrip strip = MilestoneStrip::Build(hud->gameObject());
+    strip.view->model = milestones;
+    strip.view->nextMilestone = next;
+    strip.root->SetActive(false);
+    auto& endless = hud->gameObject().AddComponent<EndlessHud>();
+    endless.loader = &content.Loader();
+    for (const char* part : {"LevelProgress", "ProgressCells"})
+      for (engine::Transform* child : hud->transform().children())
+        if (child->gameObject().name() == part) endless.levelParts.emplace_back(&child->gameObject());
+    endless.endlessParts.emplace_back(strip.root);
+    endless.milestones = strip.view;
+    endless.distanceLabel = strip.distance;
+    if (travelled) endless.distance = BaseReference<int>(*travelled);
+    engine::Ref<EndlessHud> shown(&endless);
+    hud->onShowStart.Add([shown] {
+      if (EndlessHud* h = shown.Get()) h->Show();
+    });
+  }
+  auto& markers = levels.AddComponent<MilestoneMarkers>();
+  markers.loader = &content.Loader();
+  markers.milestones = milestones;
+  markers.heroTracker = heroTracker;
+  markers.markerPrefab = MilestoneMarkers::DefaultMarker();
+  if (travelled) markers.currentDistance = BaseReference<int>(*travelled);
+}
+
 void BuildCamera(Scene& scene, GameObject& root) {
   GameObject& camera = scene.CreateObject("MainCamera", &root.transform());
   camera.SetTag("MainCamera");
@@ -310,6 +357,24 @@ void WireShop(Scene& scene, GameObject& root, ShopController& shop, GameObject* 
   stage.SetActive(false);
 }
 
+// The menu wears the level's theme: a wash of the building tint low on the screen and of
+// the sky high up, clear in the middle where the title and buttons sit.
+void TintMenuWithTheme(Scene& scene, LevelLook& look) {
+  auto* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  engine::UIElement* menu = ui ? ui->FindElement(ScreenNames::kMainMenu) : nullptr;
+  if (!menu) return;
+  GameObject& wash = scene.CreateObject("ThemeWash", &menu->transform());
+  wash.AddComponent<engine::UIRect>().Stretch();
+  wash.transform().SetAsFirstSibling();  // under everything the menu shows
+  auto& gradient = wash.AddComponent<engine::UIGradient>();
+  gradient.gradient.SetKeys({{engine::Colors::white, 0.0f}, {engine::Colors::white, 1.0f}},
+                            {{0.45f, 0.0f}, {0.0f, 0.3f}, {0.0f, 0.7f}, {0.5f, 1.0f}});
+  auto& view = wash.AddComponent<ThemeView>();
+  view.uiGradient = &gradient.gradient;
+  look.view = &view;
+  look.ShowCurrentTheme(false);
+}
+
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& registry = boot.registry();
   BuildCamera(scene, root);
@@ -344,7 +409,9 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& ports = levels.AddComponent<MainLevelPorts>();
   if (content) {
     content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
-    content->Loader().themeController = &LevelLook::Build(scene, registry);
+    LevelLook& look = LevelLook::Build(scene, registry);
+    content->Loader().themeController = &look;
+    TintMenuWithTheme(scene, look);
     FillLevelMarks(scene, *content);
   }
   if (catalogue) LevelEndWiring::WireUnlocks(scene, *catalogue, registry);
@@ -381,11 +448,21 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     // The pause screen holds this hero: its motor and skates controller stop while paused.
     if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
+    WireEndless(scene, levels, registry, *built, hero.tracker);
+    // The run's distance along its segments: an endless run's score, the milestones' measure.
+    if (auto* travelled = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset)) {
+      auto& counter = hero.root->AddComponent<RunDistanceCounter>();
+      counter.core = hero.core;
+      counter.outDistance = BaseReference<int>(*travelled);
+    }
     if (hero.graph)
       ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
                       registry.Find<GameEventBase>("OnLevelCompleted"));
   }
 
+#ifndef SKATELINE_SHIPPING
+  DebugTools::Build(scene, root, registry);
+#endif
   std::unique_ptr<engine::flow::FlowGraph> graph = boot.TakeMainGraph();
   if (!graph) return;
   if (auto* randomizer = graph->blackboard().Find<SeedBasedRandomizer*>("levelRandomizer"))
@@ -402,7 +479,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
       {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"},
       {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"},
-      {JigsawScreen::kContinueButton, "Jigsaw.Closed"}};
+      {JigsawScreen::kContinueButton, "Jigsaw.Closed"},
+      {TournamentScreen::kPlayButton, "Tournament.Play"}, {TournamentScreen::kCloseButton, "Tournament.Closed"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();
