@@ -67,6 +67,13 @@ void AudioManager::DefineGroup(SoundGroupDef def) {
   PushAll();
 }
 
+AudioManager::AudioManager() {
+  // The records are bounded (see Record): all their room up front, so a frame that plays
+  // a sound allocates nothing.
+  records_.reserve(2 * kRecordLimit);
+  voices_.reserve(32);
+}
+
 bool AudioManager::HasGroup(std::string_view name) const { return FindGroup(name) != nullptr; }
 
 const AudioManager::Group* AudioManager::FindGroup(std::string_view name) const {

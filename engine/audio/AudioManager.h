@@ -80,7 +80,7 @@ struct AudioRecord {
 
 class AudioManager {
  public:
-  AudioManager() = default;
+  AudioManager();
   ~AudioManager();
   AudioManager(const AudioManager&) = delete;
   AudioManager& operator=(const AudioManager&) = delete;
@@ -132,7 +132,8 @@ class AudioManager {
   int PlayCount(std::string_view group) const;
   void ClearRecords() {
     records_.clear();
-    playCounts_.clear();
+    // Counts go back to zero, names stay: the next plays of them allocate nothing.
+    for (auto& [group, count] : playCounts_) count = 0;
   }
   // Stops everything and forgets groups, volumes, mute and records (tests).
   void Reset();

@@ -82,6 +82,27 @@ class Physics {
                                               QTI triggers = QTI::UseGlobal) {
     return PhysicsWorld::Current().OverlapSphere(position, radius, mask, triggers);
   }
+
+  // The same queries into a list the caller keeps (cleared first), so one asked every frame
+  // allocates nothing once warm.
+  static void RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& out,
+                         float maxDistance = kInfinity, LayerMask mask = kDefaultMask, QTI triggers = QTI::UseGlobal) {
+    PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, mask, triggers, out);
+  }
+  static void SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                            std::vector<RaycastHit>& out, float maxDistance = kInfinity, LayerMask mask = kDefaultMask,
+                            QTI triggers = QTI::UseGlobal) {
+    PhysicsWorld::Current().SphereCastAll(origin, radius, direction, maxDistance, mask, triggers, out);
+  }
+  static void BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                         std::vector<RaycastHit>& out, const Quaternion& orientation = Quaternion(1, 0, 0, 0),
+                         float maxDistance = kInfinity, LayerMask mask = kDefaultMask, QTI triggers = QTI::UseGlobal) {
+    PhysicsWorld::Current().BoxCastAll(center, halfExtents, direction, orientation, maxDistance, mask, triggers, out);
+  }
+  static void OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& out,
+                            LayerMask mask = kDefaultMask, QTI triggers = QTI::UseGlobal) {
+    PhysicsWorld::Current().OverlapSphere(position, radius, mask, triggers, out);
+  }
 };
 
 }  // namespace engine

@@ -11,7 +11,15 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+  // Room for a busy stretch of level from the start: the lists of a step keep their capacity,
+  // so a ride allocates nothing per step.
+  contacts_.reserve(64);
+  scratch_.reserve(64);
+  spareExits_.reserve(32);
+  spareEnters_.reserve(32);
+  for (Local& local : castLocal_) local.leaves.reserve(64);
+}
 
 PhysicsWorld::~PhysicsWorld() {
   // Colliders and bodies hold the world while registered, so none is left here; a
@@ -245,7 +253,12 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
   // The bodies just moved: their colliders follow.
   for (int idx : dynamicSlots_) Sync(idx, false);
   RebuildDynamic();  // a moved collider may have changed body
-  if (contactLocal_.size() != dynamicSlots_.size()) contactLocal_.resize(dynamicSlots_.size());
+  // Never shrunk: a list kept for a collider gone stays for the next (its region decides
+  // whether it still fits), with its capacity.
+  if (contactLocal_.size() < dynamicSlots_.size()) {
+    contactLocal_.resize(dynamicSlots_.size());
+    for (Local& local : contactLocal_) local.leaves.reserve(64);
+  }
 
   scratch_.clear();
   for (size_t k = 0; k < dynamicSlots_.size(); ++k) {
@@ -457,8 +470,9 @@ bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float max
   return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::CastAll(const CastShape& cast, float maxDistance, LayerMask mask,
-                                              QueryTriggerInteraction triggers, bool reportStartInside) {
+void PhysicsWorld::CastAll(const CastShape& cast, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+                           bool reportStartInside, std::vector<RaycastHit>& out) {
+  out.clear();
   if (autoSyncTransforms) SyncTransforms();
   Vector3 extent(0.0f);
   if (cast.kind == CastKind::Sphere) extent = Vector3(cast.radius);
@@ -466,7 +480,8 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const CastShape& cast, float maxDi
     Aabb b = cast.box.Bounds();
     extent = (b.max - b.min) * 0.5f;
   }
-  std::vector<std::pair<uint64_t, RaycastHit>> found;
+  auto& found = castFound_;
+  found.clear();
   auto visit = [&](uint32_t idx, float limit) -> float {
     const Slot& s = slots_[idx];
     if (!Accepts(s, mask, triggers)) return limit;
@@ -480,10 +495,7 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const CastShape& cast, float maxDi
   std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
     return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
   });
-  std::vector<RaycastHit> hits;
-  hits.reserve(found.size());
-  for (auto& f : found) hits.push_back(f.second);
-  return hits;
+  for (auto& f : found) out.push_back(f.second);
 }
 
 namespace {
@@ -503,9 +515,16 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  LayerMask mask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  RaycastAll(origin, direction, maxDistance, mask, triggers, hits);
+  return hits;
+}
+
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                              QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) {
+  out.clear();
   CastShape cast{CastKind::Ray, origin, {}, 0.0f, {}};
-  if (!Prepare(direction, maxDistance, cast.dir)) return {};
-  return CastAll(cast, maxDistance, mask, triggers, false);
+  if (Prepare(direction, maxDistance, cast.dir)) CastAll(cast, maxDistance, mask, triggers, false, out);
 }
 
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
@@ -518,9 +537,16 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                     float maxDistance, LayerMask mask,
                                                     QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  SphereCastAll(origin, radius, direction, maxDistance, mask, triggers, hits);
+  return hits;
+}
+
+void PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                 LayerMask mask, QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) {
+  out.clear();
   CastShape cast{CastKind::Sphere, origin, {}, std::max(0.0f, radius), {}};
-  if (!Prepare(direction, maxDistance, cast.dir)) return {};
-  return CastAll(cast, maxDistance, mask, triggers, true);
+  if (Prepare(direction, maxDistance, cast.dir)) CastAll(cast, maxDistance, mask, triggers, true, out);
 }
 
 bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
@@ -534,17 +560,34 @@ bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents, co
 std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
                                                  const Vector3& direction, const Quaternion& orientation,
                                                  float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  BoxCastAll(center, halfExtents, direction, orientation, maxDistance, mask, triggers, hits);
+  return hits;
+}
+
+void PhysicsWorld::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                              const Quaternion& orientation, float maxDistance, LayerMask mask,
+                              QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) {
+  out.clear();
   CastShape cast{CastKind::Box, center, {}, 0.0f, WorldShape::Box(center, orientation, halfExtents)};
-  if (!Prepare(direction, maxDistance, cast.dir)) return {};
-  return CastAll(cast, maxDistance, mask, triggers, true);
+  if (Prepare(direction, maxDistance, cast.dir)) CastAll(cast, maxDistance, mask, triggers, true, out);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
+  std::vector<Collider*> out;
+  OverlapSphere(position, radius, mask, triggers, out);
+  return out;
+}
+
+void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMask mask,
+                                 QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+  out.clear();
   if (autoSyncTransforms) SyncTransforms();
   radius = std::max(0.0f, radius);
   Aabb query{position - Vector3(radius), position + Vector3(radius)};
-  std::vector<std::pair<uint64_t, Collider*>> found;
+  auto& found = overlapFound_;
+  found.clear();
   tree_.Query(query, [&](uint32_t idx) {
     const Slot& s = slots_[idx];
     if (Accepts(s, mask, triggers) && s.box.Overlaps(query) && geometry::PointDistance(s.shape, position) <= radius)
@@ -552,10 +595,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, floa
     return true;
   });
   std::sort(found.begin(), found.end());
-  std::vector<Collider*> out;
-  out.reserve(found.size());
   for (auto& f : found) out.push_back(f.second);
-  return out;
 }
 
 }  // namespace engine

@@ -60,6 +60,10 @@ class PhysicsWorld {
   // Every hit, nearest first.
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                      LayerMask mask, QueryTriggerInteraction triggers);
+  // The *All casts and OverlapSphere into a list of the caller's (cleared first): a sensor
+  // asking every frame keeps one list and allocates nothing once it is warm.
+  void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                  QueryTriggerInteraction triggers, std::vector<RaycastHit>& out);
   // Nearest hit of a swept sphere; colliders it starts inside are not reported.
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
                   LayerMask mask, QueryTriggerInteraction triggers);
@@ -67,14 +71,21 @@ class PhysicsWorld {
   // cast's origin as point and the reversed direction as normal.
   std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                         float maxDistance, LayerMask mask, QueryTriggerInteraction triggers);
+  void SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, LayerMask mask,
+                     QueryTriggerInteraction triggers, std::vector<RaycastHit>& out);
   bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit* hit,
                const Quaternion& orientation, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers);
   std::vector<RaycastHit> BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                                      const Quaternion& orientation, float maxDistance, LayerMask mask,
                                      QueryTriggerInteraction triggers);
+  void BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                  const Quaternion& orientation, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+                  std::vector<RaycastHit>& out);
   // Colliders touching or inside the sphere, in the order they were enabled.
   std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, LayerMask mask,
                                        QueryTriggerInteraction triggers);
+  void OverlapSphere(const Vector3& position, float radius, LayerMask mask, QueryTriggerInteraction triggers,
+                     std::vector<Collider*>& out);
 
   size_t ColliderCount() const { return colliderCount_; }
   size_t BodyCount() const { return bodies_.size(); }
@@ -128,8 +139,8 @@ class PhysicsWorld {
   bool CastAgainst(const CastShape& cast, const Slot& s, float maxDistance, ShapeHit& hit, bool& startsInside) const;
   bool CastNearest(const CastShape& cast, RaycastHit* hit, float maxDistance, LayerMask mask,
                    QueryTriggerInteraction triggers);
-  std::vector<RaycastHit> CastAll(const CastShape& cast, float maxDistance, LayerMask mask,
-                                  QueryTriggerInteraction triggers, bool reportStartInside);
+  void CastAll(const CastShape& cast, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+               bool reportStartInside, std::vector<RaycastHit>& out);
   // Calls visit(slot, maxDistance) for every leaf the cast's swept box may touch, as
   // AabbTree::RayCast does.
   template <typename F>
@@ -189,6 +200,9 @@ class PhysicsWorld {
   Local castLocal_[2];
   int nextCastLocal_ = 0;
   std::vector<Contact> contacts_;  // sorted
+  // Scratch of the *All casts and overlaps (no callback runs inside them).
+  std::vector<std::pair<uint64_t, RaycastHit>> castFound_;
+  std::vector<std::pair<uint64_t, Collider*>> overlapFound_;
   std::vector<Contact> scratch_;
   // Kept between steps so events allocate nothing once warm; a step inside a callback
   // finds them taken and uses fresh ones.

@@ -4,6 +4,7 @@
 // two callbacks bound to the same object and method compare equal even when
 // made separately (a component can rebuild its callback in OnDisable and still
 // remove the one it added in OnEnable).
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -69,13 +70,23 @@ class BoundCallbacks {
   void Clear() { callbacks_.clear(); }
   bool IsSet() const { return !callbacks_.empty(); }
   size_t Count() const { return callbacks_.size(); }
-  // In the order added; a copy is walked so a callback may change the list.
+  // In the order added; a copy is walked so a callback may change the list. A short list
+  // is copied on the stack: a value written every frame costs no allocation.
   void Invoke(const Args&... args) const {
+    const size_t n = callbacks_.size();
+    if (n == 0) return;
+    if (n <= kInline) {
+      std::array<Callback<Args...>, kInline> snapshot;
+      std::copy(callbacks_.begin(), callbacks_.end(), snapshot.begin());
+      for (size_t i = 0; i < n; ++i) snapshot[i](args...);
+      return;
+    }
     auto snapshot = callbacks_;
     for (auto& c : snapshot) c(args...);
   }
 
  private:
+  static constexpr size_t kInline = 4;
   std::vector<Callback<Args...>> callbacks_;
 };
 

@@ -57,14 +57,40 @@ void Universe::Reinitialize() {
 }
 
 void Universe::DestroyCell(engine::Ref<engine::Transform>& cell) {
-  if (engine::Transform* t = cell.Get()) scene().Destroy(t->gameObject());
+  if (engine::Transform* t = cell.Get()) {
+    engine::GameObject& piece = t->gameObject();
+    if (piece.GetComponent<engine::PooledObject>())
+      engine::ObjectPool::Release(piece);
+    else
+      scene().Destroy(piece);
+  }
   cell.Reset();
+}
+
+engine::ObjectPool& Universe::PoolOf(size_t type) {
+  if (pools_.size() < objectTypes.size()) pools_.resize(objectTypes.size());
+  engine::ObjectPool* pool = pools_[type].Get();
+  // A type whose template changed gets a pool of its own; the old one keeps what it has.
+  if (!pool || pool->prefab().name != objectTypes[type].transform.name) {
+    engine::GameObject& holder =
+        scene().CreateObject(fmt::format("Pool({})", objectTypes[type].name), universeParent.Get());
+    pool = &holder.AddComponent<engine::ObjectPool>(objectTypes[type].transform);
+    pools_[type] = pool;
+  }
+  return *pool;
 }
 
 void Universe::ClearGrid() {
   if (grid_.empty()) return;
   engine::Log::Debug(fmt::format("Grid Length: {}", grid_.size()));
-  for (auto& cell : grid_) DestroyCell(cell);
+  // Cleared for good (another theme shows): the pieces and their pools go, not back to the pools.
+  for (auto& cell : grid_) {
+    if (engine::Transform* t = cell.Get()) scene().Destroy(t->gameObject());
+    cell.Reset();
+  }
+  for (auto& pool : pools_)
+    if (engine::ObjectPool* p = pool.Get()) scene().Destroy(p->gameObject());
+  pools_.clear();
   // A cleared field stays empty until it is reinitialised, instead of filling a slice
   // each time its anchor moves on (the field of another theme grew back as the hero rode).
   grid_.clear();
@@ -107,8 +133,8 @@ void Universe::TryBuilding(int x, int y, int z) {
   displacement.z = range(maxOffset.z);
   engine::Vector3 position = GridToWorld(x, y, z, displacement);
   if (!InBounds(position) || !type->transform) return;
-  engine::GameObject& made =
-      scene().Instantiate(type->transform, position, engine::QuaternionIdentity(), universeParent.Get());
+  engine::GameObject& made = PoolOf(static_cast<size_t>(type - objectTypes.data()))
+                                 .Get(position, engine::QuaternionIdentity(), universeParent.Get());
   grid_[Index(x, y, z)] = &made.transform();
 }
 

@@ -4,8 +4,8 @@
 // The grid is a fixed window of gridSize cells; each cell holds one randomly
 // chosen object or nothing. When the anchor has moved a whole cell spacing along
 // an endless axis since the last shift, the window scrolls one slice that way:
-// the slice left behind is destroyed, the others move one index (references
-// only) and the slice ahead is built. At most one shift per axis and direction
+// the slice left behind goes back to its type's pool, the others move one index
+// (references only) and the slice ahead is built, from the pool when it has one. At most one shift per axis and direction
 // happens per frame, axes in the order x, z, y. A configuration error (a type
 // without a template, or chances adding up to more than 1) stops scrolling; the
 // initial fill still runs.
@@ -17,6 +17,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/math/Math.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include <string_view>
@@ -93,7 +94,12 @@ class Universe final : public engine::Component {
   void DestroyCell(engine::Ref<engine::Transform>& cell);
   void ScrollAxis(int axis);
 
+  // The pool of each object type (by index), made on first use under universeParent: a moving
+  // window reuses the pieces it leaves behind instead of building new ones every cell.
+  engine::ObjectPool& PoolOf(size_t type);
+
   std::vector<engine::Ref<engine::Transform>> grid_;
+  std::vector<engine::Ref<engine::ObjectPool>> pools_;
   Vector3Int size_{0, 0, 0};
 };
 

@@ -99,8 +99,9 @@ uint32_t HeadlessRun::BotSeed(int32_t seed, int level) {
   return static_cast<uint32_t>(seed) * 7919u + static_cast<uint32_t>(level) * 104729u + 1u;
 }
 
-std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
-  if (!segment) return "unknown";
+const std::string& HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
+  static const std::string kUnknown = "unknown";
+  if (!segment) return kUnknown;
   if (auto* core = dynamic_cast<const LevelSegmentCore*>(segment))
     if (const UnlockableSegmentAsset* kind = core->Kind()) return kind->name;
   return segment->prefab() ? segment->prefab()->name : segment->gameObject().name();
@@ -114,7 +115,9 @@ std::string HeadlessRun::TemplateName(const engine::LevelSegment* segment) {
 void HeadlessRun::CountKindFrame() {
   engine::SegmentProjector* projector = core_ ? core_->ProjectedPlayer() : nullptr;
   engine::LevelSegment* segment = projector ? projector->currentSegment() : nullptr;
-  const std::string name = segment ? SegmentName(segment) : "none";
+  static const std::string kNone = "none";
+  // A reference, not a copy: this runs every frame.
+  const std::string& name = segment ? SegmentName(segment) : kNone;
   auto& frames = result_.kindFrames;
   auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& e) { return e.first == name; });
   if (it == frames.end()) frames.emplace_back(name, 1);

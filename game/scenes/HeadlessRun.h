@@ -132,7 +132,7 @@ class HeadlessRun {
 
   // What the segment a hero died on is called in a report: the kind the level sequence
   // chose for it, else (a stretch no kind draws, as the finish) its template's name.
-  static std::string SegmentName(const engine::LevelSegment* segment);
+  static const std::string& SegmentName(const engine::LevelSegment* segment);
   // The template a segment was made from ("unknown" for none).
   static std::string TemplateName(const engine::LevelSegment* segment);
 

@@ -62,20 +62,28 @@ void AwarenessComponentBase::RemoveDeactivatedObjects() {
 }
 
 void AwarenessComponentBase::CallObjectStayEvents() {
-  // A copy: a stay handler may change the list.
-  std::vector<Ref<Component>> listed = ComponentsInAwareness;
+  if (ComponentsInAwareness.empty()) return;
+  // A copy: a stay handler may change the list. Taken from the kept one (a nested call finds
+  // it taken and makes its own).
+  std::vector<Ref<Component>> listed = std::move(listed_);
+  listed.assign(ComponentsInAwareness.begin(), ComponentsInAwareness.end());
   for (const Ref<Component>& r : listed)
     if (Component* c = r.Get()) ComponentInAwareness(c);
+  listed.clear();
+  listed_ = std::move(listed);
 }
 
 void AwarenessComponentBase::UpdateComponentsInAwareness(const std::vector<Component*>& found) {
   auto inFound = [&](const Component* c) { return std::find(found.begin(), found.end(), c) != found.end(); };
-  std::vector<Component*> leaving;
+  std::vector<Component*> leaving = std::move(leaving_);
+  leaving.clear();
   for (const Ref<Component>& r : ComponentsInAwareness)
     if (Component* c = r.Get(); c && !inFound(c)) leaving.push_back(c);
   for (Component* c : leaving) FilterOutOfList(*c);
   for (Component* c : found)
     if (c && !IsListed(*c)) FilterIntoList(*c);
+  leaving.clear();
+  leaving_ = std::move(leaving);
 }
 
 }  // namespace Orvn

@@ -12,7 +12,12 @@
 
 #include "engine/core/BoundCallbacks.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace Orvn {
 
@@ -51,6 +56,15 @@ class AwarenessComponentBase : public engine::Component {
   virtual void ComponentEnteredAwareness(engine::Component* c) { OnComponentEnter.Invoke(c); }
   // The kind's own sensing, after the base part of the frame.
   virtual void Sense() {}
+
+  // Scratch of a kind's sensing, kept so a sensor allocates nothing per frame once warm.
+  std::vector<engine::RaycastHit> hits_;
+  std::vector<engine::Collider*> overlaps_;
+  std::vector<engine::Component*> sensed_;
+
+ private:
+  std::vector<engine::Component*> leaving_;
+  std::vector<engine::Ref<engine::Component>> listed_;
 };
 
 }  // namespace Orvn

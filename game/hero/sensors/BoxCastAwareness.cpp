@@ -23,8 +23,8 @@ void BoxCastAwareness::Sense() {
       break;
     }
     case Orvn::RaycastType::RaycastAll:
-      UpdateComponentsInAwareness(
-          CastSensing::Colliders(Physics::BoxCastAll(from, half, to, QuaternionIdentity(), distance, LayersDetected)));
+      Physics::BoxCastAll(from, half, to, hits_, QuaternionIdentity(), distance, LayersDetected);
+      UpdateComponentsInAwareness(CastSensing::Colliders(hits_, sensed_));
       break;
     default: throw CastSensing::BadType("BoxCastAwareness", RaycastType);
   }

@@ -17,8 +17,10 @@ void CameraAwareness::Sense() {
   Camera* cam = Cam.Get();
   if (!cam) return;
   const Vector3 from = transform().position();
-  std::vector<Component*> seen;
-  for (const RaycastHit& h : Physics::SphereCastAll(from, DetectionRange, transform().forward(), 0.01f, LayersDetected)) {
+  std::vector<Component*>& seen = sensed_;
+  seen.clear();
+  Physics::SphereCastAll(from, DetectionRange, transform().forward(), hits_, 0.01f, LayersDetected);
+  for (const RaycastHit& h : hits_) {
     Collider* c = h.collider.Get();
     if (!c) continue;
     const Bounds b = c->bounds();

@@ -28,8 +28,10 @@ inline void SenseSingle(AwarenessComponentBase& sensor, bool didHit, const engin
   }
 }
 
-inline std::vector<engine::Component*> Colliders(const std::vector<engine::RaycastHit>& hits) {
-  std::vector<engine::Component*> out;
+// The colliders of the hits, into `out` (cleared first).
+inline std::vector<engine::Component*>& Colliders(const std::vector<engine::RaycastHit>& hits,
+                                                  std::vector<engine::Component*>& out) {
+  out.clear();
   for (const engine::RaycastHit& h : hits)
     if (engine::Collider* c = h.collider.Get()) out.push_back(c);
   return out;

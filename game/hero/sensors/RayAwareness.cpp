@@ -23,7 +23,8 @@ void RayAwareness::Sense() {
       break;
     }
     case Orvn::RaycastType::RaycastAll:
-      UpdateComponentsInAwareness(CastSensing::Colliders(Physics::RaycastAll(from, to, distance, LayersDetected)));
+      Physics::RaycastAll(from, to, hits_, distance, LayersDetected);
+      UpdateComponentsInAwareness(CastSensing::Colliders(hits_, sensed_));
       break;
     default: throw CastSensing::BadType("RayAwareness", RaycastType);
   }

@@ -9,9 +9,9 @@ using namespace engine;
 namespace Orvn {
 
 void SphereAwareness::Sense() {
-  std::vector<Component*> found;
-  for (Collider* c : Physics::OverlapSphere(transform().position(), Radius, LayersDetected)) found.push_back(c);
-  UpdateComponentsInAwareness(found);
+  Physics::OverlapSphere(transform().position(), Radius, overlaps_, LayersDetected);
+  sensed_.assign(overlaps_.begin(), overlaps_.end());
+  UpdateComponentsInAwareness(sensed_);
 }
 
 }  // namespace Orvn

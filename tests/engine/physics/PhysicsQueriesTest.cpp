@@ -157,6 +157,13 @@ TEST_F(PhysicsQueries, AllHitsComeNearestFirstAndDistanceLimitsThem) {
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_NEAR(hits[0].distance, 9.5f, kTol);
   EXPECT_NEAR(hits[1].distance, 19.5f, kTol);
+  // The same into a kept list, which a cast that can hit nothing (no direction) empties.
+  std::vector<RaycastHit> kept(5);
+  Physics::RaycastAll(Vec3::zero, {0, 0, 2}, kept, 25.0f);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_NEAR(kept[1].distance, 19.5f, kTol);
+  Physics::SphereCastAll(Vec3::zero, 0.2f, Vec3::zero, kept);
+  EXPECT_TRUE(kept.empty());
   RaycastHit hit;
   EXPECT_FALSE(Physics::Raycast(Vec3::zero, Vec3::forward, hit, 9.0f));
   EXPECT_FALSE(Physics::Raycast(Vec3::zero, Vec3::zero, hit));
@@ -208,6 +215,12 @@ TEST_F(PhysicsQueries, OverlapSphereFindsTouchingShapesOfEveryKind) {
   EXPECT_EQ(names(Physics::OverlapSphere(Vec3::zero, 2.05f)), (V{"Box", "Sphere"}));
   EXPECT_EQ(names(Physics::OverlapSphere(Vec3::zero, 2.55f)), (V{"Box", "Sphere", "Capsule"}));
   EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 0.1f)), V{"Box"});  // inside counts
+  // Into a list kept between calls: what it held before is gone, each time.
+  std::vector<Collider*> kept(3, nullptr);
+  Physics::OverlapSphere(Vec3::zero, 2.05f, kept);
+  EXPECT_EQ(names(kept), (V{"Box", "Sphere"}));
+  Physics::OverlapSphere(Vec3::zero, 1.55f, kept);
+  EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(PhysicsQueries, MovesAreSeenAfterAPhysicsStepOrASync) {

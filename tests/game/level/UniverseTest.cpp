@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GlobalRandomSource.h"
@@ -28,6 +30,16 @@ struct UniverseFixture : testing::Test {
       setup(*universe);
     });
     runtime.Step(0.02f);  // first frame: origin and checks
+  }
+  // The pieces under the window's parent other than the pools; each must be active.
+  size_t PiecesInUse() const {
+    size_t n = 0;
+    for (engine::Transform* t : universe->universeParent->children())
+      if (!t->gameObject().GetComponent<engine::ObjectPool>()) {
+        EXPECT_TRUE(t->gameObject().activeInHierarchy()) << t->gameObject().name();
+        ++n;
+      }
+    return n;
   }
   // Every object's cell coordinates (world position back to grid units) must match its slot.
   void ExpectCellsInPlace() const {
@@ -98,7 +110,7 @@ TEST_F(UniverseFixture, AJumpMovesOneSlicePerFrameAndBackwardsMirrors) {
   EXPECT_EQ(universe->ObjectCount(), 12u);
   ExpectCellsInPlace();
   runtime.Step(0.02f);
-  EXPECT_EQ(scene.Find("universeParent")->transform().childCount(), 12u);  // what scrolled out is gone
+  EXPECT_EQ(PiecesInUse(), 12u);  // what scrolled out waits in the pool
 }
 
 TEST_F(UniverseFixture, ChancesLeaveTheRestOfTheCellsEmpty) {
@@ -274,4 +286,41 @@ TEST(BackgroundManager, TheSkylineTurnsFromDomesToMastsAlongTheLevel) {
   background.ReinitializeBackground(settings);
   runtime.Step(0.02f);
   EXPECT_EQ(skyline.universeParent->childCount(), 0u) << "the skyline stands with the tall buildings only";
+}
+
+TEST_F(UniverseFixture, AMovingWindowReusesThePiecesItLeavesBehind) {
+  Make([](Universe& u) {
+    u.objectTypes = {{"Cube", Marker("Cube"), 1.0f}};
+    u.gridSize = {3, 1, 2};
+    u.spawnDistance = {10, 10, 10};
+    u.endlessAlongY = false;
+    u.endlessAlongZ = false;
+  });
+  universe->Reinitialize();
+  auto step = [&](float x) {
+    anchor->SetPosition({x, 0, 0});
+    runtime.Step(0.02f);
+  };
+  step(10);  // the first shift builds the pool's stock
+  const size_t objects = scene.ObjectCount();
+  std::vector<engine::ObjectId> made;  // ids, not addresses: a freed address may come back
+  for (int x = 0; x < 3; ++x)
+    for (int z = 0; z < 2; ++z) made.push_back(universe->Cell(x, 0, z)->gameObject().Id());
+  for (engine::Transform* t : universe->universeParent->children())
+    if (t->gameObject().GetComponent<engine::ObjectPool>())
+      for (engine::Transform* free : t->children()) made.push_back(free->gameObject().Id());
+  for (int i = 2; i <= 12; ++i) {
+    step(10.0f * static_cast<float>(i));
+    EXPECT_EQ(scene.ObjectCount(), objects) << "shift " << i;
+    for (int x = 0; x < 3; ++x)
+      for (int z = 0; z < 2; ++z)
+        EXPECT_NE(std::find(made.begin(), made.end(), universe->Cell(x, 0, z)->gameObject().Id()), made.end())
+            << "a piece built anew at shift " << i;
+    ExpectCellsInPlace();
+  }
+  // Going back reuses them too, and each piece is active exactly while it fills a cell.
+  for (int i = 11; i >= 0; --i) step(10.0f * static_cast<float>(i));
+  EXPECT_EQ(scene.ObjectCount(), objects);
+  ExpectCellsInPlace();
+  EXPECT_EQ(PiecesInUse(), 6u);
 }
