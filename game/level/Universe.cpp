@@ -83,14 +83,9 @@ engine::ObjectPool& Universe::PoolOf(size_t type) {
 void Universe::ClearGrid() {
   if (grid_.empty()) return;
   engine::Log::Debug(fmt::format("Grid Length: {}", grid_.size()));
-  // Cleared for good (another theme shows): the pieces and their pools go, not back to the pools.
-  for (auto& cell : grid_) {
-    if (engine::Transform* t = cell.Get()) scene().Destroy(t->gameObject());
-    cell.Reset();
-  }
-  for (auto& pool : pools_)
-    if (engine::ObjectPool* p = pool.Get()) scene().Destroy(p->gameObject());
-  pools_.clear();
+  // The pieces wait in their pools: the next level's window (this theme's again, most often)
+  // is filled from them instead of being built anew.
+  for (auto& cell : grid_) DestroyCell(cell);
   // A cleared field stays empty until it is reinitialised, instead of filling a slice
   // each time its anchor moves on (the field of another theme grew back as the hero rode).
   grid_.clear();

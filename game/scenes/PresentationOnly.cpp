@@ -14,6 +14,7 @@
 #include "game/hero/camera/FollowTransform.h"
 #include "game/hero/camera/HeroCameraController.h"
 #include "game/hero/look/BodyPoseDriver.h"
+#include "game/hero/obstacles/ObstacleHighlighter.h"
 
 namespace Orvn {
 
@@ -66,6 +67,10 @@ constexpr PresentationOnlySystem kSystems[] = {
      "tints a material the interface draws (the shop's rarity glows); with presentation off it sets the "
      "colour at once instead of tweening",
      &Presentation::Mark<MaterialColorPropertySetter>},
+    {"ObstacleHighlighter",
+     "lights a passed obstacle up in a material of its own, which only the renderer reads; with presentation "
+     "off the light-up is left out and the knock down, which moves the obstacle, still runs",
+     &Presentation::Mark<ObstacleHighlighter>},
     {"MaterialFloatPropertySetter",
      "sets a material's float for the picture; with presentation off it sets the value at once instead of "
      "tweening",

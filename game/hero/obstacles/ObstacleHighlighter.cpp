@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Presentation.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -9,7 +10,10 @@ using namespace engine;
 namespace Orvn {
 
 void ObstacleHighlighter::OnObstacleCompleted() {
-  if (MeshRenderer* r = gameObject().GetComponent<MeshRenderer>()) {
+  // The light-up is the picture's alone (a material of its own, two tweens): a run without a
+  // renderer leaves it out. The knock down moves the obstacle, so it always runs.
+  const bool lightUp = engine::Presentation::IsOn() || !engine::Presentation::IsMarked<ObstacleHighlighter>();
+  if (MeshRenderer* r = lightUp ? gameObject().GetComponent<MeshRenderer>() : nullptr) {
     Material* m = &r->OwnMaterial();
     Ref<MeshRenderer> keep = r;
     // The material belongs to the renderer: the tweens stop writing once it is gone.

@@ -16,6 +16,19 @@ engine::Prefab Marker(const char* name) {
   return {name, [](engine::GameObject&) {}};
 }
 
+// The pieces under a field's parent other than its pools (where left pieces wait), of a kind
+// when asked; each must be active.
+size_t InUse(const Universe& universe, std::string_view kind = "") {
+  size_t n = 0;
+  for (engine::Transform* t : universe.universeParent->children()) {
+    const engine::GameObject& o = t->gameObject();
+    if (o.GetComponent<engine::ObjectPool>() || o.name().find(kind) == std::string::npos) continue;
+    EXPECT_TRUE(o.activeInHierarchy()) << o.name();
+    ++n;
+  }
+  return n;
+}
+
 struct UniverseFixture : testing::Test {
   engine::Runtime runtime;
   engine::Scene& scene = runtime.CreateScene("Main");
@@ -31,16 +44,7 @@ struct UniverseFixture : testing::Test {
     });
     runtime.Step(0.02f);  // first frame: origin and checks
   }
-  // The pieces under the window's parent other than the pools; each must be active.
-  size_t PiecesInUse() const {
-    size_t n = 0;
-    for (engine::Transform* t : universe->universeParent->children())
-      if (!t->gameObject().GetComponent<engine::ObjectPool>()) {
-        EXPECT_TRUE(t->gameObject().activeInHierarchy()) << t->gameObject().name();
-        ++n;
-      }
-    return n;
-  }
+  size_t PiecesInUse() const { return InUse(*universe); }
   // Every object's cell coordinates (world position back to grid units) must match its slot.
   void ExpectCellsInPlace() const {
     for (int x = 0; x < universe->gridSize.x; ++x)
@@ -168,7 +172,7 @@ TEST_F(UniverseFixture, AnInvalidSetupIsReportedAndStopsScrollingButStillFills) 
   }
 }
 
-TEST_F(UniverseFixture, ClearingDestroysEveryObject) {
+TEST_F(UniverseFixture, ClearingEmptiesTheWindowAndRefillingReusesItsPieces) {
   Make([](Universe& u) {
     u.objectTypes = {{"Cube", Marker("Cube"), 1.0f}};
     u.gridSize = {2, 2, 2};
@@ -180,7 +184,13 @@ TEST_F(UniverseFixture, ClearingDestroysEveryObject) {
   EXPECT_TRUE(log.Contains("Grid Length: 8"));
   runtime.Step(0.02f);
   EXPECT_EQ(universe->ObjectCount(), 0u);
-  EXPECT_EQ(universe->universeParent->childCount(), 0u);
+  EXPECT_EQ(PiecesInUse(), 0u);
+  const size_t objects = scene.ObjectCount();
+  universe->Reinitialize();
+  runtime.Step(0.02f);
+  EXPECT_EQ(universe->ObjectCount(), 8u);
+  EXPECT_EQ(PiecesInUse(), 8u);
+  EXPECT_EQ(scene.ObjectCount(), objects) << "the window is filled from the pool";
 }
 
 TEST(BackgroundManager, ReinitializingShowsTheChosenFieldAndTheWater) {
@@ -207,14 +217,14 @@ TEST(BackgroundManager, ReinitializingShowsTheChosenFieldAndTheWater) {
   background.ReinitializeBackground(settings);
   runtime.Step(0.02f);
   EXPECT_EQ(pyramids.ObjectCount(), 0u);
-  EXPECT_EQ(pyramids.universeParent->childCount(), 0u);
+  EXPECT_EQ(InUse(pyramids), 0u);
   EXPECT_GT(cubes.ObjectCount(), 0u);
   EXPECT_FALSE(water.activeSelf());
 
   settings.buildingType = BuildingType::None;
   background.ReinitializeBackground(settings);
   runtime.Step(0.02f);
-  EXPECT_EQ(cubes.universeParent->childCount(), 0u);
+  EXPECT_EQ(InUse(cubes), 0u);
 
   water.transform().SetPosition({4, 0, 9});
   background.SetWaterY(3.5f);
@@ -261,12 +271,7 @@ TEST(BackgroundManager, TheSkylineTurnsFromDomesToMastsAlongTheLevel) {
   BackgroundManager& background = BackgroundBuilder::Build(scene);
   background.SetAnchor(&hero.transform());
   Universe& skyline = *background.skylineUniverse;
-  auto count = [&](std::string_view kind) {
-    size_t n = 0;
-    for (size_t i = 0; i < skyline.universeParent->childCount(); ++i)
-      n += skyline.universeParent->GetChild(i)->gameObject().name().find(kind) != std::string::npos;
-    return n;
-  };
+  auto count = [&](std::string_view kind) { return InUse(skyline, kind); };
   BackgroundGenerationSettings settings;
   settings.buildingType = BuildingType::TallCubes;
   runtime.Step(0.02f);
@@ -285,7 +290,7 @@ TEST(BackgroundManager, TheSkylineTurnsFromDomesToMastsAlongTheLevel) {
   settings.buildingType = BuildingType::Pyramids;
   background.ReinitializeBackground(settings);
   runtime.Step(0.02f);
-  EXPECT_EQ(skyline.universeParent->childCount(), 0u) << "the skyline stands with the tall buildings only";
+  EXPECT_EQ(InUse(skyline), 0u) << "the skyline stands with the tall buildings only";
 }
 
 TEST_F(UniverseFixture, AMovingWindowReusesThePiecesItLeavesBehind) {
