@@ -5,6 +5,29 @@
 
 namespace engine {
 
+namespace {
+// Never freed: a panel of a scene torn down at exit may outlive any static.
+std::vector<UIElement*>& Registry() {
+  static auto* all = new std::vector<UIElement*>();
+  return *all;
+}
+}  // namespace
+
+UIElement::UIElement() {
+  auto& all = Registry();
+  allIndex_ = all.size();
+  all.push_back(this);
+}
+
+UIElement::~UIElement() {
+  auto& all = Registry();
+  all[allIndex_] = all.back();
+  all[allIndex_]->allIndex_ = allIndex_;
+  all.pop_back();
+}
+
+const std::vector<UIElement*>& UIElement::All() { return Registry(); }
+
 const std::string& UIElement::Name() const { return elementName.empty() ? gameObject().name() : elementName; }
 
 UIElementState UIElement::state() const {

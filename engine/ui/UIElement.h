@@ -11,6 +11,7 @@
 // visibility() runs 0..1 with the animation, for front/ to fade or scale by.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/UIEvent.h"
@@ -47,7 +48,16 @@ class UIElement : public Component {
   void Update() override;
   std::string TypeName() const override { return "UIElement"; }
 
+  UIElement();
+  ~UIElement() override;
+  UIElement(const UIElement&) = delete;
+  UIElement& operator=(const UIElement&) = delete;
+  // Every panel that exists, in no particular order: the roots list theirs from here instead
+  // of type-checking every component of their trees.
+  static const std::vector<UIElement*>& All();
+
  private:
+  size_t allIndex_ = 0;
   void FinishShow();
   void FinishHide();
   std::optional<UIElementState> state_;

@@ -23,11 +23,43 @@ std::vector<UIRoot*>& Roots() {
 
 bool Usable(const UIElement* e) { return e && !e->IsDestroying() && !e->gameObject().IsDestroying(); }
 
-// As GetComponentsInChildren<UIElement>(true), keeping those being destroyed.
-void CollectElements(const GameObject& o, std::vector<UIElement*>& out) {
-  for (auto& c : o.components())
-    if (auto* e = dynamic_cast<UIElement*>(c.get())) out.push_back(e);
-  for (Transform* child : o.transform().children()) CollectElements(child->gameObject(), out);
+// The panels below `root` (its own included), those being destroyed too, in the order
+// GetComponentsInChildren<UIElement>(true) finds them: picked from every panel there is and
+// sorted by where each sits, not found by type-checking every component of the tree.
+void CollectElements(const GameObject& root, std::vector<UIElement*>& out) {
+  // A panel's place: the sibling index of each object on the way down from the root, then its
+  // index among its object's components. An object's own components come before its children.
+  constexpr uint32_t kChild = 1u << 31;
+  struct Placed {
+    UIElement* element;
+    size_t from, to;  // its key in `keys`
+  };
+  std::vector<Placed> placed;
+  std::vector<uint32_t> keys;
+  const Transform* top = &root.transform();
+  // Every panel is on its object from the moment it exists: AddComponent attaches what it makes.
+  for (UIElement* e : UIElement::All()) {
+    const Transform* t = &e->transform();
+    while (t && t != top) t = t->parent();
+    if (!t) continue;  // another tree
+    const size_t from = keys.size();
+    for (t = &e->transform(); t != top; t = t->parent()) {
+      const auto& siblings = t->parent()->children();
+      keys.push_back(kChild + static_cast<uint32_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+    }
+    std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.end());
+    const auto& components = e->gameObject().components();
+    keys.push_back(static_cast<uint32_t>(
+        std::find_if(components.begin(), components.end(), [e](auto& c) { return c.get() == e; }) - components.begin()));
+    placed.push_back({e, from, keys.size()});
+  }
+  std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) {
+    return std::lexicographical_compare(keys.begin() + static_cast<std::ptrdiff_t>(a.from),
+                                        keys.begin() + static_cast<std::ptrdiff_t>(a.to),
+                                        keys.begin() + static_cast<std::ptrdiff_t>(b.from),
+                                        keys.begin() + static_cast<std::ptrdiff_t>(b.to));
+  });
+  for (const Placed& p : placed) out.push_back(p.element);
 }
 
 // Whether pointer input stops at this object.

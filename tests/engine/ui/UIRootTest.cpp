@@ -249,4 +249,15 @@ TEST_F(UIRootTest, PanelLookupsFollowTheTreeAsItChanges) {
   scene.DestroyImmediate(group);
   EXPECT_EQ(root.Elements(), fresh());
   EXPECT_EQ(root.Elements(), std::vector<UIElement*>{&a});
+
+  // An object's own panels come before those of its children, in the order they were added;
+  // a panel of another tree is not this root's.
+  GameObject& pair = scene.CreateObject("Pair", &canvas.transform());
+  GameObject& child = scene.CreateObject("Child", &pair.transform());
+  child.AddComponent<UIElement>();
+  pair.AddComponent<UIElement>();
+  pair.AddComponent<UIElement>();
+  scene.CreateObject("Elsewhere").AddComponent<UIElement>();
+  EXPECT_EQ(root.Elements(), fresh());
+  EXPECT_EQ(root.Elements().size(), 4u);
 }
