@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace Orvn {
 
-bool Force::Pressed() const {
+bool Force::Pressed() {
   Camera* cam = Camera::main();
-  auto* own = gameObject().GetComponent<Collider>();
+  Collider* own = collider_.Get(&gameObject());
   if (!cam || !own) return false;
   TouchScreen& touch = TouchScreen::Current();
   for (int i = 0; i < touch.touchCount(); ++i) {
@@ -30,7 +30,7 @@ bool Force::Pressed() const {
 }
 
 void Force::Update() {
-  auto* body = gameObject().GetComponent<Rigidbody>();
+  Rigidbody* body = body_.Get(&gameObject());
   if (!body || !Pressed()) return;
   // A force over one physics step of a body of mass 1.
   body->SetVelocity(body->velocity() - transform().forward() * (kForce * Time::fixedDeltaTime()));

@@ -1,6 +1,9 @@
 #pragma once
 // A press on its collider (a finger or the mouse) pushes its body backwards with a force of
 // 600 for one physics step and lets it fall.
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/CachedComponent.h"
 #include "engine/scene/Component.h"
 
 namespace Orvn {
@@ -13,7 +16,10 @@ class Force final : public engine::Component {
   std::string TypeName() const override { return "Force"; }
 
  private:
-  bool Pressed() const;
+  bool Pressed();
+  // Asked every frame by every pushable piece of a level: looked up once, not cast anew.
+  engine::CachedComponent<engine::Rigidbody> body_;
+  engine::CachedComponent<engine::Collider> collider_;
 };
 
 }  // namespace Orvn
