@@ -31,7 +31,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-const Color kPanelColor{0.30f, 0.12f, 0.30f, 0.97f};
+const Color kJigsawPanel{0.30f, 0.12f, 0.30f, 0.97f};
 const Color kCover{0.52f, 0.22f, 0.58f, 1.0f};
 const Color kUncovered{0.52f, 0.22f, 0.58f, 0.0f};
 const Color kFrame{1.0f, 1.0f, 1.0f, 0.10f};
@@ -81,9 +81,9 @@ engine::Prefab JigsawScreen::UnlockNotification() {
             o.AddComponent<engine::UIRect>().Stretch();
             auto& n = o.AddComponent<engine::UINotification>();
             GameObject& shade = Fill(o, "Shade");
-            Decor(shade, {}, kShade).raycastTarget = true;
+            Decor(shade, {}, ui::colors::kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 760});
-            Decor(box, "panel", kPanelColor);
+            Decor(box, "panel", kJigsawPanel);
             Decor(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
             Decor(Node(box, "Item", {0.5f, 0.5f}, {0, 60}, {200, 200}), "star", kHeart);
             // The notification writes its title and message into these (children of its own).
@@ -111,9 +111,9 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
   GameObject& shade = Fill(o, "Shade");
-  Decor(shade, {}, kShade).raycastTarget = true;
+  Decor(shade, {}, ui::colors::kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 20}, {940, 1300});
-  Decor(box, "panel", kPanelColor);
+  Decor(box, "panel", kJigsawPanel);
   GameObject& gift = Node(box, "Present", {0.5f, 1}, {0, 20}, {200, 200});
   Decor(gift, "gift", kHeart);
   s.present = &gift.AddComponent<JigsawPresentRepresentation>();
