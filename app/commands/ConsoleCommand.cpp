@@ -28,7 +28,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Start-up and a level load each settle well within this; a flow that does not is said.
 constexpr int kMaxSettleFrames = 60 * 60;
 
-struct Options {
+struct ConsoleOptions {
   std::vector<std::string> lines;
 };
 
@@ -55,7 +55,7 @@ bool Settle(Orvn::GameBootstrap& boot) {
   return AtRest();
 }
 
-int Run(const Options& o) {
+int RunConsole(const ConsoleOptions& o) {
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("console", data);
   if (!boot) return app::BootFailure();
@@ -86,12 +86,12 @@ int Run(const Options& o) {
   return 0;
 }
 
-app::CommandRegistry::Add reg("console", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add consoleCommand("console", [](CLI::App& root) {
+  static ConsoleOptions o;
   auto* cmd = root.add_subcommand("console", "Run debug console commands in the game, headless (help lists them)");
   cmd->add_option("--run", o.lines, "A command line, as typed into the console; again for more, run in order")
       ->required();
-  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("console", Run(o)); });
+  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("console", RunConsole(o)); });
 });
 
 }  // namespace

@@ -63,7 +63,7 @@ int RunDemo(int frames) {
   return 0;
 }
 
-app::CommandRegistry::Add reg("demo", [](CLI::App& root) {
+app::CommandRegistry::Add demoCommand("demo", [](CLI::App& root) {
   auto* cmd = root.add_subcommand("demo", "Run a tiny scene headless and log what it did");
   static int frames = 60;
   cmd->add_option("--frames", frames, "Frames to run (1/60 s each, 1 or more)");

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Orvn::ShopItemCategory;
 
-struct Options {
+struct IconsOptions {
   std::string out;
   std::string size = "256x256";
   std::string only;
@@ -133,7 +133,7 @@ bool Shoot(Stage& stage, const Framing& framing, engine::Runtime& runtime) {
   return true;
 }
 
-int Run(const Options& o) {
+int RunIcons(const IconsOptions& o) {
   int w = 0, h = 0;
   if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
     fmt::print(stderr, "icons: --size must look like 256x256 (each side 16 to 8192), not \"{}\"\n", o.size);
@@ -166,14 +166,14 @@ int Run(const Options& o) {
   return ok ? 0 : 1;
 }
 
-app::CommandRegistry::Add reg("icons", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add iconsCommand("icons", [](CLI::App& root) {
+  static IconsOptions o;
   auto* cmd = root.add_subcommand("icons", "Make the shop's item icons (skates and characters) as PNG files, with no window");
   cmd->add_option("--out", o.out, "The folder to write <item key>.png into (made when missing)")->required();
   cmd->add_option("--size", o.size, "Icon size in pixels, WIDTHxHEIGHT");
   cmd->add_option("--only", o.only, "Only the characters, or only the skates");
   cmd->add_flag("--labels", o.labels, "Write each item's key under it");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([] { app::ExitCode() = RunIcons(o); });
 });
 
 }  // namespace

@@ -48,7 +48,7 @@
 
 namespace {
 
-struct Options {
+struct LevelsOptions {
   int32_t from = 1;
   int32_t to = 1;
   int32_t seed = 0;
@@ -267,7 +267,7 @@ std::string JsonLine(const LevelPlan& planned, const std::optional<Loaded>& load
                      JsonList(plan.kinds), JsonList(plan.templates), loaded ? LoadedJson(*loaded) : "");
 }
 
-int RunEndless(const Options& o) {
+int RunEndless(const LevelsOptions& o) {
   if (o.segments < 1 || o.segments > 100000) {
     fmt::print(stderr, "levels: --segments must be a count from 1 to 100000, not {}\n", o.segments);
     return 2;
@@ -316,7 +316,7 @@ int RunEndless(const Options& o) {
   return static_cast<int32_t>(path.segments.size()) == o.segments ? 0 : 1;
 }
 
-int Run(const Options& o) {
+int RunLevels(const LevelsOptions& o) {
   if (o.endless) return RunEndless(o);
   if (o.segments != 0) {
     fmt::print(stderr, "levels: --segments is the length of an endless path: give it with --endless\n");
@@ -391,8 +391,8 @@ int Run(const Options& o) {
   return 0;
 }
 
-app::CommandRegistry::Add reg("levels", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add levelsCommand("levels", [](CLI::App& root) {
+  static LevelsOptions o;
   auto* cmd = root.add_subcommand("levels", "Print which segments normal levels are made of, for a base seed");
   CLI::Option* from = cmd->add_option("--from", o.from, "First level (1 or more)");
   CLI::Option* to = cmd->add_option("--to", o.to, "Last level");
@@ -412,7 +412,7 @@ app::CommandRegistry::Add reg("levels", [](CLI::App& root) {
       app::ExitCode() = 2;
       return;
     }
-    app::ExitCode() = Run(o);
+    app::ExitCode() = RunLevels(o);
   });
 });
 

@@ -14,12 +14,12 @@
 
 namespace {
 
-struct Options {
+struct PlayOptions {
   std::string size = "540x960";
   bool mute = false;
 };
 
-int Run(const Options& o) {
+int RunPlay(const PlayOptions& o) {
   int w = 0, h = 0;
   if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 8192 || h > 8192) {
     fmt::print(stderr, "play: --size must look like 540x960 (each side 100 to 8192), not \"{}\"\n", o.size);
@@ -41,12 +41,12 @@ int Run(const Options& o) {
   return window->Run();
 }
 
-app::CommandRegistry::Add reg("play", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add playCommand("play", [](CLI::App& root) {
+  static PlayOptions o;
   auto* cmd = root.add_subcommand("play", "Play the game in a window (drag or arrows/A-D steer, Space/Enter confirm, Escape pauses or goes back)");
   cmd->add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (portrait by default)");
   cmd->add_flag("--mute", o.mute, "Play without sound");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([] { app::ExitCode() = RunPlay(o); });
 });
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Options {
+struct RandomOptions {
   int32_t seed = 0;
   int64_t raw = -1;
   int64_t unit = -1;
@@ -76,7 +76,7 @@ class Output {
   std::string text_;
 };
 
-int Run(const Options& o) {
+int RunRandom(const RandomOptions& o) {
   SeedBasedRandomizer randomizer(o.seed);
   if (o.raw >= 0) {
     Output out;
@@ -109,8 +109,8 @@ int Run(const Options& o) {
   return 0;
 }
 
-app::CommandRegistry::Add reg("random", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add randomCommand("random", [](CLI::App& root) {
+  static RandomOptions o;
   auto* cmd = root.add_subcommand(
       "random",
       "Print draws of the seeded level generator, one per line: raw samples (default: 10), unit values in [0, 1), "
@@ -122,7 +122,7 @@ app::CommandRegistry::Add reg("random", [](CLI::App& root) {
   raw->excludes(unit)->excludes(range);
   unit->excludes(range);
   cmd->callback([raw, unit] {
-    Options run = o;
+    RandomOptions run = o;
     for (auto [option, text, count] : {std::tuple{raw, &o.rawText, &run.raw}, std::tuple{unit, &o.unitText, &run.unit}}) {
       if (option->count() == 0) continue;
       if (!ParseInt(*text, *count) || *count < 0) {
@@ -132,7 +132,7 @@ app::CommandRegistry::Add reg("random", [](CLI::App& root) {
       }
     }
     if (run.raw < 0 && run.unit < 0 && run.range.empty()) run.raw = 10;
-    app::ExitCode() = Run(run);
+    app::ExitCode() = RunRandom(run);
   });
 });
 

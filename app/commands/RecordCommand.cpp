@@ -49,7 +49,7 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-struct Options {
+struct RecordOptions {
   app::PlayOptions play;
   std::string out;
   bool rows = false;  // one level object a line (what workers hand back)
@@ -107,7 +107,7 @@ ordered_json Summary(const std::vector<ordered_json>& levels) {
   return out;
 }
 
-int WriteOut(const Options& o, const std::vector<ordered_json>& levels) {
+int WriteOut(const RecordOptions& o, const std::vector<ordered_json>& levels) {
   const std::string text = Summary(levels).dump(1) + "\n";
   if (o.out.empty()) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -129,7 +129,7 @@ LevelLoader* FindLoader(Orvn::GameBootstrap& boot) {
 }
 
 // Plays the selection here with the design aids on the hero; each level's row goes to `onRow`.
-int PlayHere(const Options& o, Orvn::HeadlessRunOptions options, app::ProgressBar& bar,
+int PlayRecordHere(const RecordOptions& o, Orvn::HeadlessRunOptions options, app::ProgressBar& bar,
              const std::function<void(ordered_json)>& onRow) {
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("record", data);
@@ -186,7 +186,7 @@ int PlayHere(const Options& o, Orvn::HeadlessRunOptions options, app::ProgressBa
   return app::ExitAfterSaves("record", 1, say);
 }
 
-int PlayLevels(const Options& o) {
+int PlayRecordLevels(const RecordOptions& o) {
   app::LevelSelection levels;
   Orvn::BotStyle style{};
   app::ProgressBar::When when{};
@@ -203,7 +203,7 @@ int PlayLevels(const Options& o) {
   int code = 0;
   if (count == 0) {
   } else if (jobs == 1) {
-    code = PlayHere(o,
+    code = PlayRecordHere(o,
                     {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.play.seed, .bot = style,
                      .watchRevives = o.play.revive == "watch", .presentation = false},
                     bar, [&](ordered_json row) {
@@ -260,7 +260,7 @@ void Frame(engine::Camera& camera, engine::GameObject& preview) {
   camera.transform().SetPositionAndRotation(eye, LookRotation(centre - eye));
 }
 
-int ShootTemplates(const Options& o) {
+int ShootTemplates(const RecordOptions& o) {
   int w = 0, h = 0;
   if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 4096 || h > 4096) {
     fmt::print(stderr, "record: --size must look like 640x480 (each side 64 to 4096), not \"{}\"\n", o.size);
@@ -325,7 +325,7 @@ int ShootTemplates(const Options& o) {
   return 0;
 }
 
-int Run(const Options& o) {
+int RunRecord(const RecordOptions& o) {
   if (o.templates) {
     if (o.play.from != 0 || o.play.to != 0) {
       fmt::print(stderr, "record: --templates walks the catalogue; it takes no --from or --to\n");
@@ -337,18 +337,18 @@ int Run(const Options& o) {
     fmt::print(stderr, "record: give --from A --to B to record levels, or --templates --out DIR\n");
     return 2;
   }
-  return PlayLevels(o);
+  return PlayRecordLevels(o);
 }
 
-app::CommandRegistry::Add reg("record", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add recordCommand("record", [](CLI::App& root) {
+  static RecordOptions o;
   auto* cmd = root.add_subcommand("record", "Record what levels hold and how long each segment takes, or picture every segment template");
   o.play.Add(*cmd, true);
   cmd->add_option("--out", o.out, "The JSON file of the records (default: stdout); with --templates, the folder of the pictures");
   cmd->add_flag("--templates", o.templates, "Picture every segment template of the catalogue, and a contact sheet of them all");
   cmd->add_option("--size", o.size, "With --templates: picture size in pixels, WIDTHxHEIGHT");
   cmd->add_flag("--rows", o.rows, "One level's record a line, as it is played (what worker processes hand back)");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([] { app::ExitCode() = RunRecord(o); });
 });
 
 }  // namespace

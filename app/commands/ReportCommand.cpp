@@ -29,7 +29,7 @@
 
 namespace {
 
-struct Options {
+struct ReportOptions {
   app::PlayOptions play;
   std::vector<std::string> inputs;
   std::string out;
@@ -79,7 +79,7 @@ bool AddRow(app::BalanceReport& report, const nlohmann::json& row, std::string& 
   return row.is_object() && row.contains("sim") ? report.AddRecord(row, error) : report.Add(row, error);
 }
 
-int ReadInputs(const Options& o, app::BalanceReport& report) {
+int ReadInputs(const ReportOptions& o, app::BalanceReport& report) {
   for (const std::string& file : o.inputs) {
     const engine::FileText::Result read = engine::FileText::Read(file);
     if (!read.exists || !read.error.empty()) {
@@ -129,7 +129,7 @@ int ReadInputs(const Options& o, app::BalanceReport& report) {
   return 0;
 }
 
-int Play(const Options& o, app::BalanceReport& report) {
+int Play(const ReportOptions& o, app::BalanceReport& report) {
   app::LevelSelection levels;
   Orvn::BotStyle style{};
   app::ProgressBar::When when{};
@@ -155,7 +155,7 @@ int Play(const Options& o, app::BalanceReport& report) {
   return broken ? 1 : code;
 }
 
-int Run(const Options& o) {
+int RunReport(const ReportOptions& o) {
   if (o.out.empty()) {
     fmt::print(stderr, "report: give --out FILE.html, the page to write\n");
     return 2;
@@ -197,14 +197,14 @@ int Run(const Options& o) {
   return code;
 }
 
-app::CommandRegistry::Add reg("report", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add reportCommand("report", [](CLI::App& root) {
+  static ReportOptions o;
   auto* cmd = root.add_subcommand("report", "Write the balance report of played levels as one HTML page");
   o.play.Add(*cmd, false);
   cmd->add_option("--input", o.inputs,
                   "Files of `sim --json` rows (or `record` files) to report on instead of playing (any number)");
   cmd->add_option("--out", o.out, "The HTML file to write");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([] { app::ExitCode() = RunReport(o); });
 });
 
 }  // namespace

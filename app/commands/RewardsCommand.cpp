@@ -22,7 +22,7 @@
 
 namespace {
 
-struct Options {
+struct RewardsOptions {
   std::string picker;
   int64_t draws = 0;
   int32_t seed = 1;
@@ -35,7 +35,7 @@ struct Row {
   double expected = 0.0;
 };
 
-int Run(const Options& o) {
+int RunRewards(const RewardsOptions& o) {
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("rewards", data);
   if (!boot) return app::BootFailure();
@@ -74,15 +74,15 @@ int Run(const Options& o) {
   return 0;
 }
 
-app::CommandRegistry::Add reg("rewards", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add rewardsCommand("rewards", [](CLI::App& root) {
+  static RewardsOptions o;
   auto* cmd = root.add_subcommand("rewards", "Draw from a reward picker and print each reward's count beside the share its weights give");
   cmd->add_option("--picker", o.picker, "The picker's name (an unknown name lists them)")->required();
   cmd->add_option("--draws", o.draws, "How many picks to draw")->required()->check(CLI::NonNegativeNumber);
   cmd->add_option("--seed", o.seed, "Seed of the draws (32-bit signed; default 1)");
   cmd->add_flag("--json", o.json, "One JSON object instead of the table");
   cmd->add_flag("--own-all", o.ownAll, "Draw as if every shop item were owned");
-  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("rewards", Run(o)); });
+  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("rewards", RunRewards(o)); });
 });
 
 }  // namespace

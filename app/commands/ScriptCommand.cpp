@@ -67,12 +67,12 @@ class OffscreenView final : public Orvn::IScriptView {
   std::unique_ptr<front::FrontApp> view_;
 };
 
-struct Options {
+struct ScriptOptions {
   std::string file;
   int seed = 0;
 };
 
-int Run(const Options& o) {
+int RunScript(const ScriptOptions& o) {
   const engine::FileText::Result text = engine::FileText::Read(o.file);
   if (!text.exists || !text.error.empty()) {
     fmt::print(stderr, "script: cannot read \"{}\"{}\n", o.file, text.error.empty() ? "" : ": " + text.error);
@@ -102,13 +102,13 @@ int Run(const Options& o) {
   return bootFailed ? app::BootFailure() : code;
 }
 
-app::CommandRegistry::Add reg("script", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add scriptCommand("script", [](CLI::App& root) {
+  static ScriptOptions o;
   auto* cmd = root.add_subcommand("script", "Play the real game headless from a script of commands");
   cmd->footer(kGrammar);
   cmd->add_option("FILE", o.file, "The script to run")->required();
   cmd->add_option("--seed", o.seed, "Base seed of the levels");
-  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("script", Run(o)); });
+  cmd->callback([] { app::ExitCode() = app::ExitAfterSaves("script", RunScript(o)); });
 });
 
 }  // namespace

@@ -20,7 +20,7 @@ using Orvn::GDEShopItemData;
 using Orvn::GDEShopItemExtensions;
 using Orvn::ShopItemCategory;
 
-struct Options {
+struct ShopOptions {
   std::string category;
   bool json = false;
   std::string key;
@@ -37,7 +37,7 @@ const char* RarityName(Orvn::Rarity r) {
   return "Unknown";
 }
 
-int List(const Options& o) {
+int List(const ShopOptions& o) {
   if (!o.category.empty() && o.category != "characters" && o.category != "skates") {
     fmt::print(stderr, "shop list: --category takes characters or skates, not \"{}\"\n", o.category);
     return 2;
@@ -76,7 +76,7 @@ int List(const Options& o) {
   return 0;
 }
 
-int Change(const Options& o, bool unlock) {
+int Change(const ShopOptions& o, bool unlock) {
   const char* what = unlock ? "shop unlock" : "shop equip";
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("shop", app::Globals().dataDir);
   if (!boot) return app::BootFailure();
@@ -100,8 +100,8 @@ int Change(const Options& o, bool unlock) {
   return 0;
 }
 
-app::CommandRegistry::Add reg("shop", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add shopCommand("shop", [](CLI::App& root) {
+  static ShopOptions o;
   auto* cmd = root.add_subcommand("shop", "The player's shop items: list them, unlock or wear one (saved in the data folder)");
   cmd->require_subcommand(1);
   auto* list = cmd->add_subcommand("list", "Every shop item with its category, rarity, price, ads needed and state");

@@ -34,7 +34,7 @@
 
 namespace {
 
-struct Options {
+struct ShotOptions {
   std::string screen;
   int level = 0;
   double at = -1.0;
@@ -47,7 +47,7 @@ struct Options {
 };
 
 // An endless run, `at` seconds in. A run that ends first shows nothing.
-int RideEndless(Orvn::GameBootstrap& boot, const Options& o) {
+int RideEndless(Orvn::GameBootstrap& boot, const ShotOptions& o) {
   Orvn::HeadlessRunOptions options{.from = o.level, .to = o.level, .bot = Orvn::BotStyle::Skilled, .watchRevives = true};
   options.endlessSeconds = o.at;
   options.endlessGoHome = false;
@@ -75,7 +75,7 @@ int RideEndless(Orvn::GameBootstrap& boot, const Options& o) {
 // Up to the moment asked: level `level` played until the hero reaches `at` percent. A level
 // completed first is shown as it ends (the hero at rest short of `at`: there is no later
 // moment); a level failed first, or stuck, shows nothing.
-int PlayUpTo(Orvn::GameBootstrap& boot, const Options& o) {
+int PlayUpTo(Orvn::GameBootstrap& boot, const ShotOptions& o) {
   Orvn::HeadlessRun run(boot, {.from = o.level, .to = o.level, .bot = Orvn::BotStyle::Skilled,
                                .watchRevives = true, .stopAtPercent = o.at});
   Orvn::LevelRunResult last;
@@ -107,7 +107,7 @@ int CouldNotWrite(const std::string& out) {
   return 1;
 }
 
-int Run(const Options& o) {
+int RunShot(const ShotOptions& o) {
   int w = 0, h = 0;
   if (std::sscanf(o.size.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
     fmt::print(stderr, "shot: --size must look like 540x960 (each side 64 to 8192), not \"{}\"\n", o.size);
@@ -158,7 +158,7 @@ int Run(const Options& o) {
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
   if (!view) return 1;
   if (o.endless) {
-    Options endless = o;
+    ShotOptions endless = o;
     if (!o.levelGiven) endless.level = 5;  // the tournament opens there
     if (const int code = RideEndless(*boot, endless)) return code;
     if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
@@ -228,8 +228,8 @@ int Run(const Options& o) {
   return 0;
 }
 
-app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add shotCommand("shot", [](CLI::App& root) {
+  static ShotOptions o;
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
   cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward, Shop), Pause, PrivacyNotice, or a prize room opened from the menu (ChestRoom, WheelOfFortune, GiftOffer)");
   CLI::Option* level = cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
@@ -243,7 +243,7 @@ app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
 #endif
   cmd->callback([level] {
     o.levelGiven = level->count() > 0;
-    app::ExitCode() = Run(o);
+    app::ExitCode() = RunShot(o);
   });
 });
 

@@ -49,7 +49,7 @@
 
 namespace {
 
-struct Options {
+struct SimOptions {
   int frames = 0;
   int from = 0;
   int to = 0;
@@ -68,7 +68,7 @@ struct Options {
 };
 
 
-int RunFrames(const Options& o) {
+int RunFrames(const SimOptions& o) {
   if (o.frames < 1) {
     fmt::print(stderr, "sim: --frames must be 1 or more, not {}\n", o.frames);
     return 2;
@@ -131,7 +131,7 @@ bool ParseShard(const std::string& text, int& k, int& n) {
 }
 
 // Plays the selection here, in this process.
-int PlayHere(const Options& o, const Orvn::HeadlessRunOptions& options, app::ProgressBar& bar) {
+int PlaySimHere(const SimOptions& o, const Orvn::HeadlessRunOptions& options, app::ProgressBar& bar) {
   app::ScratchDataDir data;
   std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data);
   if (!boot) return app::BootFailure();
@@ -158,7 +158,7 @@ int PlayHere(const Options& o, const Orvn::HeadlessRunOptions& options, app::Pro
 
 // One endless run, entered as a player enters it: the tournament panel's Play. The score is
 // the player's tournament best once the run is over (the game's own update of it).
-int PlayEndless(const Options& o, Orvn::BotStyle style) {
+int PlayEndless(const SimOptions& o, Orvn::BotStyle style) {
   if (!(o.seconds > 0.0 && o.seconds <= 24 * 3600.0)) {
     fmt::print(stderr, "sim: --seconds must be above 0 and at most a day (86400), not {}\n", o.seconds);
     return 2;
@@ -195,15 +195,17 @@ int PlayEndless(const Options& o, Orvn::BotStyle style) {
   const char* outcome = result.outcome == Orvn::LevelOutcome::Reached ? "rode" : "fell";
   if (o.json) {
     fmt::print("{{\"level\": {}, \"outcome\": \"{}\", \"seconds\": {}, \"distance\": {}, \"segments\": {}, "
-               "\"deaths\": {}, \"revives\": {}, \"gems\": {}, \"score\": {}}}\n",
+               "\"deaths\": {}, \"revives\": {}, \"gems\": {}, \"gemsPaid\": {}, \"score\": {}}}\n",
                result.level, outcome, nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), result.distance,
-               result.segmentsRidden, nlohmann::json(result.deaths).dump(), result.revives, result.gems, score);
+               result.segmentsRidden, nlohmann::json(result.deaths).dump(), result.revives, result.gems,
+               result.gemsPaid, score);
   } else {
     std::string deaths;
     for (const std::string& d : result.deaths) deaths += (deaths.empty() ? "" : ", ") + d;
-    fmt::print("endless (level {}): {} seconds {:.2f} distance {} segments {} deaths {}{} revives {} gems {} score {}\n",
-               result.level, outcome, seconds, result.distance, result.segmentsRidden, result.deaths.size(),
-               deaths.empty() ? "" : " (" + deaths + ")", result.revives, result.gems, score);
+    fmt::print(
+        "endless (level {}): {} seconds {:.2f} distance {} segments {} deaths {}{} revives {} gems {} paid {} score {}\n",
+        result.level, outcome, seconds, result.distance, result.segmentsRidden, result.deaths.size(),
+        deaths.empty() ? "" : " (" + deaths + ")", result.revives, result.gems, result.gemsPaid, score);
   }
   return app::ExitAfterSaves("sim", 0);
 }
@@ -218,7 +220,7 @@ Orvn::BotStyle StyleOf(const std::string& bot, bool& ok) {
   return Orvn::BotStyle::Skilled;
 }
 
-int PlayLevels(const Options& o) {
+int PlaySimLevels(const SimOptions& o) {
   // The highest level the game counts to (its CurrentLevel variable stops there); past it the
   // level number would overflow.
   constexpr int kLastLevel = 1000000;
@@ -282,7 +284,7 @@ int PlayLevels(const Options& o) {
   app::ProgressBar bar(count, when);
   if (count == 0) return 0;  // a shard with no level of the range
   if (jobs == 1)
-    return PlayHere(o, {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.seed, .bot = style,
+    return PlaySimHere(o, {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.seed, .bot = style,
                         .watchRevives = o.revive == "watch", .presentation = o.presentation,
                         .buyNoAds = !app::Globals().store.empty()},
                     bar);
@@ -299,7 +301,7 @@ int PlayLevels(const Options& o) {
   return workers.Run();
 }
 
-int Run(const Options& o) {
+int RunSim(const SimOptions& o) {
   if (o.endless) {
     bool ok = false;
     const Orvn::BotStyle style = StyleOf(o.bot, ok);
@@ -328,11 +330,11 @@ int Run(const Options& o) {
     }
     return RunFrames(o);
   }
-  return PlayLevels(o);
+  return PlaySimLevels(o);
 }
 
-app::CommandRegistry::Add reg("sim", [](CLI::App& root) {
-  static Options o;
+app::CommandRegistry::Add simCommand("sim", [](CLI::App& root) {
+  static SimOptions o;
   auto* cmd = root.add_subcommand("sim", "Run the game headless and print what happened");
   cmd->add_option("--frames", o.frames, "Frames of 1/60 s to run (1 or more)");
   cmd->add_option("--from", o.from, "First level to play (1 or more)");
@@ -351,7 +353,7 @@ app::CommandRegistry::Add reg("sim", [](CLI::App& root) {
   cmd->add_option("--progress", o.progress, "A progress bar on stderr: auto (when it is a terminal), always or never");
   cmd->callback([jobs] {
     o.jobsGiven = jobs->count() > 0;
-    app::ExitCode() = Run(o);
+    app::ExitCode() = RunSim(o);
   });
 });
 

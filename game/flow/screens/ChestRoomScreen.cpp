@@ -16,7 +16,7 @@ using namespace PrizeLayout;
 engine::Prefab ChestRoomScreen::ChestCellTemplate() {
   return {"Chest", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {180, 230});
-            Decor(o, "rounded", kTile).raycastTarget = true;
+            Decor(o, "rounded", PrizeLayout::kTile).raycastTarget = true;
             GameObject& closed = Node(o, "Closed", {0.5f, 0.5f}, {0, 10}, {150, 150});
             Decor(closed, "chest", kAccent);
             GameObject& open = Node(o, "Open", {0.5f, 0.5f}, {0, -60}, {110, 70});
@@ -39,10 +39,10 @@ engine::Prefab ChestRoomScreen::BuyKeysPopUp() {
   return {"BuyKeysPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
             GameObject& shade = Fill(o, "Shade");
-            Decor(shade, {}, kShade).raycastTarget = true;
+            Decor(shade, {}, PrizeLayout::kShade).raycastTarget = true;
             BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 760});
-            Decor(box, "panel", kPanelColor);
+            Decor(box, "panel", PrizeLayout::kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {760, 120}), "", 72, kAccent);
             Decor(Node(box, "Keys", {0.5f, 0.5f}, {0, 90}, {200, 200}), "key", kAccent);
             Words(Node(box, "Message", {0.5f, 0.5f}, {0, -60}, {760, 80}), "OUT_OF_KEYS", 40);

@@ -26,7 +26,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-const Color kTile{1.0f, 1.0f, 1.0f, 0.12f};
+const Color kDailyTile{1.0f, 1.0f, 1.0f, 0.12f};
 // Seconds the paid prizes stay in view.
 constexpr float kShowPrizesFor = 1.5f;
 
@@ -42,7 +42,7 @@ void Toggles(engine::BoundCallbacks<>& reveal, engine::BoundCallbacks<>& hide, G
 engine::Prefab DailyRewardScreen::RewardCellTemplate() {
   return {"RewardCell", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {190, 260});
-            Decor(o, "rounded", kTile);
+            Decor(o, "rounded", kDailyTile);
             GameObject& currency = Node(o, "Currency", {0.5f, 0.5f}, {0, 30}, {120, 120});
             engine::Image& currencyIcon = Decor(currency, "gem", kGem);
             GameObject& cosmetic = Node(o, "Cosmetic", {0.5f, 0.5f}, {0, 30}, {130, 130});
@@ -88,7 +88,7 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   s.panel->category = "Screens";
   // The shade takes the taps meant for the menu beneath.
   GameObject& shade = Fill(o, "Shade");
-  Decor(shade, {}, kShade).raycastTarget = true;
+  Decor(shade, {}, ui::colors::kShade).raycastTarget = true;
   BlurBehind(shade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Decor(box, "panel", ui::colors::kPanel);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UINotification.h"
 #include "engine/ui/UIRect.h"
+#include "game/core/NormalizeValue.h"
 #include "game/core/SharedVariables.h"
 #include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/UiParts.h"
@@ -31,7 +32,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-const Color kPanelColor{0.30f, 0.12f, 0.30f, 0.97f};
+const Color kJigsawPanel{0.30f, 0.12f, 0.30f, 0.97f};
 const Color kCover{0.52f, 0.22f, 0.58f, 1.0f};
 const Color kUncovered{0.52f, 0.22f, 0.58f, 0.0f};
 const Color kFrame{1.0f, 1.0f, 1.0f, 0.10f};
@@ -81,9 +82,9 @@ engine::Prefab JigsawScreen::UnlockNotification() {
             o.AddComponent<engine::UIRect>().Stretch();
             auto& n = o.AddComponent<engine::UINotification>();
             GameObject& shade = Fill(o, "Shade");
-            Decor(shade, {}, kShade).raycastTarget = true;
+            Decor(shade, {}, ui::colors::kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 760});
-            Decor(box, "panel", kPanelColor);
+            Decor(box, "panel", kJigsawPanel);
             Decor(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
             Decor(Node(box, "Item", {0.5f, 0.5f}, {0, 60}, {200, 200}), "star", kHeart);
             // The notification writes its title and message into these (children of its own).
@@ -111,9 +112,9 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
   GameObject& shade = Fill(o, "Shade");
-  Decor(shade, {}, kShade).raycastTarget = true;
+  Decor(shade, {}, ui::colors::kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 20}, {940, 1300});
-  Decor(box, "panel", kPanelColor);
+  Decor(box, "panel", kJigsawPanel);
   GameObject& gift = Node(box, "Present", {0.5f, 1}, {0, 20}, {200, 200});
   Decor(gift, "gift", kHeart);
   s.present = &gift.AddComponent<JigsawPresentRepresentation>();
@@ -234,6 +235,23 @@ void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegis
   badge.daysRemaining = Shared<int>(registry, "VdEventDaysRemaining", 0);
   badge.hearts = Shared<float>(registry, "HeartsBalance", 0.0f);
   badge.giftPrice = Shared<float>(registry, "VdCurrentGiftPrice", 0.0f);
+  // The next gift fills as hearts come in: the hearts over the gift's price, on every write
+  // of either (more than the price shows full).
+  GameObject& track = Node(body, "GiftBar", {0.5f, 0}, {30, 12}, {300, 10});
+  Decor(track, "rounded", {0, 0, 0, 0.4f}).raycastTarget = false;
+  engine::Image& fill = Decor(Fill(track, "Fill"), "rounded", kHeart);
+  fill.raycastTarget = false;
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.SetFillAmount(0.0f);
+  auto& ratio = holder.AddComponent<NormalizeValue>();
+  ratio.SetEnabled(false);  // it listens once it knows its values
+  ratio.valueA = badge.hearts;
+  ratio.valueB = badge.giftPrice;
+  engine::Ref<engine::Image> filled(&fill);
+  ratio.outValue.Add([filled](const float& share) {
+    if (engine::Image* f = filled.Get()) f->SetFillAmount(share);
+  });
+  ratio.SetEnabled(true);
   if (auto* shown = registry.Find<UDateTimeVariable>("VdEventNotificationLastShown")) {
     badge.noticeLastShown = BaseReference<UDateTime>(*shown);
     badge.noticePrefab = VDEventBadge::Notice();

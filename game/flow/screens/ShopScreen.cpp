@@ -31,7 +31,7 @@ const Color kEmerald{0.30f, 0.92f, 0.55f, 1.0f};
 const Color kLocked{0.05f, 0.06f, 0.12f, 0.55f};
 const Color kMark{1.0f, 0.30f, 0.35f, 1.0f};
 
-engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
+engine::Image& ShopPicture(GameObject& o, const std::string& sprite, Color color) {
   auto& i = o.AddComponent<engine::Image>();
   i.sprite = sprite;
   i.color = color;
@@ -40,7 +40,7 @@ engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
 engine::Button& Pressable(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
                           const std::string& sprite, Color color, const std::string& caption, float textSize) {
   GameObject& o = Node(parent, name, anchor, pos, size);
-  Picture(o, sprite, color);
+  ShopPicture(o, sprite, color);
   if (!caption.empty()) ui::Words(o, caption, textSize);
   return o.AddComponent<engine::Button>();
 }
@@ -48,8 +48,8 @@ engine::Button& Pressable(GameObject& parent, const std::string& name, Vector2 a
 GameObject& Counter(GameObject& parent, const std::string& name, Vector2 pos, const std::string& icon, Color color,
                     CurrencyAccount* account) {
   GameObject& o = Node(parent, name, {1, 1}, pos, {300, 100});
-  Picture(o, "rounded", {0, 0, 0, 0.35f});
-  Picture(Node(o, "Icon", {0, 0.5f}, {55, 0}, {80, 80}), icon, color);
+  ShopPicture(o, "rounded", {0, 0, 0, 0.35f});
+  ShopPicture(Node(o, "Icon", {0, 0.5f}, {55, 0}, {80, 80}), icon, color);
   auto& amount = Text(Node(o, "Amount", {0.5f, 0.5f}, {35, 0}, {200, 100}), "0", 56);
   amount.alignment = engine::TextAlignment::Right;
   if (account) {
@@ -73,7 +73,7 @@ void BuildContexts(GameObject& box, ShopController& shop) {
                                          "button", kGo, "", 0);
       GameObject& b = button.gameObject();
       ui::Words(Node(b, "Caption", {0.5f, 0.5f}, {-90, 0}, {380, 150}), "UNLOCK_RANDOM", 48);
-      Picture(Node(b, "Gem", {1, 0.5f}, {-150, 0}, {60, 60}), "gem", kGem).raycastTarget = false;
+      ShopPicture(Node(b, "Gem", {1, 0.5f}, {-150, 0}, {60, 60}), "gem", kGem).raycastTarget = false;
       auto& unlock = b.AddComponent<UnlockRandomButton>();
       unlock.button = &button;
       unlock.priceTag = &Text(Node(b, "UnlockRandomPrice", {1, 0.5f}, {-60, 0}, {120, 150}), "0", 48);
@@ -93,7 +93,7 @@ void BuildContexts(GameObject& box, ShopController& shop) {
 engine::Prefab ShopScreen::PageDot() {
   return {"PageDot", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {28, 28});
-            Picture(o, "circle", kText);
+            ShopPicture(o, "circle", kText);
           }};
 }
 
@@ -111,7 +111,7 @@ engine::Prefab ShopScreen::Cell(CellKind kind) {
   return {name, [kind](GameObject& o) {
             const bool priced = kind == CellKind::Priced;
             o.AddComponent<engine::UIRect>().Place({0.5f, 1}, {0, 0}, {190, 190});
-            auto& tile = Picture(o, "rounded", kSoft);
+            auto& tile = ShopPicture(o, "rounded", kSoft);
             auto& button = o.AddComponent<engine::Button>();
             auto& cell = o.AddComponent<ShopItemCell>();
             cell.button = &o.transform();
@@ -120,30 +120,30 @@ engine::Prefab ShopScreen::Cell(CellKind kind) {
               if (ShopItemCell* c = self.Get()) c->OnClick();
             });
             GameObject& ring = Node(o, "InUse", {0.5f, 0.5f}, {0, 0}, {206, 206});
-            Picture(ring, "rounded", {1.0f, 0.76f, 0.18f, 0.9f}).raycastTarget = false;
+            ShopPicture(ring, "rounded", {1.0f, 0.76f, 0.18f, 0.9f}).raycastTarget = false;
             ring.SetActive(false);
             ring.transform().SetSiblingIndex(0);
             // The page's rarity glows behind the item, in the colour of the page shown.
-            auto& glow = Picture(Node(o, "RarityGlow", {0.5f, 0.5f}, {0, 0}, {250, 250}), "glow", {1, 1, 1, 1});
+            auto& glow = ShopPicture(Node(o, "RarityGlow", {0.5f, 0.5f}, {0, 0}, {250, 250}), "glow", {1, 1, 1, 1});
             glow.raycastTarget = false;
             glow.material = &engine::MaterialLibrary::Instance().Get(ShopScreen::kRarityGlowMaterial);
-            auto& icon = Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {176, 176}), "", kText);
+            auto& icon = ShopPicture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {176, 176}), "", kText);
             icon.raycastTarget = false;
             cell.itemPreviewImages.emplace_back(&icon);
             GameObject& lock = Node(o, "Lock", {0.5f, 0.5f}, {0, 0}, {190, 190});
-            Picture(lock, "rounded", kLocked).raycastTarget = false;
-            Picture(Node(lock, "Padlock", {1, 1}, {-34, -34}, {48, 48}), "lock", kText).raycastTarget = false;
+            ShopPicture(lock, "rounded", kLocked).raycastTarget = false;
+            ShopPicture(Node(lock, "Padlock", {1, 1}, {-34, -34}, {48, 48}), "lock", kText).raycastTarget = false;
             GameObject& progress = Node(o, "Progress", {0.5f, 0}, {0, 34}, {160, 36});
-            Picture(progress, "rounded", {0, 0, 0, 0.5f}).raycastTarget = false;
+            ShopPicture(progress, "rounded", {0, 0, 0, 0.5f}).raycastTarget = false;
             cell.progressValueText = &Text(progress, "0/1", 30);
             GameObject& bar = Node(o, "ProgressBar", {0.5f, 0}, {0, 10}, {160, 10});
             cell.unlockProgressbar = &bar.AddComponent<engine::ProgressBar>();
             GameObject& price = Node(o, "Price", {0.5f, 0}, {0, 28}, {160, 44});
-            Picture(price, "rounded", {0, 0, 0, 0.55f}).raycastTarget = false;
-            Picture(Node(price, "Emerald", {0, 0.5f}, {30, 0}, {36, 36}), "gem", kEmerald).raycastTarget = false;
+            ShopPicture(price, "rounded", {0, 0, 0, 0.55f}).raycastTarget = false;
+            ShopPicture(Node(price, "Emerald", {0, 0.5f}, {30, 0}, {36, 36}), "gem", kEmerald).raycastTarget = false;
             cell.priceLabel = &Text(Node(price, "Amount", {0.5f, 0.5f}, {18, 0}, {130, 44}), "0", 34);
             GameObject& badge = Node(o, "New", {0, 1}, {56, -24}, {96, 44});
-            Picture(badge, "rounded", kMark).raycastTarget = false;
+            ShopPicture(badge, "rounded", kMark).raycastTarget = false;
             ui::Words(badge, "NEW_BADGE", 30);
             badge.SetActive(false);
             engine::Ref<GameObject> lockRef(&lock), progressRef(&progress), barRef(&bar), priceRef(&price),
@@ -224,15 +224,15 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
   // The shop fills the screen: Escape leaves it as its back arrow does.
   MakeClosable(o, {&Pressable(o, ShopScreenNames::kClose, {0, 1}, {110, -110}, {130, 130}, "button",
                               {0, 0, 0, 0.35f}, "", 0)});
-  Picture(Node(*canvas.scene().Find(ShopScreenNames::kClose, true), "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70}),
+  ShopPicture(Node(*canvas.scene().Find(ShopScreenNames::kClose, true), "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70}),
           "arrow-left", kText)
       .raycastTarget = false;
 
   // The lower part: title band, tabs, the pages and the unlock panel.
   GameObject& box = Node(o, "Box", {0.5f, 0}, {0, 600}, {1080, 1200});
-  Picture(box, "panel", kPanel);
+  ShopPicture(box, "panel", kPanel);
   GameObject& band = Node(box, "TitleBand", {0.5f, 1}, {0, -60}, {1080, 120});
-  view.primaryImages.emplace_back(&Picture(band, "rounded", kSoft));
+  view.primaryImages.emplace_back(&ShopPicture(band, "rounded", kSoft));
   view.title = &Text(Node(band, ShopScreenNames::kTitle, {0.5f, 0.5f}, {0, 0}, {600, 110}), "COMMON", 64);
   const char* tabs[] = {ShopScreenNames::kCharactersTab, ShopScreenNames::kSkatesTab};
   const char* tabCaptions[] = {"CHARACTERS", "SKATES"};
@@ -264,7 +264,7 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
   view.unlockContextContainer = &canvas.scene().Find("UnlockContexts", true)->transform();
 
   GameObject& message = Node(o, ShopScreenNames::kMessage, {0.5f, 0.5f}, {0, 120}, {800, 120});
-  Picture(message, "rounded", {0.6f, 0.12f, 0.18f, 0.9f}).raycastTarget = false;
+  ShopPicture(message, "rounded", {0.6f, 0.12f, 0.18f, 0.9f}).raycastTarget = false;
   shop.messageLabel = &Text(message, "", 52);
   message.SetActive(false);
   o.SetActive(false);
@@ -274,10 +274,10 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
     engine::Button& button = Pressable(*menu, ShopScreenNames::kShopButton, {0, 0.5f}, {130, 0}, {170, 170}, "button",
                                        {0.30f, 0.38f, 0.62f, 1}, "", 0);
     GameObject& b = button.gameObject();
-    Picture(Node(b, "Icon", {0.5f, 0.5f}, {0, 12}, {90, 90}), "skate", kText).raycastTarget = false;
+    ShopPicture(Node(b, "Icon", {0.5f, 0.5f}, {0, 12}, {90, 90}), "skate", kText).raycastTarget = false;
     ui::Words(Node(b, "Caption", {0.5f, 0}, {0, 26}, {170, 40}), "SHOP", 32);
     GameObject& mark = Node(b, ShopScreenNames::kShopMark, {1, 1}, {-18, -18}, {50, 50});
-    Picture(mark, "circle", kMark).raycastTarget = false;
+    ShopPicture(mark, "circle", kMark).raycastTarget = false;
     Text(mark, "!", 36);
     mark.SetActive(false);
     engine::Ref<GameObject> markRef(&mark);

@@ -25,7 +25,7 @@ using engine::Vector2;
 
 constexpr float kRowHeight = 62.0f;
 
-engine::Label& Text(GameObject& o, const std::string& text, float size,
+engine::Label& TournamentText(GameObject& o, const std::string& text, float size,
                     engine::TextAlignment align = engine::TextAlignment::Center, Color color = kText) {
   auto& l = o.AddComponent<engine::Label>();
   l.text = text;
@@ -45,7 +45,7 @@ engine::Button& Button(GameObject& parent, const std::string& name, Vector2 anch
 
 // A caption in the term's words and the language's font, both following the language.
 void Caption(GameObject& o, const std::string& term, float size) {
-  engine::Label& l = Text(o, term, size);
+  engine::Label& l = TournamentText(o, term, size);
   auto& words = o.AddComponent<LocalizedText>();
   words.term = term;
   words.label = &l;
@@ -65,15 +65,15 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   s.panel->category = ScreenNames::kCategory;
   GameObject& shade = root.gameObject().scene().CreateObject("Shade", &o.transform());
   shade.AddComponent<engine::UIRect>().Stretch();
-  Decor(shade, {}, kShade).raycastTarget = true;
+  Decor(shade, {}, ui::colors::kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {960, 1400});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
   ui::Words(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY_TOURNAMENT", 70);
   auto& board = o.AddComponent<TournamentBoard>();
-  board.timeLeft = &Text(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
+  board.timeLeft = &TournamentText(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
                          engine::TextAlignment::Center, {1, 1, 1, 0.75f});
-  board.tierLabel = &Text(Node(box, "TournamentYourTier", {0.5f, 1}, {0, -310}, {900, 60}), "", 40,
+  board.tierLabel = &TournamentText(Node(box, "TournamentYourTier", {0.5f, 1}, {0, -310}, {900, 60}), "", 40,
                           engine::TextAlignment::Center, kAccent);
   GameObject& list = Node(box, "Leaderboard", {0.5f, 1}, {0, -360 - kRows * kRowHeight / 2}, {880, kRows * kRowHeight});
   s.view = &list.AddComponent<TournamentPlayersView>();
@@ -84,9 +84,9 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
     row.object = &r;
     row.background = &Decor(r, "rounded", {1, 1, 1, 0.1f});
     row.icon = &Decor(Node(r, "TournamentIcon" + std::to_string(i), {0, 0.5f}, {40, 0}, {48, 48}), "trophy", kText);
-    row.rank = &Text(Node(r, "TournamentRank" + std::to_string(i), {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, engine::TextAlignment::Left);
-    row.name = &Text(Node(r, "TournamentName" + std::to_string(i), {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, engine::TextAlignment::Left);
-    row.score = &Text(Node(r, "TournamentScore" + std::to_string(i), {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, engine::TextAlignment::Right);
+    row.rank = &TournamentText(Node(r, "TournamentRank" + std::to_string(i), {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, engine::TextAlignment::Left);
+    row.name = &TournamentText(Node(r, "TournamentName" + std::to_string(i), {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, engine::TextAlignment::Left);
+    row.score = &TournamentText(Node(r, "TournamentScore" + std::to_string(i), {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, engine::TextAlignment::Right);
     board.rows.push_back(row);
   }
   s.board = &board;
@@ -105,7 +105,7 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   return s;
 }
 
-TournamentUnlockGate* TournamentScreen::BuildMenuButton(engine::UIRoot& root) {
+CheckInt* TournamentScreen::BuildMenuButton(engine::UIRoot& root) {
   engine::UIElement* menu = root.FindElement(ScreenNames::kMainMenu);
   if (!menu) return nullptr;
   engine::Ref<engine::UIRoot> r(&root);
@@ -115,8 +115,17 @@ TournamentUnlockGate* TournamentScreen::BuildMenuButton(engine::UIRoot& root) {
   button.onClick.Add([r] {
     if (engine::UIRoot* ui = r.Get()) ui->ShowElement(kPanel, ScreenNames::kCategory);
   });
-  auto& gate = menu->gameObject().AddComponent<TournamentUnlockGate>();
-  gate.button = &button.gameObject();
+  auto& gate = menu->gameObject().AddComponent<CheckInt>();
+  gate.SetEnabled(false);
+  gate.checkType = IntComparison::GreaterOrEqual;
+  engine::Ref<GameObject> shown(&button.gameObject());
+  gate.checkPass.Add([shown] {
+    if (GameObject* b = shown.Get(); b && !b->activeSelf()) b->SetActive(true);
+  });
+  gate.checkFail.Add([shown] {
+    if (GameObject* b = shown.Get(); b && b->activeSelf()) b->SetActive(false);
+  });
+  button.gameObject().SetActive(false);
   return &gate;
 }
 

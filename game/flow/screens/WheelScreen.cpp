@@ -15,7 +15,7 @@ using namespace PrizeLayout;
 engine::Prefab WheelScreen::SliceTemplate() {
   return {"Slice", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0, 0}, {170, 170});
-            engine::Image& tile = Decor(o, "circle", kTile);
+            engine::Image& tile = Decor(o, "circle", PrizeLayout::kTile);
             GameObject& icon = Node(o, "Icon", {0.5f, 0.5f}, {0, 18}, {90, 90});
             engine::Image& picture = Decor(icon, "gem", kText);
             engine::Label& amount = Text(Node(o, "Amount", {0.5f, 0}, {0, 38}, {160, 50}), "", 40);
@@ -32,10 +32,10 @@ engine::Prefab WheelScreen::GiftPopUp() {
   return {"GiftPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
             GameObject& shade = Fill(o, "Shade");
-            Decor(shade, {}, kShade).raycastTarget = true;
+            Decor(shade, {}, PrizeLayout::kShade).raycastTarget = true;
             BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {860, 980});
-            Decor(box, "panel", kPanelColor);
+            Decor(box, "panel", PrizeLayout::kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 380}, {800, 120}), "", 70, kAccent);
             GameObject& gift = Node(box, "GiftBox", {0.5f, 0.5f}, {0, 60}, {320, 320});
             Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
@@ -159,7 +159,7 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   GameObject& o = panel.gameObject();
   s.gemLabel = &Balance(o, "GiftGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {900, 1150});
-  Decor(box, "panel", kPanelColor);
+  Decor(box, "panel", PrizeLayout::kPanelColor);
   Words(Node(box, "Title", {0.5f, 1}, {0, -110}, {840, 120}), "A_GIFT_FOR_YOU", 76, kAccent);
   Words(Node(box, "Subtitle", {0.5f, 1}, {0, -200}, {840, 70}), "WATCH_TO_OPEN", 42, {1, 1, 1, 0.7f});
   GameObject& gift = Node(box, "GiftBox", {0.5f, 0.5f}, {0, 80}, {360, 360});

@@ -14,7 +14,7 @@
 namespace {
 
 // Next() answers scripted values in turn (0 when none is left); integer draws pick index 0.
-class ScriptedNext final : public Randomizer {
+class ScriptedSequenceNext final : public Randomizer {
  public:
   std::deque<float> values;
   int calls = 0;
@@ -28,7 +28,7 @@ class ScriptedNext final : public Randomizer {
   }
 };
 
-struct Templates {
+struct SequenceTemplates {
   std::deque<engine::Prefab> prefabs;
   const engine::Prefab* Make(const std::string& name) {
     engine::Prefab& p = prefabs.emplace_back();
@@ -47,7 +47,7 @@ std::string Names(engine::CustomSequence& s, int n) {
 }
 
 TEST(TutorialSequence, PicksByTheLevel) {
-  Templates t;
+  SequenceTemplates t;
   TutorialSequence s;
   s.hazardSegments = {t.Make("A"), t.Make("B")};
   s.railSegments = {t.Make("R1"), t.Make("R2")};
@@ -76,7 +76,7 @@ TEST(TutorialSequence, PicksByTheLevel) {
 }
 
 TEST(RandomSequence, WithoutRepeatsWalksOneShuffleOverAndOver) {
-  Templates t;
+  SequenceTemplates t;
   RandomSequence s;
   s.segments = {t.Make("A"), t.Make("B"), t.Make("C")};
   s.preventRepeating = true;
@@ -100,7 +100,7 @@ struct Endless : testing::Test {
   std::deque<UnlockableSegmentAsset> kinds;
   UnlockableSegmentAssetCollection catalogue, spawned;
   LevelSegmentCoreCollection live;
-  ScriptedNext draws;
+  ScriptedSequenceNext draws;
   Orvn::FloatVariable minChance, minBetween, maxBetween;
   EndlessModeSequence s;
 

@@ -123,7 +123,7 @@ TEST(ThemeView, TintsTheGradientKeepingItsAlphaKeys) {
 }
 
 TEST(ThemeContent, EveryThemeLoadsWithItsBackground) {
-  testing_support::SharedStateWorld world;
+  Orvn::testing_support::SharedStateWorld world;
   std::filesystem::copy(engine::AssetRegistry::DefaultContentDir() / "themes", world.content.Path() / "themes");
   world.registry = std::make_unique<engine::AssetRegistry>();
   RegisterSharedStateKinds(*world.registry);
@@ -140,7 +140,7 @@ TEST(ThemeContent, EveryThemeLoadsWithItsBackground) {
 }
 
 TEST(ThemeContent, AnUnknownBuildingTypeIsNamed) {
-  testing_support::SharedStateWorld world;
+  Orvn::testing_support::SharedStateWorld world;
   world.Write("themes.assets.json", R"({"assets": [{"name": "Odd", "kind": "OrvaneThemeAsset",
       "backgroundGenerationSettings": {"buildingType": "Domes"}}]})");
   world.registry = std::make_unique<engine::AssetRegistry>();

@@ -19,7 +19,7 @@ namespace {
 constexpr int64_t kSecond = 1'000'000;
 // 2027-02-10, 10:00 and a few seconds, local time of the test's clock.
 constexpr int64_t kMorning = 1'802'253'600 * kSecond;
-constexpr int64_t kDay = 86'400 * kSecond;
+constexpr int64_t kSeasonDay = 86'400 * kSecond;
 
 void Fill(VDGiftCollection& gifts, std::vector<int32_t> prices) {
   for (size_t i = 0; i < prices.size(); ++i) gifts.Add(VDGift{prices[i], "Piece" + std::to_string(i + 1)});
@@ -109,7 +109,7 @@ TEST_F(SeasonalEventStart, RunsSevenDaysThenExpires) {
   EXPECT_EQ(task.DaysRemaining.Get(), 7);
   EXPECT_EQ(task.EventStartDate.Get().dateTime, DateTime::Now().Date());
   // Late on the sixth day: one left.
-  engine::WallClock::Advance(6 * kDay + 13 * 3600 * kSecond);
+  engine::WallClock::Advance(6 * kSeasonDay + 13 * 3600 * kSecond);
   EXPECT_EQ(Run(), engine::flow::TaskStatus::Success);
   EXPECT_EQ(task.DaysRemaining.Get(), 1);
   EXPECT_FALSE(task.EventExpired.Get());
@@ -128,10 +128,10 @@ TEST_F(SeasonalEventStart, ANewEventStartsFromTheFirstGift) {
   Run();
   task.CurrentGiftIndex.Set(4);
   task.CurrentHeartBalance.Set(70.0f);
-  engine::WallClock::Advance(3 * kDay);
+  engine::WallClock::Advance(3 * kSeasonDay);
   Run();
   EXPECT_EQ(task.CurrentGiftIndex.Get(), 4) << "a running event keeps its gifts";
-  engine::WallClock::Advance(4 * kDay);
+  engine::WallClock::Advance(4 * kSeasonDay);
   Run();  // expires
   EXPECT_EQ(Run(), engine::flow::TaskStatus::Success);
   EXPECT_EQ(task.CurrentGiftIndex.Get(), 0);
