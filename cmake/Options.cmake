@@ -14,6 +14,10 @@ endif()
 if(SKATELINE_SANITIZE)
   target_compile_options(skateline_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(skateline_options INTERFACE -fsanitize=address,undefined)
+  # With clang the same objects carry the fuzzer's coverage: the fuzz targets link in this build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(skateline_options INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
 endif()
 if(SKATELINE_FUZZ)
   # Coverage for the fuzzer in every library; the fuzzer's main joins only the targets. Without

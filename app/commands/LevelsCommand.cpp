@@ -204,6 +204,7 @@ int Run(const Options& o) {
     fmt::print(stderr, "levels: --from ({}) must not be greater than --to ({})\n", o.from, o.to);
     return 2;
   }
+  app::WorkBegins();
   const std::filesystem::path content = ContentDir();
   RemoteConfigSource::Install(app::Globals().remoteConfig, content);
   std::unique_ptr<SegmentCatalogue> catalogue;
@@ -267,6 +268,7 @@ int Run(const Options& o) {
 
 app::CommandRegistry::Add reg("levels", [](CLI::App& root) {
   static Options o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("levels", "Print which segments normal levels are made of, for a base seed");
   cmd->add_option("--from", o.from, "First level (1 or more)")->required();
   cmd->add_option("--to", o.to, "Last level")->required();

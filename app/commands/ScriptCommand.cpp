@@ -78,6 +78,7 @@ int Run(const Options& o) {
     fmt::print(stderr, "{}:{}: {}: {}\n", o.file, e.Line(), e.Text(), e.what());
     return 1;
   }
+  app::WorkBegins();
   app::ScratchDataDir data;  // a script without --data-dir never touches the player's saved game
   const std::filesystem::path folder = data.Path();
   OffscreenView view;
@@ -97,6 +98,7 @@ int Run(const Options& o) {
 
 app::CommandRegistry::Add reg("script", [](CLI::App& root) {
   static Options o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("script", "Play the real game headless from a script of commands");
   cmd->footer(kGrammar);
   cmd->add_option("FILE", o.file, "The script to run")->required();
