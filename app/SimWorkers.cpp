@@ -122,8 +122,8 @@ int UsableCores() {
   return n > 0 ? static_cast<int>(n) : 1;
 }
 
-SimWorkers::SimWorkers(LevelSelection levels, int workers, std::vector<std::string> simArgs)
-    : levels_(levels), workers_(workers), simArgs_(std::move(simArgs)) {}
+SimWorkers::SimWorkers(LevelSelection levels, int workers, std::vector<std::string> simArgs, std::string command)
+    : levels_(levels), workers_(workers), simArgs_(std::move(simArgs)), command_(std::move(command)) {}
 
 std::vector<std::string> SimWorkers::WorkerArgs(int worker) const {
   std::error_code ec;
@@ -139,7 +139,7 @@ std::vector<std::string> SimWorkers::WorkerArgs(int worker) const {
   if (!g.review.empty()) args.insert(args.end(), {"--review", g.review});
   if (engine::Log::MinimumLevel() == engine::LogLevel::Debug) args.push_back("--verbose");
   const LevelSelection part = levels_.Shard(worker + 1, workers_);
-  args.insert(args.end(), {"sim", "--from", std::to_string(part.first), "--to", std::to_string(part.last),
+  args.insert(args.end(), {command_, "--from", std::to_string(part.first), "--to", std::to_string(part.last),
                            "--shard", fmt::format("1/{}", part.step), "--jobs", "1", "--progress", "never"});
   args.insert(args.end(), simArgs_.begin(), simArgs_.end());
   return args;

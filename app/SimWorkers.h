@@ -19,7 +19,8 @@ namespace app {
 class SimWorkers {
  public:
   // `simArgs` are the options every worker gets after its levels (bot, seed, revive, format).
-  SimWorkers(LevelSelection levels, int workers, std::vector<std::string> simArgs);
+  // `command` is the sub-command the workers run (sim, or record, which shares its options).
+  SimWorkers(LevelSelection levels, int workers, std::vector<std::string> simArgs, std::string command = "sim");
 
   // Called with each row (a whole line, its newline included), in level order.
   std::function<void(std::string_view row)> onRow;
@@ -38,6 +39,7 @@ class SimWorkers {
   LevelSelection levels_;
   int workers_;
   std::vector<std::string> simArgs_;
+  std::string command_;
 };
 
 // Processors this process may run on (at least 1).

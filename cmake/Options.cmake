@@ -38,6 +38,18 @@ target_compile_definitions(skateline_options INTERFACE
   SKATELINE_VERSION="${PROJECT_VERSION}"
   SKATELINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
+# One batch per folder: a file joins only the files of its own subsystem, so a new file elsewhere
+# never changes which names a batch must keep apart.
+function(skateline_unity_by_folder target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(_source ${ARGN})
+    get_filename_component(_folder ${_source} DIRECTORY)
+    file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR} ${_folder})
+    string(MAKE_C_IDENTIFIER "${_folder}" _group)
+    set_source_files_properties(${_source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${_group})
+  endforeach()
+endfunction()
+
 # Every layer globs its own folder: a new file pair joins its layer without editing a list.
 function(skateline_layer name dir)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -50,4 +62,7 @@ function(skateline_layer name dir)
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC skateline_options)
+  if(SKATELINE_UNITY)
+    skateline_unity_by_folder(${name} ${_sources})
+  endif()
 endfunction()

@@ -33,6 +33,7 @@
 #include "app/LevelSelection.h"
 #include "app/ProgressBar.h"
 #include "app/ScratchDataDir.h"
+#include "app/SimRow.h"
 #include "app/SimWorkers.h"
 #include "engine/core/Log.h"
 #include "engine/flow/FlowGraph.h"
@@ -104,25 +105,10 @@ int RunFrames(const Options& o) {
   return app::ExitAfterSaves("sim", 0);
 }
 
-// The level's end: its offers, ads, review and unlocks (appended to the level's fields).
-std::string LevelEndJson(const Orvn::LevelEndReport& e) {
-  return fmt::format(
-      ", \"offer\": \"{}\", \"offerAccepted\": {}, \"interstitial\": {}, \"noAdsOffer\": {}, \"review\": {}, "
-      "\"unlocked\": {}",
-      e.offer, e.offerAccepted, e.interstitial, e.noAdsOffer, e.review, nlohmann::json(e.unlocked).dump());
-}
-
 std::string Print(const Orvn::LevelRunResult& r, bool json) {
   const double seconds = r.frames / 60.0;
   const bool complete = r.outcome == Orvn::LevelOutcome::Complete;
-  if (json) {
-    return fmt::format(
-        "{{\"level\": {}, \"outcome\": \"{}\", \"deaths\": {}, \"revives\": {}, \"seconds\": {}, \"gems\": {}, "
-        "\"multiplier\": {}, \"gemsPaid\": {}{}}}\n",
-        r.level, complete ? "complete" : "failed", nlohmann::json(r.deaths).dump(), r.revives,
-        nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), r.gems,
-        nlohmann::json(std::round(r.multiplier * 100.0) / 100.0).dump(), r.gemsPaid, LevelEndJson(r.levelEnd));
-  }
+  if (json) return app::SimRowJson(r) + "\n";
   std::string deaths;
   for (const std::string& d : r.deaths) deaths += (deaths.empty() ? "" : ", ") + d;
   return fmt::format("level {}: {} deaths {}{} revives {} seconds {:.2f} gems {} multiplier {:.2f} gemsPaid {}\n",

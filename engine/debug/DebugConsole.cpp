@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kType = "DebugConsole";
+constexpr const char* kConsoleLog = "DebugConsole";
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -97,7 +97,7 @@ void DebugConsole::Add(CommandInfo info, Invoker invoke) {
   if (info.name.empty() || std::any_of(info.name.begin(), info.name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }))
     throw std::invalid_argument(fmt::format("debug command name \"{}\" must be one word", info.name));
   if (commands_.count(key))
-    Log::Warning(Log::Line(kType, fmt::format("Command \"{}\" registered again; the new one replaces it", info.name)));
+    Log::Warning(Log::Line(kConsoleLog, fmt::format("Command \"{}\" registered again; the new one replaces it", info.name)));
   commands_[key] = Command{std::move(info), std::move(invoke)};
 }
 
@@ -169,7 +169,7 @@ CommandResult DebugConsole::Run(std::string_view line) {
   history_.push_back(fmt::format("> {}", line));
   auto finish = [this](bool ok, std::string message) {
     if (!message.empty()) history_.push_back(message);
-    if (!ok) Log::Warning(Log::Line(kType, message));
+    if (!ok) Log::Warning(Log::Line(kConsoleLog, message));
     return CommandResult{ok, std::move(message)};
   };
   std::vector<std::string> words;
@@ -201,7 +201,7 @@ CommandResult DebugConsole::Run(std::string_view line) {
                                      a.type == ArgType::Int ? "an" : "a", ArgTypeName(a.type), words[bad.index]));
   } catch (const std::exception& e) {
     std::string message = fmt::format("{} failed: {}", cmd.info.name, e.what());
-    Log::Error(Log::Line(kType, message));
+    Log::Error(Log::Line(kConsoleLog, message));
     history_.push_back(message);
     return CommandResult{false, std::move(message)};
   }

@@ -5,16 +5,16 @@
 namespace engine {
 
 namespace {
-Keyboard* g_current = nullptr;
+Keyboard* g_keyboard = nullptr;
 size_t IndexOf(Key key) { return static_cast<size_t>(key); }
 }  // namespace
 
 Keyboard& Keyboard::Current() {
   static Keyboard fallback;
-  return g_current ? *g_current : fallback;
+  return g_keyboard ? *g_keyboard : fallback;
 }
 
-void Keyboard::SetCurrent(Keyboard* device) { g_current = device; }
+void Keyboard::SetCurrent(Keyboard* device) { g_keyboard = device; }
 
 void Keyboard::Press(Key key) { pending_.push_back({key, true}); }
 void Keyboard::Release(Key key) { pending_.push_back({key, false}); }

@@ -7,15 +7,15 @@
 namespace engine {
 
 namespace {
-TouchScreen* g_current = nullptr;
+TouchScreen* g_touchScreen = nullptr;
 }
 
 TouchScreen& TouchScreen::Current() {
   static TouchScreen fallback;
-  return g_current ? *g_current : fallback;
+  return g_touchScreen ? *g_touchScreen : fallback;
 }
 
-void TouchScreen::SetCurrent(TouchScreen* device) { g_current = device; }
+void TouchScreen::SetCurrent(TouchScreen* device) { g_touchScreen = device; }
 
 Touch* TouchScreen::Find(int fingerId) {
   for (Touch& t : touches_)

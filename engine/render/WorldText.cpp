@@ -7,22 +7,22 @@
 
 namespace engine {
 namespace {
-std::vector<WorldText*>& EnabledList() {
+std::vector<WorldText*>& EnabledTexts() {
   static std::vector<WorldText*> list;
   return list;
 }
 }  // namespace
 
-const std::vector<WorldText*>& WorldText::Enabled() { return EnabledList(); }
+const std::vector<WorldText*>& WorldText::Enabled() { return EnabledTexts(); }
 
 void WorldText::Awake() {
   if (!label) label = gameObject().GetComponent<Label>();
 }
 
-void WorldText::OnEnable() { EnabledList().push_back(this); }
+void WorldText::OnEnable() { EnabledTexts().push_back(this); }
 
 void WorldText::OnDisable() {
-  auto& l = EnabledList();
+  auto& l = EnabledTexts();
   l.erase(std::find(l.begin(), l.end(), this));
 }
 

@@ -7,7 +7,7 @@
 namespace front {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kTextVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kTextFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
@@ -93,7 +93,7 @@ void CollectWorldTextVertices(const FontAtlas& font, const ViewCamera& camera, s
 }
 
 WorldTextRenderer::WorldTextRenderer(const std::string& fontPath) : font_(fontPath) {
-  shader_ = std::make_unique<ShaderProgram>(kVertex, kFragment);
+  shader_ = std::make_unique<ShaderProgram>(kTextVertex, kTextFragment);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

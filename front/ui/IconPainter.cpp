@@ -8,7 +8,7 @@
 namespace front {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kIconPi = 3.14159265f;
 
 unsigned Shade(unsigned color, float k) {
   ImVec4 c = ImGui::ColorConvertU32ToFloat4(color);
@@ -18,7 +18,7 @@ unsigned Shade(unsigned color, float k) {
 void Star(ImDrawList& dl, ImVec2 c, float r, unsigned col) {
   ImVec2 pts[10];
   for (int i = 0; i < 10; ++i) {
-    float a = -kPi / 2 + i * kPi / 5;
+    float a = -kIconPi / 2 + i * kIconPi / 5;
     float rr = i % 2 ? r * 0.45f : r;
     pts[i] = {c.x + std::cos(a) * rr, c.y + std::sin(a) * rr};
   }
@@ -41,7 +41,7 @@ void Gem(ImDrawList& dl, ImVec2 c, float r, unsigned col) {
 
 void Gear(ImDrawList& dl, ImVec2 c, float r, unsigned col) {
   for (int i = 0; i < 8; ++i) {
-    float a = i * kPi / 4;
+    float a = i * kIconPi / 4;
     ImVec2 d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
     float w = r * 0.18f;
     ImVec2 p0{c.x + d.x * r * 0.6f + n.x * w, c.y + d.y * r * 0.6f + n.y * w};
@@ -94,7 +94,7 @@ void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned
     dl.AddLine({c.x + rad * 0.95f, c.y}, {c.x + rad * 0.95f, c.y + rad * 0.3f}, col, line);
   } else if (s == "lock") {
     dl.AddRectFilled({c.x - rad * 0.7f, c.y - rad * 0.1f}, {c.x + rad * 0.7f, c.y + rad * 0.8f}, col, rad * 0.15f);
-    dl.PathArcTo({c.x, c.y - rad * 0.1f}, rad * 0.45f, kPi, 2 * kPi, 16);
+    dl.PathArcTo({c.x, c.y - rad * 0.1f}, rad * 0.45f, kIconPi, 2 * kIconPi, 16);
     dl.PathStroke(col, 0, line);
   } else if (s == "play") {
     dl.AddTriangleFilled({c.x - rad * 0.6f, c.y - rad * 0.8f}, {c.x + rad * 0.8f, c.y}, {c.x - rad * 0.6f, c.y + rad * 0.8f}, col);

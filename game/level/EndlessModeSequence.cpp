@@ -10,7 +10,7 @@
 #include "game/level/ISegmentTemplateProvider.h"
 
 namespace {
-void LogError(std::string_view message) { engine::Log::Error(engine::Log::Line("EndlessModeSequence", message)); }
+void LogEndlessError(std::string_view message) { engine::Log::Error(engine::Log::Line("EndlessModeSequence", message)); }
 }  // namespace
 
 Randomizer& EndlessModeSequence::Draws() {
@@ -70,7 +70,7 @@ const UnlockableSegmentAsset* EndlessModeSequence::NextKind() {
   if (candidates.empty()) candidates = straights;
   const UnlockableSegmentAsset* kind = PickRandomSegment(candidates);
   if (!kind) {
-    LogError(fmt::format("level {}: no unlocked straight to choose from", currentLevel.Value()));
+    LogEndlessError(fmt::format("level {}: no unlocked straight to choose from", currentLevel.Value()));
     return nullptr;
   }
   OnSpawned(*kind);
@@ -82,11 +82,11 @@ const engine::Prefab* EndlessModeSequence::Next() {
   if (!kind) return nullptr;
   const LevelSegmentAsset* chosen = kind->PickRandomSegment(Draws());
   if (!chosen) {
-    LogError(fmt::format("kind \"{}\" has no template that can be chosen", kind->name));
+    LogEndlessError(fmt::format("kind \"{}\" has no template that can be chosen", kind->name));
     return nullptr;
   }
   const engine::Prefab* prefab = templates ? templates->Find(chosen->segmentRepresentation) : nullptr;
-  if (!prefab) LogError(fmt::format("no segment template is named \"{}\"", chosen->segmentRepresentation));
+  if (!prefab) LogEndlessError(fmt::format("no segment template is named \"{}\"", chosen->segmentRepresentation));
   return prefab;
 }
 

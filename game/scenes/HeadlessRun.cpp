@@ -19,7 +19,9 @@
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
+#include "game/level/LevelContent.h"
 #include "game/level/LevelSegmentCore.h"
+#include "game/level/LevelType.h"
 #include "game/level/UnlockableSegmentAsset.h"
 #include "game/scenes/BotSeat.h"
 #include "game/scenes/GameBootstrap.h"
@@ -94,6 +96,21 @@ std::string HeadlessRun::SegmentName(const engine::LevelSegment* segment) {
   return segment->prefab() ? segment->prefab()->name : segment->gameObject().name();
 }
 
+std::string HeadlessRun::TemplateName(const engine::LevelSegment* segment) {
+  if (!segment) return "unknown";
+  return segment->prefab() ? segment->prefab()->name : segment->gameObject().name();
+}
+
+void HeadlessRun::CountKindFrame() {
+  engine::SegmentProjector* projector = core_ ? core_->ProjectedPlayer() : nullptr;
+  engine::LevelSegment* segment = projector ? projector->currentSegment() : nullptr;
+  const std::string name = segment ? SegmentName(segment) : "none";
+  auto& frames = result_.kindFrames;
+  auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& e) { return e.first == name; });
+  if (it == frames.end()) frames.emplace_back(name, 1);
+  else ++it->second;
+}
+
 void HeadlessRun::OnMainState(const std::string& to) {
   mainState_ = to;
   riding_ = to == "Run";
@@ -107,10 +124,17 @@ void HeadlessRun::OnMainState(const std::string& to) {
     if (bot_) bot_->Reseed(BotSeed(options_.seed, level_));
     gemsAtStart_ = gemsBalance_ ? gemsBalance_->Value() : 0.0;
     sessionAtStart_ = sessionGems_ ? sessionGems_->Value() : 0.0;
+    if (ports_ && ports_->Content()) {
+      LevelContent& content = *ports_->Content();
+      result_.type = std::string(LevelTypeName(content.Loader().CurrentLevelType()));
+      result_.world = content.System().SegmentedLevelIterations();
+      result_.gemsOffered = static_cast<long>(content.Loader().GemInstances.size());
+    }
   } else if (to == "Died") {
     engine::LevelSegment* segment = core_ ? core_->segmentBeforeDeath.Get() : nullptr;
     if (!segment && core_ && core_->ProjectedPlayer()) segment = core_->ProjectedPlayer()->currentSegment();
     result_.deaths.push_back(SegmentName(segment));
+    result_.deathTemplates.push_back(TemplateName(segment));
   } else if (to == "Revive") {
     ++result_.revives;
   } else if (to == "Run Failed") {
@@ -214,10 +238,13 @@ bool HeadlessRun::Press(std::string_view name, engine::Ref<engine::Button>& butt
 
 bool HeadlessRun::Step() {
   if (over_) return false;
+  // The frame in which the run starts holds no riding yet; the frames after it are ridden.
+  const bool riddenFrame = running_;
   boot_.runtime().Step(kFrameSeconds);
   ++framesStepped_;
   PlayerActs();
   if (over_) return false;
+  if (running_ && riddenFrame) CountKindFrame();
   if (running_ && ++result_.frames > options_.maxFramesPerLevel) {
     error_ = fmt::format("level {} did not end in {} seconds of play", level_, options_.maxFramesPerLevel / 60);
     Finish(LevelOutcome::Failed);

@@ -54,6 +54,14 @@ struct LevelRunResult {
   long gemsPaid = 0;
   double percent = 0.0;  // of the level's path, where the hero was when the level ended
   LevelEndReport levelEnd;  // the offers, ads and unlocks of the level's end
+  // For balancing: the level's type and world, the gems it held as it started, the template
+  // of each death's segment (in order), and the frames of play spent on each kind of segment
+  // (named as deaths are; "none" while the hero is on no segment).
+  std::string type;
+  int world = 0;
+  long gemsOffered = 0;
+  std::vector<std::string> deathTemplates;
+  std::vector<std::pair<std::string, int>> kindFrames;  // in the order first ridden
 };
 
 struct HeadlessRunOptions {
@@ -115,6 +123,8 @@ class HeadlessRun {
   // What the segment a hero died on is called in a report: the kind the level sequence
   // chose for it, else (a stretch no kind draws, as the finish) its template's name.
   static std::string SegmentName(const engine::LevelSegment* segment);
+  // The template a segment was made from ("unknown" for none).
+  static std::string TemplateName(const engine::LevelSegment* segment);
 
  private:
   void OnMainState(const std::string& to);
@@ -122,6 +132,7 @@ class HeadlessRun {
   void PlayerActs();
   bool Press(std::string_view name, engine::Ref<engine::Button>& button);
   void Finish(LevelOutcome outcome);
+  void CountKindFrame();
 
   GameBootstrap& boot_;
   HeadlessRunOptions options_;

@@ -70,7 +70,7 @@ std::optional<std::string> VariableText(const AnyBaseVariable& variable) {
   return std::nullopt;
 }
 
-engine::GameObject* Hero() {
+engine::GameObject* ScriptHero() {
   GameController* controller = GameController::Instance();
   return controller ? controller->PlayerCharacter() : nullptr;
 }
@@ -192,7 +192,7 @@ std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<st
     return label->text;
   }
   if (what == "skates") {
-    engine::GameObject* hero = Hero();
+    engine::GameObject* hero = ScriptHero();
     SkatesController* skates = hero ? hero->GetComponent<SkatesController>() : nullptr;
     if (!skates) return Fail(error, "there is no hero with skates yet");
     return Number(skates->t);

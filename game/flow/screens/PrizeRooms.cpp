@@ -66,7 +66,7 @@ void BuildChestRoom(engine::UIRoot& root, engine::AssetRegistry& registry) {
 }
 
 template <typename T, typename V>
-BaseReference<T> Ref(engine::AssetRegistry& registry, const char* name, T fallback) {
+BaseReference<T> SharedRef(engine::AssetRegistry& registry, const char* name, T fallback) {
   if (auto* v = registry.Find<V>(name)) return BaseReference<T>(*v);
   return BaseReference<T>(fallback);
 }
@@ -78,8 +78,8 @@ void BuildWheel(engine::UIRoot& root, engine::AssetRegistry& registry) {
   wheel.rewardPicker = registry.Find<RewardPicker>("WheelPicker");
   wheel.currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
   wheel.currencyViews = views;
-  wheel.globalSpinCount = Ref<int, IntVariable>(registry, "GlobalSpinCount", 0);
-  wheel.currentLevel = Ref<int, IntVariable>(registry, "CurrentLevel", 1);
+  wheel.globalSpinCount = SharedRef<int, IntVariable>(registry, "GlobalSpinCount", 0);
+  wheel.currentLevel = SharedRef<int, IntVariable>(registry, "CurrentLevel", 1);
   ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
   engine::Ref<WheelOfFortuneView> view(&wheel);
   MenuEntry(
@@ -97,9 +97,9 @@ void BuildGiftOffer(engine::UIRoot& root, engine::AssetRegistry& registry) {
   offer.rewardPicker = registry.Find<RewardPicker>("GiftOfferPicker");
   offer.currencyAccounts = registry.Find<CurrencyAccountCollection>("RewardCurrencyAccounts");
   offer.currencyAccountViewCollection = views;
-  offer.currentLevel = Ref<int, IntVariable>(registry, "CurrentLevel", 1);
-  offer.minLevelToGemGifts = Ref<int, IntVariable>(registry, "MinLevelToGemGifts", 5);
-  offer.gemsGiftEnabled = Ref<bool, BoolVariable>(registry, "GemsGiftEnabled", false);
+  offer.currentLevel = SharedRef<int, IntVariable>(registry, "CurrentLevel", 1);
+  offer.minLevelToGemGifts = SharedRef<int, IntVariable>(registry, "MinLevelToGemGifts", 5);
+  offer.gemsGiftEnabled = SharedRef<bool, BoolVariable>(registry, "GemsGiftEnabled", false);
   for (ShopItemPage* page : registry.FindAll<ShopItemPage>()) offer.unlockablePages.emplace_back(page);
   ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
   engine::Ref<GiftOfferView> view(&offer);

@@ -114,7 +114,7 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   GameObject& o = panel.gameObject();
   s.settings = &panel;
   GameObject& shade = Fill(o, "Shade");
-  Picture(shade, {}, kShade);
+  Picture(shade, {}, ui::colors::kShade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {840, 870});
   Picture(box, "panel", kPanel);
   Term(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
@@ -245,7 +245,7 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   GameObject& o = panel.gameObject();
   s.levelComplete = &o.AddComponent<LevelCompletedView>();
   s.multiplier = &o.AddComponent<EolmMultiplier>();
-  Picture(Fill(o, "Shade"), {}, kShade);
+  Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 80}, {900, 1100});
   Picture(box, "panel", kPanel);
   Picture(Node(box, "Star", {0.5f, 1}, {0, 0}, {240, 240}), "star", kAccent);
@@ -292,7 +292,7 @@ void BuildReviveOffer(engine::UIRoot& root, Screens& s) {
   GameObject& o = panel.gameObject();
   s.reviveOffer = &panel;
   s.reviveOfferView = &o.AddComponent<ReviveOfferView>();
-  Picture(Fill(o, "Shade"), {}, kShade);
+  Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 900});
   Picture(box, "panel", kPanel);
   Picture(Node(box, "Heart", {0.5f, 1}, {0, 0}, {220, 220}), "heart", {1.0f, 0.36f, 0.45f, 1});
@@ -325,7 +325,7 @@ void BuildLevelFailed(engine::UIRoot& root, Screens& s) {
   engine::UIElement& panel = Panel(root, ScreenNames::kLevelFailed);
   GameObject& o = panel.gameObject();
   s.levelFailed = &panel;
-  Picture(Fill(o, "Shade"), {}, kShade);
+  Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 820});
   Picture(box, "panel", kPanel);
   Text(Node(box, "Title", {0.5f, 1}, {0, -140}, {800, 130}), "LEVEL FAILED", 90);
@@ -376,7 +376,7 @@ engine::Prefab ScreenLayouts::PauseNotification() {
   return {"PauseNotification", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
             o.AddComponent<engine::UINotification>();
-            Picture(Fill(o, "Shade"), {}, kShade);
+            Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 900});
             Picture(box, "panel", kPanel);
             Term(Node(box, "Title", {0.5f, 1}, {0, -130}, {700, 140}), "PAUSED", 96);

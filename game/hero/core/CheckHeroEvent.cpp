@@ -7,7 +7,7 @@ namespace Orvn {
 
 namespace {
 
-constexpr const char* kNames[] = {"ReachedEndOfLevelTrigger", "ReachedEndOfSpline", "HitHazard", "EnterPropulsionPad",
+constexpr const char* kHeroEvents[] = {"ReachedEndOfLevelTrigger", "ReachedEndOfSpline", "HitHazard", "EnterPropulsionPad",
                                   "ExitPropulsionPad",        "Died",               "Revived"};
 
 engine::ListenerList<>* InstanceEvent(CharacterCore& core, HeroEvent e) {
@@ -24,10 +24,10 @@ engine::ListenerList<>* InstanceEvent(CharacterCore& core, HeroEvent e) {
 }  // namespace
 
 void CheckHeroEvent::Bind(engine::flow::ParameterBinder& b) {
-  b.Enum("Event", Event, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5], kNames[6]});
+  b.Enum("Event", Event, {kHeroEvents[0], kHeroEvents[1], kHeroEvents[2], kHeroEvents[3], kHeroEvents[4], kHeroEvents[5], kHeroEvents[6]});
 }
 
-std::string CheckHeroEvent::Label() const { return std::string("Hero raised ") + kNames[static_cast<int>(Event)]; }
+std::string CheckHeroEvent::Label() const { return std::string("Hero raised ") + kHeroEvents[static_cast<int>(Event)]; }
 
 void CheckHeroEvent::Raised() { raised_ = true; }
 

@@ -7,14 +7,14 @@ namespace Orvn {
 
 namespace {
 constexpr float kLandingClimb = 1.0f;  // units per second
-constexpr const char* kNames[] = {"Grounded", "OnRamp", "Landing", "HeldByTrack"};
+constexpr const char* kGroundChecks[] = {"Grounded", "OnRamp", "Landing", "HeldByTrack"};
 }
 
 void CheckHeroGround::Bind(engine::flow::ParameterBinder& b) {
-  b.Enum("Check", Check, {kNames[0], kNames[1], kNames[2], kNames[3]});
+  b.Enum("Check", Check, {kGroundChecks[0], kGroundChecks[1], kGroundChecks[2], kGroundChecks[3]});
 }
 
-std::string CheckHeroGround::Label() const { return std::string("Hero ") + kNames[static_cast<int>(Check)]; }
+std::string CheckHeroGround::Label() const { return std::string("Hero ") + kGroundChecks[static_cast<int>(Check)]; }
 
 bool CheckHeroGround::OnCheck() {
   CharacterCore* core = core_.Get(agent());

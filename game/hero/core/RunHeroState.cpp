@@ -6,14 +6,14 @@
 namespace Orvn {
 
 namespace {
-constexpr const char* kNames[] = {"Grounded", "Airborne", "Dead"};
+constexpr const char* kHeroStates[] = {"Grounded", "Airborne", "Dead"};
 }
 
 void RunHeroState::Bind(engine::flow::ParameterBinder& b) {
-  b.Enum("State", State, {kNames[0], kNames[1], kNames[2]});
+  b.Enum("State", State, {kHeroStates[0], kHeroStates[1], kHeroStates[2]});
 }
 
-std::string RunHeroState::Label() const { return std::string("Hero ") + kNames[static_cast<int>(State)]; }
+std::string RunHeroState::Label() const { return std::string("Hero ") + kHeroStates[static_cast<int>(State)]; }
 
 CharacterCore* RunHeroState::Core() { return core_.Get(agent()); }
 

@@ -6,17 +6,17 @@
 namespace Orvn {
 
 namespace {
-constexpr const char* kNames[] = {"Keep", "Enable", "Disable"};
+constexpr const char* kControlModes[] = {"Keep", "Enable", "Disable"};
 }
 
 void SetHeroControls::Bind(engine::flow::ParameterBinder& b) {
-  b.Enum("Motor", Motor, {kNames[0], kNames[1], kNames[2]});
-  b.Enum("Controller", Controller, {kNames[0], kNames[1], kNames[2]});
+  b.Enum("Motor", Motor, {kControlModes[0], kControlModes[1], kControlModes[2]});
+  b.Enum("Controller", Controller, {kControlModes[0], kControlModes[1], kControlModes[2]});
 }
 
 std::string SetHeroControls::Label() const {
-  return std::string("Hero motor ") + kNames[static_cast<int>(Motor)] + ", controller " +
-         kNames[static_cast<int>(Controller)];
+  return std::string("Hero motor ") + kControlModes[static_cast<int>(Motor)] + ", controller " +
+         kControlModes[static_cast<int>(Controller)];
 }
 
 void SetHeroControls::OnExecute() {
