@@ -42,6 +42,9 @@
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/scenes/LevelLook.h"
 #include "game/services/RemoteConfigSource.h"
+#include "engine/levelgen/SegmentProjector.h"
+#include "game/core/GlobalRandomSource.h"
+#include <cmath>
 
 namespace {
 
@@ -51,6 +54,25 @@ struct Options {
   int32_t seed = 0;
   bool json = false;
   bool load = false;
+  bool endless = false;
+  int32_t segments = 0;
+  int32_t level = 5;
+};
+
+// One segment of an endless path, as the kit built it.
+struct EndlessSegment {
+  int index = 0;
+  std::string kind;  // empty for a stretch no kind draws (a breather)
+  std::string templateName;
+  engine::Vector3 exit{0.0f};
+};
+
+// An endless run's path, ridden by a stand-in for the hero.
+struct EndlessPath {
+  std::vector<EndlessSegment> segments;
+  engine::Vector3 centre{0.0f};
+  double farthest = 0.0;  // the farthest any segment's exit lies from the centre (x-z plane)
+  size_t mostLive = 0;    // the most segments alive at once
 };
 
 // What a loaded level holds.
@@ -114,6 +136,56 @@ class HeadlessLevels {
     copy.spawnCount = built->spawnCount;
     copy.kinds = built->kinds;
     return LevelPlan::BuildTutorial(copy, level, baseSeed);
+  }
+
+  // The endless slot loaded for a player at `level`, ridden segment by segment by an object
+  // the generator follows (the hero's stand-in), until `count` segments were built.
+  EndlessPath Endless(int32_t level, int32_t baseSeed, int32_t count) {
+    LevelSettings* settings = content_->EndlessSlot();
+    if (!settings) throw std::runtime_error("the content names no endless level (generators.json \"endlessLevel\")");
+    content_->System().SetLevel(level);
+    const int32_t seed = LevelPlan::SeedFor(level, baseSeed);
+    content_->Randomizer().SetSeed(seed);
+    GlobalRandomSource::InitState(seed);
+    LevelLoader& loader = content_->Loader();
+    bool done = false;
+    loader.LoadLevel(settings, level - 1, [&] { done = true; });
+    for (int frame = 0; frame < 600 && !done; ++frame) runtime_.Step(1.0f / 60.0f);
+    if (!done) throw std::runtime_error("the endless level did not finish loading in 600 frames");
+    engine::LevelGenerator* generator = loader.activeGenerator.Get();
+    if (!generator) throw std::runtime_error("the endless level has no generator");
+    engine::GameObject& rider = scene_.CreateObject("EndlessRider");
+    auto& projector = rider.AddComponent<engine::SegmentProjector>();
+    projector.SetGenerator(generator);
+    generator->SetProjector(&projector);
+    EndlessPath out;
+    if (const EndlessModeSequence* body = content_->EndlessBody()) out.centre = body->centrePoint;
+    int next = 0;
+    for (int guard = 0; static_cast<int>(out.segments.size()) < count && guard < count * 4 + 100; ++guard) {
+      out.mostLive = std::max(out.mostLive, generator->segments().size());
+      for (const engine::Ref<engine::LevelSegment>& ref : generator->segments()) {
+        const engine::LevelSegment* segment = ref.Get();
+        if (!segment || segment->index() < next || static_cast<int>(out.segments.size()) >= count) continue;
+        EndlessSegment e;
+        e.index = segment->index();
+        if (auto* core = dynamic_cast<const LevelSegmentCore*>(segment); core && core->Kind()) e.kind = core->Kind()->name;
+        e.templateName = segment->prefab() ? segment->prefab()->name : segment->gameObject().name();
+        e.exit = segment->Exit().position;
+        const engine::Vector3 d = e.exit - out.centre;
+        out.farthest = std::max(out.farthest, static_cast<double>(std::hypot(d.x, d.z)));
+        out.segments.push_back(std::move(e));
+        next = segment->index() + 1;
+      }
+      // The rider moves to the middle of the segment after the one it is on.
+      const int on = projector.currentSegmentIndex();
+      const engine::LevelSegment* ahead = generator->SegmentAt(on < 0 ? generator->segments().front()->index() : on + 1);
+      if (!ahead) break;
+      rider.transform().SetPosition(ahead->Evaluate(0.5).position);
+      projector.UpdateProjection();
+      runtime_.Step(1.0f / 60.0f);
+    }
+    scene_.Destroy(rider);
+    return out;
   }
 
   Loaded Load(int32_t level, int32_t baseSeed) {
@@ -195,7 +267,61 @@ std::string JsonLine(const LevelPlan& planned, const std::optional<Loaded>& load
                      JsonList(plan.kinds), JsonList(plan.templates), loaded ? LoadedJson(*loaded) : "");
 }
 
+int RunEndless(const Options& o) {
+  if (o.segments < 1 || o.segments > 100000) {
+    fmt::print(stderr, "levels: --segments must be a count from 1 to 100000, not {}\n", o.segments);
+    return 2;
+  }
+  if (o.level < 1) {
+    fmt::print(stderr, "levels: --level must be a level of 1 or more, not {}\n", o.level);
+    return 2;
+  }
+  const std::filesystem::path content = ContentDir();
+  RemoteConfigSource::Install(app::Globals().remoteConfig, content);
+  std::unique_ptr<SegmentCatalogue> catalogue;
+  try {
+    catalogue = SegmentCatalogue::Load(content / "catalogue");
+  } catch (const CatalogueError& e) {
+    fmt::print(stderr, "levels: {}\n", e.what());
+    return app::kExitBadInput;
+  }
+  EndlessPath path;
+  try {
+    HeadlessLevels headless(content, *catalogue);
+    path = headless.Endless(o.level, o.seed, o.segments);
+  } catch (const std::exception& e) {
+    if (app::PrintContentError("levels")) return app::kExitBadInput;
+    fmt::print(stderr, "levels: {}\n", e.what());
+    return 1;
+  }
+  std::string out;
+  for (const EndlessSegment& e : path.segments) {
+    const double r = std::hypot(e.exit.x - path.centre.x, e.exit.z - path.centre.z);
+    if (o.json)
+      out += fmt::format("{{\"index\": {}, \"kind\": {}, \"template\": {}, \"exit\": [{:.2f}, {:.2f}, {:.2f}], "
+                         "\"fromCentre\": {:.2f}}}\n",
+                         e.index, e.kind.empty() ? "null" : nlohmann::json(e.kind).dump(),
+                         nlohmann::json(e.templateName).dump(), e.exit.x, e.exit.y, e.exit.z, r);
+    else
+      out += fmt::format("segment {} {} ({}) exit {:.1f} {:.1f} {:.1f} from centre {:.1f}\n", e.index,
+                         e.kind.empty() ? "-" : e.kind, e.templateName, e.exit.x, e.exit.y, e.exit.z, r);
+  }
+  if (o.json)
+    out += fmt::format("{{\"segments\": {}, \"centre\": [{:.2f}, {:.2f}, {:.2f}], \"farthest\": {:.2f}, \"mostLive\": {}}}\n",
+                       path.segments.size(), path.centre.x, path.centre.y, path.centre.z, path.farthest, path.mostLive);
+  else
+    out += fmt::format("{} segments, centre {:.1f} {:.1f} {:.1f}, farthest {:.1f} from it, at most {} alive at once\n",
+                       path.segments.size(), path.centre.x, path.centre.y, path.centre.z, path.farthest, path.mostLive);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return static_cast<int32_t>(path.segments.size()) == o.segments ? 0 : 1;
+}
+
 int Run(const Options& o) {
+  if (o.endless) return RunEndless(o);
+  if (o.segments != 0) {
+    fmt::print(stderr, "levels: --segments is the length of an endless path: give it with --endless\n");
+    return 2;
+  }
   if (o.from < 1) {
     fmt::print(stderr, "levels: --from must be a level of 1 or more, not {}\n", o.from);
     return 2;
@@ -270,12 +396,26 @@ app::CommandRegistry::Add reg("levels", [](CLI::App& root) {
   static Options o;
   o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("levels", "Print which segments normal levels are made of, for a base seed");
-  cmd->add_option("--from", o.from, "First level (1 or more)")->required();
-  cmd->add_option("--to", o.to, "Last level")->required();
+  CLI::Option* from = cmd->add_option("--from", o.from, "First level (1 or more)");
+  CLI::Option* to = cmd->add_option("--to", o.to, "Last level");
+  CLI::Option* endless = cmd->add_flag("--endless", o.endless, "Build an endless run's path instead (with --segments)");
+  from->excludes(endless);
+  to->excludes(endless);
+  from->needs(to);
+  to->needs(from);
+  cmd->add_option("--segments", o.segments, "Segments of the endless path to build");
+  cmd->add_option("--level", o.level, "The player's level the endless path is built for (default 5)");
   cmd->add_option("--seed", o.seed, "Base seed added to each level number (default 0)");
   cmd->add_flag("--json", o.json, "One JSON object per level and line");
   cmd->add_flag("--load", o.load, "Load each level headless and print it as loaded, with what it holds");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+  cmd->callback([from] {
+    if (!o.endless && from->count() == 0) {
+      fmt::print(stderr, "levels: give --from A --to B, or --endless --segments N\n");
+      app::ExitCode() = 2;
+      return;
+    }
+    app::ExitCode() = Run(o);
+  });
 });
 
 }  // namespace

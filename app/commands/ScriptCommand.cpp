@@ -35,7 +35,14 @@ constexpr const char* kGrammar = R"(Commands, one a line:
   crash                    drop the game as a kill would (nothing more saved), start again
   wipe                     quit, delete the game's data (not the store's ledger), start again
   store ok|fail|cancel|late|offline ...   what the next store requests do, in order
-  ads watch|close|fail|none|late ...      what the next rewarded videos do, in order
+)"
+#ifndef SKATELINE_SHIPPING
+    R"(  console LINE             run a debug console line (see the README); fails the script
+                           when the console refuses it or the command breaks
+  console refuses LINE     fail unless the console refuses that line
+)"
+#endif
+    R"(  ads watch|close|fail|none|late ...      what the next rewarded videos do, in order
 Subjects: screen, balances, balance CURRENCY, var NAME, pref KEY, item KEY FIELD,
   label NAME, skates (0 closed to 1 spread), sound (on/off), state (main flow), clock,
   banner (shown/hidden), owned (the store's ledger)

@@ -3,6 +3,9 @@
 //   shot --screen NAME --out FILE.png [--size WxH]   a screen of the UI over the first level
 //   shot --level L --at P --out FILE.png [--size WxH] level L played by the skilled bot up to
 //                                                      P percent of its path, as the player sees it
+//   shot --endless --at SECONDS --out FILE.png         an endless run entered from the tournament
+//                                                      panel, that many seconds in (--level: the
+//                                                      player's level, 5 by default)
 //   --wear KEY (again for more)                       the hero wears these shop items
 // A hero that is revived (the ad watched) rides on; a level that fails before P writes no
 // picture: the command says how far the hero got and where it died, and exits with 1.
@@ -21,6 +24,7 @@
 #include "engine/ui/UIRoot.h"
 #include "front/app/FrontApp.h"
 #include "game/flow/screens/ShowPauseMenu.h"
+#include "game/meta/milestones/MilestoneVariable.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/scenes/LevelEndSim.h"
@@ -37,7 +41,36 @@ struct Options {
   std::string out;
   std::string size = "540x960";
   std::vector<std::string> wear;
+  std::vector<std::string> console;
+  bool endless = false;
+  bool levelGiven = false;
 };
+
+// An endless run, `at` seconds in. A run that ends first shows nothing.
+int RideEndless(Orvn::GameBootstrap& boot, const Options& o) {
+  Orvn::HeadlessRunOptions options{.from = o.level, .to = o.level, .bot = Orvn::BotStyle::Skilled, .watchRevives = true};
+  options.endlessSeconds = o.at;
+  options.endlessGoHome = false;
+  Orvn::HeadlessRun run(boot, options);
+  Orvn::LevelRunResult last;
+  bool ended = false;
+  run.onLevel = [&](const Orvn::LevelRunResult& r) {
+    last = r;
+    ended = true;
+  };
+  run.Run();
+  if (ended && last.outcome == Orvn::LevelOutcome::Reached) {
+    // The strip shows within 100 of the next milestone: say where that is.
+    const auto* next = boot.registry().Find<Orvn::MilestoneVariable>("NextMilestone");
+    const Orvn::Milestone* m = next ? next->Value() : nullptr;
+    fmt::print(stderr, "shot: {:.1f} s into the endless run, {} ridden; next milestone {}\n", last.frames / 60.0,
+               last.distance, m ? fmt::format("{} at {}", m->Name(), m->Distance()) : std::string("none"));
+    return 0;
+  }
+  const std::string why = !run.Error().empty() ? run.Error() : ended ? "the hero fell for good" : "the run did not start";
+  fmt::print(stderr, "shot: {} before {} s of the endless run; no picture written\n", why, o.at);
+  return 1;
+}
 
 // Up to the moment asked: level `level` played until the hero reaches `at` percent. A level
 // completed first is shown as it ends (the hero at rest short of `at`: there is no later
@@ -80,8 +113,22 @@ int Run(const Options& o) {
     fmt::print(stderr, "shot: --size must look like 540x960 (each side 64 to 8192), not \"{}\"\n", o.size);
     return 2;
   }
-  const bool level = o.level != 0 || o.at >= 0.0;
-  if (o.screen.empty() == !level) {
+  if (o.endless) {
+    if (!o.screen.empty()) {
+      fmt::print(stderr, "shot: --endless shows a run: give --at SECONDS, not --screen\n");
+      return 2;
+    }
+    if (o.levelGiven && o.level < 1) {
+      fmt::print(stderr, "shot: --level must be a level of 1 or more, not {}\n", o.level);
+      return 2;
+    }
+    if (!(o.at > 0.0 && o.at <= 3600.0)) {
+      fmt::print(stderr, "shot: --at must be the seconds into the endless run, above 0 and at most 3600, not {}\n", o.at);
+      return 2;
+    }
+  }
+  const bool level = !o.endless && (o.level != 0 || o.at >= 0.0);
+  if (!o.endless && o.screen.empty() == !level) {
     fmt::print(stderr, "shot: say what to render with --screen NAME, or --level L --at P (not both)\n");
     return 2;
   }
@@ -110,6 +157,14 @@ int Run(const Options& o) {
   }
   std::unique_ptr<front::FrontApp> view = app::OpenOffscreenView("shot", boot->runtime(), w, h);
   if (!view) return 1;
+  if (o.endless) {
+    Options endless = o;
+    if (!o.levelGiven) endless.level = 5;  // the tournament opens there
+    if (const int code = RideEndless(*boot, endless)) return code;
+    if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
+    fmt::print("{}\n", o.out);
+    return 0;
+  }
   if (level) {
     if (const int code = PlayUpTo(*boot, o)) return code;
     if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
@@ -164,6 +219,10 @@ int Run(const Options& o) {
     }
   }
   for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
+  if (!o.console.empty()) {
+    view->OpenConsoleWith(o.console);
+    for (int frame = 0; frame < 30; ++frame) boot->runtime().Step(1.0f / 60.0f);
+  }
   if (!view->SaveShot(o.out)) return CouldNotWrite(o.out);
   fmt::print("{}\n", o.out);
   return 0;
@@ -174,12 +233,19 @@ app::CommandRegistry::Add reg("shot", [](CLI::App& root) {
   o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
   cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward, Shop), Pause, PrivacyNotice, or a prize room opened from the menu (ChestRoom, WheelOfFortune, GiftOffer)");
-  cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
-  cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100");
+  CLI::Option* level = cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");
+  cmd->add_option("--at", o.at, "Where to stop: percent of the level's path, 0 to 100 (with --endless: seconds into the run)");
+  cmd->add_flag("--endless", o.endless, "An endless run entered from the tournament panel, --at seconds in");
   cmd->add_option("--out", o.out, "The PNG file to write")->required();
   cmd->add_option("--size", o.size, "Picture size in pixels, WIDTHxHEIGHT");
   cmd->add_option("--wear", o.wear, "A shop item the hero wears (a character or skates), e.g. Skates_Rare_Tiger; again for more. It is unlocked in the data folder the shot plays in (a scratch one unless --data-dir is given)");
-  cmd->callback([] { app::ExitCode() = Run(o); });
+#ifndef SKATELINE_SHIPPING
+  cmd->add_option("--console", o.console, "With --screen: the debug console open over it, this line run and shown in its log; again for more");
+#endif
+  cmd->callback([level] {
+    o.levelGiven = level->count() > 0;
+    app::ExitCode() = Run(o);
+  });
 });
 
 }  // namespace

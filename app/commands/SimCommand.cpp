@@ -11,6 +11,10 @@
 // Nothing is drawn, so the presentation-only systems are off (--presentation runs them, to
 // see that the rows stay the same).
 //
+// `skateline sim --endless --seconds N [--level L]`: one endless run entered from the
+// tournament panel for N seconds of play (then the player goes home from the pause screen),
+// printing the distance, segments ridden, deaths, revives and the tournament score after it.
+//
 // Each level plays the same whatever was played before it, so the levels can be shared out:
 // --jobs N plays them in N worker processes (default: the machine's cores) and prints the
 // rows in level order, the same bytes as one process; --shard K/N plays only the levels that
@@ -58,6 +62,9 @@ struct Options {
   std::string shard;  // "K/N"; empty: every level
   std::string progress = "auto";
   bool presentation = false;
+  bool endless = false;
+  double seconds = 0.0;
+  int level = 5;
 };
 
 
@@ -149,6 +156,68 @@ int PlayHere(const Options& o, const Orvn::HeadlessRunOptions& options, app::Pro
   return app::ExitAfterSaves("sim", 1, say);
 }
 
+// One endless run, entered as a player enters it: the tournament panel's Play. The score is
+// the player's tournament best once the run is over (the game's own update of it).
+int PlayEndless(const Options& o, Orvn::BotStyle style) {
+  if (!(o.seconds > 0.0 && o.seconds <= 24 * 3600.0)) {
+    fmt::print(stderr, "sim: --seconds must be above 0 and at most a day (86400), not {}\n", o.seconds);
+    return 2;
+  }
+  if (o.level < 1 || o.level > 1000000) {
+    fmt::print(stderr, "sim: --level must be a level from 1 to 1000000, not {}\n", o.level);
+    return 2;
+  }
+  if (o.jobsGiven || !o.shard.empty() || o.from != 0 || o.to != 0) {
+    fmt::print(stderr, "sim: --endless plays one run: give --level and --seconds, not --from, --to, --jobs or --shard\n");
+    return 2;
+  }
+  app::ScratchDataDir data;
+  std::unique_ptr<Orvn::GameBootstrap> boot = app::BootGame("sim", data);
+  if (!boot) return app::BootFailure();
+  Orvn::HeadlessRunOptions options{.from = o.level, .to = o.level, .seed = o.seed, .bot = style,
+                                   .watchRevives = o.revive == "watch", .presentation = o.presentation};
+  options.endlessSeconds = o.seconds;
+  Orvn::HeadlessRun run(*boot, options);
+  Orvn::LevelRunResult result;
+  bool ended = false;
+  run.onLevel = [&](const Orvn::LevelRunResult& r) {
+    result = r;
+    ended = true;
+  };
+  run.Run();
+  if (!run.Error().empty() || !ended) {
+    fmt::print(stderr, "sim: {}\n", run.Error().empty() ? "the endless run did not start" : run.Error());
+    return app::ExitAfterSaves("sim", 1);
+  }
+  auto* best = boot->registry().Find<Orvn::IntVariable>("TournamentHighScore");
+  const int score = best ? best->Value() : 0;
+  const double seconds = result.frames / 60.0;
+  const char* outcome = result.outcome == Orvn::LevelOutcome::Reached ? "rode" : "fell";
+  if (o.json) {
+    fmt::print("{{\"level\": {}, \"outcome\": \"{}\", \"seconds\": {}, \"distance\": {}, \"segments\": {}, "
+               "\"deaths\": {}, \"revives\": {}, \"gems\": {}, \"score\": {}}}\n",
+               result.level, outcome, nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), result.distance,
+               result.segmentsRidden, nlohmann::json(result.deaths).dump(), result.revives, result.gems, score);
+  } else {
+    std::string deaths;
+    for (const std::string& d : result.deaths) deaths += (deaths.empty() ? "" : ", ") + d;
+    fmt::print("endless (level {}): {} seconds {:.2f} distance {} segments {} deaths {}{} revives {} gems {} score {}\n",
+               result.level, outcome, seconds, result.distance, result.segmentsRidden, result.deaths.size(),
+               deaths.empty() ? "" : " (" + deaths + ")", result.revives, result.gems, score);
+  }
+  return app::ExitAfterSaves("sim", 0);
+}
+
+Orvn::BotStyle StyleOf(const std::string& bot, bool& ok) {
+  ok = true;
+  if (bot == "skilled") return Orvn::BotStyle::Skilled;
+  if (bot == "idle") return Orvn::BotStyle::Idle;
+  if (bot == "random") return Orvn::BotStyle::Random;
+  if (bot == "novice") return Orvn::BotStyle::Novice;
+  ok = false;
+  return Orvn::BotStyle::Skilled;
+}
+
 int PlayLevels(const Options& o) {
   // The highest level the game counts to (its CurrentLevel variable stops there); past it the
   // level number would overflow.
@@ -232,6 +301,23 @@ int PlayLevels(const Options& o) {
 }
 
 int Run(const Options& o) {
+  if (o.endless) {
+    bool ok = false;
+    const Orvn::BotStyle style = StyleOf(o.bot, ok);
+    if (!ok) {
+      fmt::print(stderr, "sim: --bot must be skilled, novice, idle or random, not \"{}\"\n", o.bot);
+      return 2;
+    }
+    if (o.revive != "watch" && o.revive != "decline") {
+      fmt::print(stderr, "sim: --revive must be watch or decline, not \"{}\"\n", o.revive);
+      return 2;
+    }
+    return PlayEndless(o, style);
+  }
+  if (o.seconds != 0.0) {
+    fmt::print(stderr, "sim: --seconds is the length of an endless run: give it with --endless\n");
+    return 2;
+  }
   if (o.from == 0 && o.to == 0) {
     if (o.frames == 0) {
       fmt::print(stderr, "sim: give --frames N, or --from A --to B to play levels\n");
@@ -257,6 +343,9 @@ app::CommandRegistry::Add reg("sim", [](CLI::App& root) {
   cmd->add_option("--bot", o.bot, "How the bot plays: skilled, novice (a new player, 0.3 s late), idle or random");
   cmd->add_option("--revive", o.revive, "What the player does with a revive offer: watch or decline");
   cmd->add_flag("--json", o.json, "One JSON object per level");
+  cmd->add_flag("--endless", o.endless, "Play one endless run from the tournament panel (with --seconds)");
+  cmd->add_option("--seconds", o.seconds, "Seconds of play of the endless run");
+  cmd->add_option("--level", o.level, "The player's level for the endless run (5: the tournament opens there)");
   CLI::Option* jobs = cmd->add_option("--jobs", o.jobs, "Worker processes to play the levels in (default: the machine's cores)");
   cmd->add_option("--shard", o.shard, "Play only the levels of shard K of N (K/N): A+K-1, A+K-1+N, ...");
   cmd->add_flag("--presentation", o.presentation,

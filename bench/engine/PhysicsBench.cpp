@@ -5,6 +5,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestLevel.h"
+#include "engine/physics/ShapeGeometry.h"
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -116,4 +117,30 @@ void BM_SyncTransformsOfLevel(benchmark::State& state) {
   state.counters["colliders"] = f.level.colliders;
 }
 BENCHMARK(BM_SyncTransformsOfLevel);
+}  // namespace
+
+namespace {
+
+// The pairs a riding hero's trigger collector meets step after step: its box against the
+// ground's long trigger boxes and the obstacle volumes, square to it or turned a little on a
+// bend, deep in, far off and just touching. Arg 0 asks the iterative distance (what every pair
+// cost before the closed forms), arg 1 the overlap test as the physics step asks it.
+void BM_BoxTriggerOverlap(benchmark::State& state) {
+  const WorldShape collector = WorldShape::Box({0.0f, 0.6f, 0.0f}, QuaternionIdentity(), {1.0f, 0.6f, 0.3f});
+  std::vector<WorldShape> others;
+  for (float z : {-9.0f, -7.5f, -3.0f, 0.0f, 4.0f, 8.3f, 12.0f})
+    for (float turn : {0.0f, 2.0f, 15.0f})
+      for (float y : {-0.3f, -0.2961f, 0.5f})
+        others.push_back(WorldShape::Box({0.0f, y, z}, Euler(0.0f, turn, 0.0f), {3.0f, 0.3f, 8.03f}));
+  const bool closed = state.range(0) == 1;
+  size_t i = 0, touching = 0;
+  for (auto _ : state) {
+    const WorldShape& other = others[i];
+    touching += closed ? geometry::Overlap(collector, other) : geometry::Distance(collector, other) <= 0.0f;
+    i = i + 1 == others.size() ? 0 : i + 1;
+  }
+  benchmark::DoNotOptimize(touching);
+}
+BENCHMARK(BM_BoxTriggerOverlap)->Arg(0)->Arg(1);
+
 }  // namespace

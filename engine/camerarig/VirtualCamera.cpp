@@ -103,8 +103,11 @@ const CameraState& VirtualCamera::UpdateState(float dt) {
   const bool hold = followed_ && !follow && !snap_;
   desired.position = hold ? state_.position : transform().position();
   desired.rotation = hold ? state_.rotation : transform().rotation();
+  if (orbitInput && orbitSpeed != 0.0f)
+    orbitAngle_ = std::fmod(orbitAngle_ + std::clamp(orbitInput(), -1.0f, 1.0f) * orbitSpeed * dt, 360.0f);
   if (Transform* f = follow.Get()) {
     Quaternion yaw = Yaw(*f);
+    if (orbitAngle_ != 0.0f) yaw = yaw * AngleAxis(orbitAngle_, Vec3::up);
     Vector3 target = f->position() + yaw * followOffset;
     if (snap_) {
       desired.position = target;

@@ -7,6 +7,8 @@
 // target's yaw (its heading about world up), approached with per-axis damping.
 // Aim (look at): rotation looks at the look-at target plus the tracked-object offset
 // (in the target's yaw space). Without targets the camera keeps its own transform.
+#include <functional>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -33,6 +35,11 @@ class VirtualCamera : public Component {
   // Seconds to close most of the gap per axis (in the target's yaw space); 0 is instant.
   Vector3 damping{0.0f};
   float fieldOfView = 60.0f;
+  // Orbit: the rig's input source (an axis from -1 to 1) turns the follow offset about world
+  // up by orbitSpeed degrees a second at full deflection. None: no orbit.
+  std::function<float()> orbitInput;
+  float orbitSpeed = 0.0f;
+  float OrbitAngle() const { return orbitAngle_; }
 
   // Advances the state by one frame of `dt` seconds and returns it.
   virtual const CameraState& UpdateState(float dt);
@@ -54,6 +61,7 @@ class VirtualCamera : public Component {
   CameraState state_;
   bool snap_ = true;
   bool followed_ = false;  // it has filmed a target
+  float orbitAngle_ = 0.0f;  // degrees
 
   // Grows whenever a virtual camera (of any kind) is made: the one event that can give an
   // object a camera it had none of, so a cached "no camera here" stays true until it grows.

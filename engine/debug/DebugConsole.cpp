@@ -1,5 +1,8 @@
 #include "engine/debug/DebugConsole.h"
 
+// A shipped build has no console at all.
+#ifndef SKATELINE_SHIPPING
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -132,6 +135,28 @@ std::vector<std::string> DebugConsole::Complete(std::string_view prefix) const {
   return out;
 }
 
+std::string DebugConsole::CompleteLine(std::string_view line) const {
+  size_t start = 0;
+  while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start]))) ++start;
+  std::string_view word = line.substr(start);
+  if (word.empty() || std::any_of(word.begin(), word.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }))
+    return std::string(line);
+  std::vector<std::string> names = Complete(word);
+  if (names.empty()) return std::string(line);
+  if (names.size() == 1) return names.front() + " ";
+  // The longest start every match shares, spelled as the first match spells it.
+  size_t common = names.front().size();
+  for (const std::string& n : names) {
+    size_t i = 0;
+    while (i < common && i < n.size() && std::tolower(static_cast<unsigned char>(n[i])) ==
+                                             std::tolower(static_cast<unsigned char>(names.front()[i])))
+      ++i;
+    common = i;
+  }
+  if (common <= word.size()) return std::string(word);
+  return names.front().substr(0, common);
+}
+
 bool DebugConsole::Tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {
   words.clear();
   size_t i = 0;
@@ -170,7 +195,7 @@ CommandResult DebugConsole::Run(std::string_view line) {
   auto finish = [this](bool ok, std::string message) {
     if (!message.empty()) history_.push_back(message);
     if (!ok) Log::Warning(Log::Line(kConsoleLog, message));
-    return CommandResult{ok, std::move(message)};
+    return CommandResult{ok, std::move(message), !ok};
   };
   std::vector<std::string> words;
   std::string error;
@@ -199,11 +224,13 @@ CommandResult DebugConsole::Run(std::string_view line) {
     const CommandArg& a = args[bad.index];
     return finish(false, fmt::format("{}: argument \"{}\" must be {} {}, got \"{}\"", cmd.info.name, a.name,
                                      a.type == ArgType::Int ? "an" : "a", ArgTypeName(a.type), words[bad.index]));
+  } catch (const CommandRefused& e) {
+    return finish(false, fmt::format("{} refused: {}", cmd.info.name, e.what()));
   } catch (const std::exception& e) {
     std::string message = fmt::format("{} failed: {}", cmd.info.name, e.what());
     Log::Error(Log::Line(kConsoleLog, message));
     history_.push_back(message);
-    return CommandResult{false, std::move(message)};
+    return CommandResult{false, std::move(message), false};
   }
 }
 
@@ -214,3 +241,5 @@ void DebugConsole::Reset() {
 }
 
 }  // namespace engine
+
+#endif  // SKATELINE_SHIPPING

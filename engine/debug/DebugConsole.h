@@ -10,7 +10,9 @@
 // quotes keep spaces in one argument (\" and \\ inside quotes). Every mistake
 // (unknown command, wrong number of arguments, a value of the wrong type, a
 // command that throws) comes back as a failed result whose message names it;
-// the console itself never throws from Run.
+// the console itself never throws from Run. A command that refuses its arguments
+// throws CommandRefused: the line fails with the reason and nothing is reported as
+// an error (a tester's typo is no fault of the game).
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -39,9 +41,18 @@ struct CommandInfo {
   std::string Usage() const;
 };
 
+// Thrown by a command that will not act on what it was given; the message says why.
+class CommandRefused : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 struct CommandResult {
   bool ok = false;
   std::string message;
+  // A failed line that was the tester's doing (an unknown command, a wrong argument, a
+  // refusal) rather than a command that broke.
+  bool refused = false;
 };
 
 namespace console_detail {
@@ -115,6 +126,10 @@ class DebugConsole {
   std::vector<CommandInfo> List() const;
   // Names that start with `prefix` (case-insensitive), sorted.
   std::vector<std::string> Complete(std::string_view prefix) const;
+  // What Tab makes of a typed line: the command word completed as far as every
+  // name that starts with it agrees (a lone match gets a trailing space). A line
+  // past its command word, or one nothing matches, comes back unchanged.
+  std::string CompleteLine(std::string_view line) const;
 
   CommandResult Run(std::string_view line);
   // Each line run and its result, oldest first (for the console window).

@@ -305,15 +305,20 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
       Collider* self = side ? c.b.Get() : c.a.Get();
       if (!self) break;
       Ref<GameObject> targets[2] = {&self->gameObject(), nullptr};
-      if (Rigidbody* body = side ? c.bodyB.Get() : c.bodyA.Get(); body && &body->gameObject() != &self->gameObject())
-        targets[1] = &body->gameObject();
-      for (const Ref<GameObject>& target : targets) {
-        GameObject* obj = target.Get();
+      Rigidbody* body = side ? c.bodyB.Get() : c.bodyA.Get();
+      if (body && &body->gameObject() != &self->gameObject()) targets[1] = &body->gameObject();
+      for (int t = 0; t < 2; ++t) {
+        GameObject* obj = targets[t].Get();
         if (!obj || obj->IsDestroying() || !SceneLive(obj->scene())) continue;
         auto listeners = std::move(spareListeners_);
         listeners.clear();
-        for (auto& comp : obj->components())
-          if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get(), listener);
+        if (body) {
+          const auto& known = ListenersOf(*obj);
+          listeners.assign(known.begin(), known.end());
+        } else {
+          for (auto& comp : obj->components())
+            if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get(), listener);
+        }
         for (const auto& [ref, listener] : listeners) {
           Component* comp = ref.Get();
           if (!comp || !comp->isActiveAndEnabled() || comp->IsDestroying()) continue;
@@ -331,6 +336,19 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
       }
     }
   }
+}
+
+const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& PhysicsWorld::ListenersOf(GameObject& object) {
+  for (KnownListeners& k : knownListeners_)
+    if (k.object.Get() == &object && k.version == object.componentsVersion()) return k.listeners;
+  KnownListeners& k = knownListeners_[nextKnownListeners_];
+  nextKnownListeners_ = (nextKnownListeners_ + 1) % kKnownListeners;
+  k.object = &object;
+  k.version = object.componentsVersion();
+  k.listeners.clear();
+  for (auto& comp : object.components())
+    if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) k.listeners.emplace_back(comp.get(), listener);
+  return k.listeners;
 }
 
 bool PhysicsWorld::SceneLive(const Scene& scene) const {

@@ -194,6 +194,17 @@ class PhysicsWorld {
   // finds them taken and uses fresh ones.
   std::vector<Contact> spareExits_, spareEnters_;
   std::vector<std::pair<Ref<Component>, ITriggerListener*>> spareListeners_;
+  // The trigger listeners of the objects of bodies (the hero's), heard in every event they
+  // take part in: found again only when the object's components change.
+  struct KnownListeners {
+    Ref<GameObject> object;
+    uint64_t version = 0;
+    std::vector<std::pair<Ref<Component>, ITriggerListener*>> listeners;
+  };
+  static constexpr int kKnownListeners = 4;
+  KnownListeners knownListeners_[kKnownListeners];
+  int nextKnownListeners_ = 0;
+  const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& ListenersOf(GameObject& object);
   bool stepping_ = false;
   Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };

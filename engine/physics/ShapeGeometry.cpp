@@ -471,12 +471,72 @@ int SphereBoxOverlap(const WorldShape& sphere, const WorldShape& box) {
   if (near > 0.0f && d2 < near * near) return 1;
   return -1;
 }
+
+// Two boxes, when the answer is clear by more than rounding could move it; -1 when it is too
+// close to call. Apart: an axis (a face normal, or an edge pair's cross product) along which
+// their shadows are farther apart than the band, a lower bound of their distance. Touching:
+// a point of one inside the other by more than the band. Either way the iterative distance
+// agrees.
+int BoxBoxOverlap(const WorldShape& a, const WorldShape& b) {
+  const Vector3 t = b.p0 - a.p0;
+  float scale = 1.0f;
+  for (int i = 0; i < 3; ++i) scale += std::fabs(t[i]) + a.half[i] + b.half[i];
+  const float band = 1e-5f * scale;
+  float ar[3][3], ta[3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(glm::dot(a.axis[i], b.axis[j]));
+    ta[i] = glm::dot(t, a.axis[i]);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const float reach = a.half[i] + b.half[0] * ar[i][0] + b.half[1] * ar[i][1] + b.half[2] * ar[i][2];
+    if (std::fabs(ta[i]) - reach > band) return 0;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float reach = b.half[j] + a.half[0] * ar[0][j] + a.half[1] * ar[1][j] + a.half[2] * ar[2][j];
+    if (std::fabs(glm::dot(t, b.axis[j])) - reach > band) return 0;
+  }
+  // A witness point: the point of one box nearest the other's centre, inside the other by more
+  // than the band (so a thin box, a pad or a cell, can be the one it lies on).
+  auto inside = [band](const WorldShape& from, const WorldShape& into) {
+    Vector3 q = from.p0;
+    const Vector3 rel = into.p0 - from.p0;
+    for (int i = 0; i < 3; ++i)
+      q += from.axis[i] * Mathf::Clamp(glm::dot(rel, from.axis[i]), -from.half[i], from.half[i]);
+    const Vector3 at = q - into.p0;
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(glm::dot(at, into.axis[i])) > into.half[i] - 2.0f * band) return false;
+    return true;
+  };
+  if (inside(a, b) || inside(b, a)) return 1;
+  // The edge pairs last: few pairs get this far.
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const Vector3 axis = glm::cross(a.axis[i], b.axis[j]);
+      const float len2 = glm::dot(axis, axis);
+      if (len2 < 1e-4f) continue;  // near-parallel edges: the face normals decide
+      const float len = std::sqrt(len2);
+      float reach = 0.0f;
+      for (int k = 0; k < 3; ++k)
+        reach += a.half[k] * std::fabs(glm::dot(a.axis[k], axis)) + b.half[k] * std::fabs(glm::dot(b.axis[k], axis));
+      if ((std::fabs(glm::dot(t, axis)) - reach) / len > band) return 0;
+    }
+  return -1;
+}
 }  // namespace
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {
+  if (a.kind == WorldShape::Kind::Sphere && b.kind == WorldShape::Kind::Sphere) {
+    // What the iterative distance does for two points, step for step: the same floats.
+    const Vector3 rel = b.p0 - a.p0;
+    const float vv = glm::dot(rel, rel);
+    if (vv < 1e-14f) return true;
+    const float gap = std::sqrt(vv) - a.radius - b.radius;
+    return !(gap > 0.0f);
+  }
   int clear = -1;
   if (a.kind == WorldShape::Kind::Sphere && b.kind == WorldShape::Kind::Box) clear = SphereBoxOverlap(a, b);
   else if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Sphere) clear = SphereBoxOverlap(b, a);
+  else if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Box) clear = BoxBoxOverlap(a, b);
   if (clear >= 0) return clear == 1;
   return Distance(a, b) <= 0.0f;
 }

@@ -32,6 +32,20 @@ void Material::SetColorProperty(std::string_view key, const Color& value) {
     it->second = value;
 }
 
+const std::string& Material::GetTexture(std::string_view key) const {
+  static const std::string kNone;
+  auto it = textures_.find(key);
+  return it == textures_.end() ? kNone : it->second;
+}
+
+void Material::SetTexture(std::string_view key, std::string textureName) {
+  auto it = textures_.find(key);
+  if (it == textures_.end())
+    textures_.emplace(std::string(key), std::move(textureName));
+  else
+    it->second = std::move(textureName);
+}
+
 MaterialLibrary& MaterialLibrary::Instance() {
   static MaterialLibrary lib;
   return lib;

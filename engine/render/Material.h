@@ -29,11 +29,17 @@ class Material {
   bool HasFloat(std::string_view key) const;
   Color GetColorProperty(std::string_view key, const Color& fallback = Colors::white) const;
   void SetColorProperty(std::string_view key, const Color& value);
+  // Texture slots hold the name of the image the front end binds there ("" when unset).
+  const std::string& GetTexture(std::string_view key) const;
+  void SetTexture(std::string_view key, std::string textureName);
 
   // Unlit materials ignore lighting and fog (sky, glowing pads, trails).
   bool unlit = false;
   // 0 opaque .. 1 additive glow, as the front end draws it.
   float emission = 0.0f;
+  // Writes depth and no colour, before everything else: it hides what lies behind it
+  // (the foot inside a boot) and shows what is in front.
+  bool depthOnly = false;
 
  private:
   std::string name_;
@@ -41,6 +47,7 @@ class Material {
   std::string globalTint_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, std::string, std::less<>> textures_;
 };
 
 // Materials by name, alive for the run.

@@ -1,9 +1,26 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace {
+std::vector<TrailRenderer*>& EnabledTrails() {
+  static std::vector<TrailRenderer*> trails;
+  return trails;
+}
+}  // namespace
+
+const std::vector<TrailRenderer*>& TrailRenderer::Enabled() { return EnabledTrails(); }
+void TrailRenderer::OnEnable() { EnabledTrails().push_back(this); }
+void TrailRenderer::OnDisable() {
+  auto& l = EnabledTrails();
+  l.erase(std::find(l.begin(), l.end(), this));
+}
 
 void TrailRenderer::LateUpdate() {
   const double now = Time::timeAsDouble();
@@ -18,6 +35,12 @@ void TrailRenderer::LateUpdate() {
 
 float TrailRenderer::AgeFraction(const Point& p) const {
   return time > 0.0f ? Mathf::Clamp01(static_cast<float>(Time::timeAsDouble() - p.born) / time) : 1.0f;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  emitting = true;
+  if (!withChildren) return;
+  for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>()) ps->emitting = true;
 }
 
 void ParticleSystem::Update() {

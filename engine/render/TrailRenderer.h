@@ -5,6 +5,7 @@
 // newest point (0) to the oldest (1).
 #include "engine/core/RingBuffer.h"
 #include "engine/math/Gradient.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,7 +24,11 @@ class TrailRenderer : public Component {
   Gradient colorGradient = Gradient::TwoColors({1, 1, 1, 0.8f}, {1, 1, 1, 0});
 
   void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Clear() { points_.clear(); }
+  // Every enabled trail, in the order they were enabled (what the front end draws).
+  static const std::vector<TrailRenderer*>& Enabled();
   // Newest first.
   const RingBuffer<Point>& points() const { return points_; }
   // 0 for the newest point, 1 for one about to vanish.
@@ -50,8 +55,12 @@ class ParticleSystem : public Component {
   Color startColor{1, 1, 1, 1};
   Gradient colorOverLifetime;
   bool trails = true;
+  // The particles' renderer material (shared, owned elsewhere); none draws them untextured.
+  Material* material = nullptr;
 
   void Update() override;
+  // Starts emitting; with children, every particle system below it in the hierarchy too.
+  void Play(bool withChildren = true);
   const std::vector<Particle>& particles() const { return particles_; }
   Color ColorOf(const Particle& p) const;
   std::string TypeName() const override { return "ParticleSystem"; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ class Image : public Component {
   std::string sprite;
   Color color = Colors::white;
   FillMethod fillMethod = FillMethod::Horizontal;
+  // When set, the drawn colour is `color` times the material's "_TintColor", its alpha times
+  // the material's "_Intensity" (a glow that follows a shared value through the material).
+  // Materials outlive the interface.
+  const Material* material = nullptr;
   // Whether clicks stop at this image (a backdrop behind a pop-up blocks the screen below).
   bool raycastTarget = true;
 

@@ -259,10 +259,18 @@ GameObject* UIRoot::FindObject(std::string_view nameOrPath) const {
   return walk(transform());
 }
 
+bool UIRoot::Culls(const GameObject& o) const {
+  return (static_cast<unsigned>(cullingMask) & (1u << (o.layer() & 31))) == 0;
+}
+
 bool UIRoot::Press(std::string_view nameOrPath) {
   GameObject* go = FindObject(nameOrPath);
   if (!go) {
     LogWarning(fmt::format("No active UI object \"{}\" to press", nameOrPath));
+    return false;
+  }
+  if (Culls(*go)) {
+    LogWarning(fmt::format("UI object \"{}\" is on a layer the interface does not show", nameOrPath));
     return false;
   }
   if (Button* b = go->GetComponent<Button>()) {
@@ -285,7 +293,9 @@ GameObject* UIRoot::HitTest(const Vector2& screenPoint) const {
     for (Transform* c : t.children()) {
       GameObject& go = c->gameObject();
       if (!go.activeInHierarchy() || go.IsDestroying()) continue;
-      if (const UIRect* r = go.GetComponent<UIRect>(); r && TakesPointer(go) && r->WorldRect().Contains(p)) hit = &go;
+      if (const UIRect* r = go.GetComponent<UIRect>();
+          r && !Culls(go) && TakesPointer(go) && r->WorldRect().Contains(p))
+        hit = &go;
       walk(*c);
     }
   };

@@ -40,6 +40,11 @@ class UIRoot : public Component {
   Vector2 referenceResolution{1080.0f, 1920.0f};
   // Screen pixels a press must travel before it becomes a drag instead of a click.
   float dragThreshold = 10.0f;
+  // The layers of the tree that are drawn and touched (the interface camera's culling
+  // mask, bit n = layer n): an object on a layer outside it is neither drawn nor hit
+  // nor pressed. All by default; the debug commands hide the interface with it.
+  int cullingMask = ~0;
+  bool Culls(const GameObject& o) const;
 
   // Screen pixels per canvas unit.
   float ScaleFactor() const;

@@ -5,11 +5,18 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <optional>
 
 #include "engine/audio/AudioManager.h"
+#ifndef SKATELINE_SHIPPING
 #include "engine/debug/DebugConsole.h"
+#endif
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/prefs/SaveFailures.h"
@@ -19,6 +26,7 @@
 #include "front/audio/SdlAudioBackend.h"
 #include "front/gl/Gl.h"
 #include "front/render/FontAtlas.h"
+#include "front/render/ImageEffects.h"
 #include "front/render/SceneRenderer.h"
 #include "front/ui/ItemIcons.h"
 #include "front/ui/UIDrawer.h"
@@ -62,6 +70,8 @@ FrontApp::FrontApp(engine::Runtime& runtime, const FrontOptions& options) : runt
   ui_ = std::make_unique<UIDrawer>(font_);
   icons_ = std::make_unique<ItemIcons>(runtime_, *scene_);
   ui_->SetItemIcons(icons_.get());
+  effects_ = std::make_unique<ImageEffects>();
+  ui_->SetImageEffects(effects_.get());
   if (options.sound && !options.window.offscreen) {
     audio_ = std::make_unique<SdlAudioBackend>();
     if (audio_->IsOpen()) engine::AudioManager::Instance().SetBackend(audio_.get());
@@ -96,12 +106,24 @@ bool FrontApp::PumpEvents() {
   auto& touch = engine::TouchScreen::Current();
   engine::UIRoot* ui = engine::UIRoot::Main();
   while (SDL_PollEvent(&e)) {
+#ifndef SKATELINE_SHIPPING
+    // The key that opens the console is not typed into it.
+    const bool backquote = (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKQUOTE) ||
+                           (e.type == SDL_TEXTINPUT && std::string_view(e.text.text) == "`");
+    if (!backquote) ImGui_ImplSDL2_ProcessEvent(&e);
+#else
     ImGui_ImplSDL2_ProcessEvent(&e);
+#endif
     bool consoleWantsMouse = consoleOpen && ImGui::GetIO().WantCaptureMouse;
     switch (e.type) {
       case SDL_QUIT: return false;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKQUOTE) consoleOpen = !consoleOpen;
+#ifndef SKATELINE_SHIPPING
+        if (e.key.keysym.sym == SDLK_BACKQUOTE && e.key.repeat == 0) {
+          consoleOpen = !consoleOpen;
+          focusInput_ = consoleOpen;
+        }
+#endif
         // Typing into the console is not playing.
         if (consoleOpen) break;
         if (auto key = GameKey(e.key.keysym.sym)) engine::Keyboard::Current().Press(*key);
@@ -142,6 +164,47 @@ bool FrontApp::PumpEvents() {
   return true;
 }
 
+#ifndef SKATELINE_SHIPPING
+void FrontApp::RunConsoleLine(const std::string& line) {
+  if (line.empty()) return;
+  engine::CommandResult r = engine::DebugConsole::Instance().Run(line);
+  consoleLog_.push_back("> " + line);
+  if (!r.message.empty()) consoleLog_.push_back((r.ok ? "" : "error: ") + r.message);
+  if (consoleHistory_.empty() || consoleHistory_.back() != line) consoleHistory_.push_back(line);
+  historyAt_ = -1;
+  scrollLog_ = 3;
+}
+
+void FrontApp::OpenConsoleWith(const std::vector<std::string>& lines) {
+  consoleOpen = true;
+  for (const std::string& line : lines) RunConsoleLine(line);
+}
+
+int FrontApp::ConsoleInputCallback(ImGuiInputTextCallbackData* data) {
+  auto* self = static_cast<FrontApp*>(data->UserData);
+  auto replace = [data](const std::string& text) {
+    data->DeleteChars(0, data->BufTextLen);
+    data->InsertChars(0, text.c_str());
+  };
+  if (data->EventFlag == ImGuiInputTextFlags_CallbackCompletion) {
+    const std::string typed(data->Buf, static_cast<size_t>(data->BufTextLen));
+    const std::string completed = engine::DebugConsole::Instance().CompleteLine(typed);
+    if (completed != typed) replace(completed);
+    else if (auto names = engine::DebugConsole::Instance().Complete(typed); names.size() > 1) {
+      // Nothing more in common: the candidates go to the log.
+      self->consoleLog_.push_back(fmt::format("{}", fmt::join(names, "  ")));
+      self->scrollLog_ = 3;
+    }
+  } else if (data->EventFlag == ImGuiInputTextFlags_CallbackHistory && !self->consoleHistory_.empty()) {
+    const int last = static_cast<int>(self->consoleHistory_.size()) - 1;
+    int& at = self->historyAt_;
+    if (data->EventKey == ImGuiKey_UpArrow) at = at < 0 ? last : std::max(0, at - 1);
+    else if (data->EventKey == ImGuiKey_DownArrow && at >= 0) at = at >= last ? -1 : at + 1;
+    replace(at < 0 ? std::string() : self->consoleHistory_[static_cast<size_t>(at)]);
+  }
+  return 0;
+}
+
 void FrontApp::DrawConsole() {
   if (!consoleOpen) return;
   ImGui::SetNextWindowSize({static_cast<float>(window_->width()) * 0.9f, static_cast<float>(window_->height()) * 0.5f},
@@ -149,7 +212,17 @@ void FrontApp::DrawConsole() {
   ImGui::SetNextWindowPos({static_cast<float>(window_->width()) * 0.05f, 20}, ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Debug console", &consoleOpen)) {
     auto& console = engine::DebugConsole::Instance();
-    if (ImGui::CollapsingHeader("Commands", ImGuiTreeNodeFlags_DefaultOpen))
+    // The panels a tester opens most, a click away; the row wraps in a narrow window.
+    const char* quick[] = {"ShowUaConsole", "PrintDynamicVars", "HideUI", "ShowUI", "help"};
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    for (size_t i = 0; i < std::size(quick); ++i) {
+      if (ImGui::SmallButton(quick[i])) RunConsoleLine(quick[i]);
+      if (i + 1 == std::size(quick)) break;
+      const float next = ImGui::CalcTextSize(quick[i + 1]).x + style.FramePadding.x * 2;
+      if (ImGui::GetItemRectMax().x + style.ItemSpacing.x + next < right) ImGui::SameLine();
+    }
+    if (ImGui::CollapsingHeader("Commands"))
       for (const auto& c : console.List()) {
         ImGui::TextUnformatted(c.Usage().c_str());
         if (!c.description.empty()) {
@@ -160,22 +233,50 @@ void FrontApp::DrawConsole() {
         }
       }
     ImGui::Separator();
-    // Long answers wrap at the window's edge instead of running off it.
-    for (const auto& line : consoleLog_) ImGui::TextWrapped("%s", line.c_str());
-    char buffer[256] = {};
+    // Long answers wrap at the window's edge instead of running off it; the newest stays in view.
+    const float inputHeight = ImGui::GetFrameHeightWithSpacing() * 2.0f;
+    if (ImGui::BeginChild("##log", {0, -inputHeight}, false)) {
+      for (const auto& line : consoleLog_) {
+        const bool error = line.rfind("error: ", 0) == 0;
+        if (error) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1.0f, 0.45f, 0.4f, 1.0f));
+        ImGui::TextWrapped("%s", line.c_str());
+        if (error) ImGui::PopStyleColor();
+      }
+      // Twice: a log just grown is measured only on the frame after.
+      if (scrollLog_ > 0) {
+        ImGui::SetScrollHereY(1.0f);
+        --scrollLog_;
+      }
+    }
+    ImGui::EndChild();
+    char buffer[512] = {};
     std::snprintf(buffer, sizeof buffer, "%s", consoleInput_.c_str());
-    if (ImGui::InputText("##command", buffer, sizeof buffer, ImGuiInputTextFlags_EnterReturnsTrue)) {
-      engine::CommandResult r = console.Run(buffer);
-      consoleLog_.push_back(std::string("> ") + buffer);
-      if (!r.message.empty()) consoleLog_.push_back((r.ok ? "" : "error: ") + r.message);
+    if (focusInput_) ImGui::SetKeyboardFocusHere();
+    focusInput_ = false;
+    const ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCompletion |
+                                      ImGuiInputTextFlags_CallbackHistory;
+    if (ImGui::InputText("##command", buffer, sizeof buffer, flags, &FrontApp::ConsoleInputCallback, this)) {
+      RunConsoleLine(buffer);
       consoleInput_.clear();
       ImGui::SetKeyboardFocusHere(-1);
     } else {
       consoleInput_ = buffer;
     }
+    // What Tab would complete to, while the command word is being typed.
+    if (!consoleInput_.empty() && consoleInput_.find(' ') == std::string::npos) {
+      std::vector<std::string> names = console.Complete(consoleInput_);
+      if (!names.empty() && names.size() <= 8) {
+        ImGui::SameLine();
+        ImGui::TextDisabled("%s", fmt::format("{}", fmt::join(names, "  ")).c_str());
+      }
+    }
   }
   ImGui::End();
 }
+#else
+void FrontApp::DrawConsole() {}
+void FrontApp::OpenConsoleWith(const std::vector<std::string>&) {}
+#endif
 
 void FrontApp::DrawSaveNotice() {
   if (!saveNoticeShown_ && engine::SaveFailures::Count() > 0) saveNoticeShown_ = saveNoticeOpen_ = true;
@@ -197,6 +298,7 @@ void FrontApp::DrawFrame() {
   engine::Screen::SetSize(w, h);
   if (engine::UIRoot* ui = engine::UIRoot::Main()) icons_->Prepare(*ui);
   scene_->Draw(runtime_, CurrentCamera(), w, h);
+  effects_->RunCameraEffects(w, h);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
@@ -208,6 +310,8 @@ void FrontApp::DrawFrame() {
 }
 
 bool FrontApp::SaveShot(const std::string& path) {
+  // The console's log scrolls to its newest line on the frame after it grew.
+  while (consoleOpen && scrollLog_ > 0) DrawFrame();
   DrawFrame();
   return SaveFramebufferPng(path, window_->width(), window_->height());
 }

@@ -7,18 +7,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
 #include "front/platform/Window.h"
 
 struct ImFont;
+struct ImGuiInputTextCallbackData;
 
 namespace front {
 
 class SceneRenderer;
 class UIDrawer;
 class ItemIcons;
+class ImageEffects;
 class SdlAudioBackend;
 struct ViewCamera;
 
@@ -43,6 +46,8 @@ class FrontApp {
   bool SaveShot(const std::string& path);
   Window& window() { return *window_; }
   bool consoleOpen = false;
+  // Opens the debug console with these lines run, each shown in its log (pictures of it).
+  void OpenConsoleWith(const std::vector<std::string>& lines);
   // The player is told once when progress could not be saved (the first failure).
   bool saveNoticeShown() const { return saveNoticeShown_; }
 
@@ -62,6 +67,7 @@ class FrontApp {
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UIDrawer> ui_;
   std::unique_ptr<ItemIcons> icons_;
+  std::unique_ptr<ImageEffects> effects_;
   std::unique_ptr<SdlAudioBackend> audio_;
   ImFont* font_ = nullptr;
   bool mouseDown_ = false;
@@ -69,6 +75,13 @@ class FrontApp {
   bool saveNoticeOpen_ = false;
   std::string consoleInput_;
   std::vector<std::string> consoleLog_;
+  // Lines entered, oldest first; Up and Down walk them (-1: the line being typed).
+  std::vector<std::string> consoleHistory_;
+  int historyAt_ = -1;
+  bool focusInput_ = false;
+  int scrollLog_ = 0;  // frames left to keep the log's newest line in view
+  void RunConsoleLine(const std::string& line);
+  static int ConsoleInputCallback(ImGuiInputTextCallbackData* data);
   WindowCapture capture_;
 };
 

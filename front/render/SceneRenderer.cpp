@@ -67,12 +67,15 @@ void CollectDrawItems(const engine::Runtime& runtime, std::vector<DrawItem>& out
     const engine::Material* m = r->material();
     // A boost pad's "_Glow" lights it up.
     float glow = m ? std::max(m->emission, std::clamp(m->GetFloat("_Glow", 0.0f), 0.0f, 1.0f)) : 0.0f;
-    out.push_back({r->shape, r->ShapeMatrix(), ResolveColor(m), glow, m && m->unlit});
+    out.push_back({r->shape, r->ShapeMatrix(), ResolveColor(m), glow, m && m->unlit, m && m->depthOnly});
   }
+  // Depth masks go first, so what they hide is drawn behind depth already written.
+  std::stable_partition(out.begin(), out.end(), [](const DrawItem& d) { return d.depthOnly; });
 }
 
 SceneRenderer::SceneRenderer() {
   shader_ = std::make_unique<ShaderProgram>(kVertex, kFragment);
+  trails_ = std::make_unique<TrailDrawer>();
   for (int i = 0; i < static_cast<int>(meshes_.size()); ++i) {
     MeshData data = BuildPrimitive(static_cast<engine::PrimitiveShape>(i));
     Mesh& m = meshes_[static_cast<size_t>(i)];
@@ -131,9 +134,13 @@ void SceneRenderer::Draw(const engine::Runtime& runtime, const ViewCamera& camer
     shader_->Set("uEmission", item.emission);
     shader_->Set("uUnlit", item.unlit ? 1.0f : 0.0f);
     glBindVertexArray(m.vao);
+    if (item.depthOnly) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, m.count);
+    if (item.depthOnly) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
   glBindVertexArray(0);
+  // A stage (an item's icon) shows the look alone, without the trails of the run.
+  if (!stage) trails_->Draw(camera, static_cast<float>(width) / static_cast<float>(height));
   if (texts_ && !stage) texts_->Draw(camera, width, height);
 }
 

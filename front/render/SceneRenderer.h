@@ -11,6 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "front/gl/Gl.h"
 #include "front/gl/ShaderProgram.h"
+#include "front/render/TrailDrawer.h"
 #include "front/render/ViewCamera.h"
 #include "front/render/WorldTextRenderer.h"
 
@@ -22,6 +23,7 @@ struct DrawItem {
   engine::Color color;
   float emission;
   bool unlit;
+  bool depthOnly = false;
 };
 
 // The CPU side of a frame: what would be drawn, in order. Usable without GL.
@@ -55,6 +57,7 @@ class SceneRenderer {
   std::unique_ptr<ShaderProgram> shader_;
   // None when the font cannot be read: the scene is still drawn, without its texts.
   std::unique_ptr<WorldTextRenderer> texts_;
+  std::unique_ptr<TrailDrawer> trails_;
   std::vector<DrawItem> items_;
 };
 

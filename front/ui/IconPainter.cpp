@@ -54,9 +54,48 @@ void Gear(ImDrawList& dl, ImVec2 c, float r, unsigned col) {
   dl.AddCircleFilled(c, r * 0.3f, IM_COL32(0, 0, 0, 90), 24);
 }
 
+unsigned Transparent(unsigned color) { return color & ~IM_COL32_A_MASK; }
+
+// Wedges of light from the middle, bright at the centre and gone at the rim.
+void IconRays(ImDrawList& dl, ImVec2 c, float r, unsigned col, float turnDegrees) {
+  constexpr int kRays = 12;
+  const float turn = -turnDegrees * kIconPi / 180.0f;  // the screen's y runs down
+  const float half = kIconPi / kRays * 0.45f;
+  dl.PrimReserve(kRays * 3, kRays * 3);
+  for (int i = 0; i < kRays; ++i) {
+    const float a = turn + i * 2 * kIconPi / kRays;
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    const ImDrawIdx base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+    dl.PrimWriteVtx(c, uv, col);
+    dl.PrimWriteVtx({c.x + std::cos(a - half) * r, c.y + std::sin(a - half) * r}, uv, Transparent(col));
+    dl.PrimWriteVtx({c.x + std::cos(a + half) * r, c.y + std::sin(a + half) * r}, uv, Transparent(col));
+    dl.PrimWriteIdx(base);
+    dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1));
+    dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
+  }
+}
+
+// A soft disc: full colour in the middle, clear at the rim.
+void IconGlow(ImDrawList& dl, ImVec2 c, float r, unsigned col) {
+  constexpr int kSegments = 40;
+  const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+  dl.PrimReserve(kSegments * 3, kSegments + 1);
+  const ImDrawIdx base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+  dl.PrimWriteVtx(c, uv, col);
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = i * 2 * kIconPi / kSegments;
+    dl.PrimWriteVtx({c.x + std::cos(a) * r, c.y + std::sin(a) * r}, uv, Transparent(col));
+  }
+  for (int i = 0; i < kSegments; ++i) {
+    dl.PrimWriteIdx(base);
+    dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+    dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + (i + 1) % kSegments));
+  }
+}
+
 }  // namespace
 
-void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned col) {
+void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned col, float turnDegrees) {
   // "<icon>-off": the icon, struck through.
   if (s.size() > 4 && s.substr(s.size() - 4) == "-off") {
     PaintIcon(dl, s.substr(0, s.size() - 4), r, col);
@@ -72,6 +111,10 @@ void PaintIcon(ImDrawList& dl, std::string_view s, const ScreenRect& r, unsigned
   float line = std::max(2.0f, rad * 0.18f);
   if (s.empty()) {
     dl.AddRectFilled(a, b, col);
+  } else if (s == "rays") {
+    IconRays(dl, c, std::min(r.w, r.h) * 0.5f, col, turnDegrees);
+  } else if (s == "glow") {
+    IconGlow(dl, c, std::min(r.w, r.h) * 0.5f, col);
   } else if (s == "panel" || s == "rounded") {
     dl.AddRectFilled(a, b, col, std::min(r.w, r.h) * 0.08f);
   } else if (s == "button") {

@@ -3,7 +3,7 @@
 // name picks the icon ("gem", "heart", "key", "star", "coin", "lock", "play",
 // "pause", "settings", "close", "check", "chest", "gift", "trophy", "sound",
 // "vibration", "skate", "ad", "arrow-left", "arrow-right", "circle", "panel",
-// "button", "rounded"); an unknown or empty name draws a plain rectangle.
+// "button", "rounded", "rays" (light rays), "glow" (a soft round light)); an unknown or empty name draws a plain rectangle.
 #include <string_view>
 
 struct ImDrawList;
@@ -15,6 +15,7 @@ struct ScreenRect {
 };
 
 // `color` is packed as ImGui packs it (IM_COL32).
-void PaintIcon(ImDrawList& dl, std::string_view sprite, const ScreenRect& r, unsigned color);
+// `turnDegrees` turns the icons that show a turn ("rays"), counter-clockwise on the screen.
+void PaintIcon(ImDrawList& dl, std::string_view sprite, const ScreenRect& r, unsigned color, float turnDegrees = 0.0f);
 
 }  // namespace front

@@ -1,5 +1,7 @@
 #include "front/ui/ItemIcons.h"
 
+#include "engine/ui/RawImage.h"
+
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -56,6 +58,9 @@ void ItemIcons::Visit(const engine::GameObject& o) {
                                                      !textures_.count(image->sprite) &&
                                                      keyOfImage_.count(image->sprite))
     textures_[image->sprite] = Render(image->sprite);
+  if (auto* raw = o.GetComponent<engine::RawImage>();
+      raw && !raw->texture.empty() && !textures_.count(raw->texture) && keyOfImage_.count(raw->texture))
+    textures_[raw->texture] = Render(raw->texture);
   for (engine::Transform* c : o.transform().children()) Visit(c->gameObject());
 }
 

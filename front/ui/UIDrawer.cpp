@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,8 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIGradient.h"
 #include "engine/ui/UIRect.h"
+#include "front/render/ImageEffects.h"
 #include "front/ui/IconPainter.h"
 #include "front/ui/ItemIcons.h"
 
@@ -23,10 +27,33 @@ unsigned Pack(const engine::Color& c, float alpha) {
   return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
 }
 
+// One band between each pair of key times, each blended across: exact for a blending
+// gradient, whose colour is linear between keys.
+void DrawGradient(const engine::UIGradient& wash, const ScreenRect& r, ImDrawList& dl, float alpha) {
+  const engine::Gradient& g = wash.gradient;
+  std::vector<float> times{0.0f, 1.0f};
+  for (const auto& k : g.colorKeys()) times.push_back(std::clamp(k.time, 0.0f, 1.0f));
+  for (const auto& k : g.alphaKeys()) times.push_back(std::clamp(k.time, 0.0f, 1.0f));
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  for (size_t i = 0; i + 1 < times.size(); ++i) {
+    const unsigned a = Pack(g.Evaluate(times[i]), alpha), b = Pack(g.Evaluate(times[i + 1]), alpha);
+    if (wash.horizontal) {
+      const float x0 = r.x + r.w * times[i], x1 = r.x + r.w * times[i + 1];
+      dl.AddRectFilledMultiColor({x0, r.y}, {x1, r.y + r.h}, a, b, b, a);
+    } else {
+      // Screen rows run down; time runs up.
+      const float y0 = r.y + r.h * (1.0f - times[i + 1]), y1 = r.y + r.h * (1.0f - times[i]);
+      dl.AddRectFilledMultiColor({r.x, y0}, {r.x + r.w, y1}, b, b, a, a);
+    }
+  }
+}
+
 }  // namespace
 
 void UIDrawer::Draw(const engine::UIRoot& root, ImDrawList& dl, int screenWidth, int screenHeight) {
-  (void)screenWidth;
+  blurCalls_.clear();
+  screenWidth_ = screenWidth;
   for (engine::Transform* c : root.transform().children()) DrawObject(root, c->gameObject(), dl, 1.0f, screenHeight);
 }
 
@@ -35,13 +62,29 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
   if (!o.activeInHierarchy()) return;
   if (auto* panel = o.GetComponent<engine::UIElement>()) alpha *= panel->visibility();
   if (alpha <= 0.001f) return;
-  if (auto* rect = o.GetComponent<engine::UIRect>()) {
+  // A backdrop's blur runs over everything drawn so far, before the backdrop itself.
+  if (auto* blur = o.GetComponent<Orvn::BlurMask>(); blur && blur->isActiveAndEnabled() && effects_) {
+    blurCalls_.push_back({effects_, engine::Ref<Orvn::BlurMask>(blur), screenWidth_, screenHeight, alpha});
+    dl.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd* cmd) {
+          auto* call = static_cast<BlurCall*>(cmd->UserCallbackData);
+          if (Orvn::BlurMask* b = call->blur.Get()) call->effects->Run(*b, call->width, call->height, call->fade);
+        },
+        &blurCalls_.back());
+    dl.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+  }
+  if (auto* rect = o.GetComponent<engine::UIRect>(); rect && !root.Culls(o)) {
     engine::Rect s = root.CanvasToScreen(rect->WorldRect());
     ScreenRect r{s.x, static_cast<float>(screenHeight) - (s.y + s.height), s.width, s.height};
     if (r.w > 0.5f && r.h > 0.5f) {
       auto* button = o.GetComponent<engine::Button>();
       float dim = button && !button->interactable ? 0.5f : 1.0f;
       if (auto* image = o.GetComponent<engine::Image>(); image && image->isActiveAndEnabled()) {
+        engine::Color tint = image->color;
+        if (image->material) {
+          tint *= image->material->GetColorProperty("_TintColor");
+          tint.a *= std::clamp(image->material->GetFloat("_Intensity", 1.0f), 0.0f, 1.0f);
+        }
         ScreenRect fill = r;
         float f = image->fillAmount();
         if (image->fillMethod == engine::FillMethod::Horizontal) fill.w *= f;
@@ -55,18 +98,23 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
             float rad = std::min(r.w, r.h) / 2;
             dl.PathLineTo(c);
             dl.PathArcTo(c, rad, -1.5708f, -1.5708f + 6.2832f * f, 32);
-            dl.PathFillConvex(Pack(image->color, alpha * dim));
+            dl.PathFillConvex(Pack(tint, alpha * dim));
           } else {
             // GL textures run bottom-up.
             if (GLuint icon = icons_ ? icons_->Texture(image->sprite) : 0)
               dl.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(icon)), {fill.x, fill.y},
-                                 {fill.x + fill.w, fill.y + fill.h}, {0, 1}, {1, 0}, Pack(image->color, alpha * dim),
+                                 {fill.x + fill.w, fill.y + fill.h}, {0, 1}, {1, 0}, Pack(tint, alpha * dim),
                                  std::min(fill.w, fill.h) * 0.12f);
             else
-              PaintIcon(dl, image->sprite, fill, Pack(image->color, alpha * dim));
+              PaintIcon(dl, image->sprite, fill, Pack(tint, alpha * dim), o.transform().eulerAngles().z);
           }
         }
       }
+      if (auto* wash = o.GetComponent<engine::UIGradient>(); wash && wash->isActiveAndEnabled()) DrawGradient(*wash, r, dl, alpha);
+      if (auto* raw = o.GetComponent<engine::RawImage>(); raw && raw->isActiveAndEnabled() && icons_)
+        if (GLuint texture = icons_->Texture(raw->texture))
+          dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)), {r.x, r.y}, {r.x + r.w, r.y + r.h},
+                      {0, 1}, {1, 0}, Pack(raw->color, alpha * dim));
       if (auto* bar = o.GetComponent<engine::ProgressBar>()) {
         dl.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + r.h}, IM_COL32(0, 0, 0, static_cast<int>(80 * alpha)), r.h / 2);
         float w = r.w * bar->CurrentValue();

@@ -2,8 +2,15 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/TextFormatter.h"
 
 namespace Orvn {
+
+std::string Translated(std::string_view term) { return engine::Localization::GetTranslation(term); }
+
+std::string Translated(std::string_view term, std::string_view arg) {
+  return ApplyTextPattern(engine::Localization::GetTranslation(term), arg);
+}
 
 void LocalizedText::Awake() {
   if (!label) label = gameObject().GetComponent<engine::Label>();
@@ -22,7 +29,7 @@ void LocalizedText::OnDisable() {
 void LocalizedText::Refresh() {
   engine::Label* l = label.Get();
   if (!l || term.empty()) return;
-  l->SetText(engine::Localization::GetTranslation(term));
+  l->SetText(arg.empty() ? Translated(term) : Translated(term, arg));
 }
 
 }  // namespace Orvn

@@ -39,12 +39,24 @@ void CurrencyAccountView::OnEnable() {
 void CurrencyAccountView::OnDisable() {
   if (Orvn::CurrencyAccount* account = listened_.Get()) account->RemoveListener(onBalance_);
   listened_.Reset();
+  onTheWay_ = 0.0f;
+}
+
+void CurrencyAccountView::ShowOnTheWay(float amount) {
+  onTheWay_ = amount;
+  Show();
+}
+
+// The balance moved for real: what was on its way has arrived or left.
+void CurrencyAccountView::OnBalance() {
+  onTheWay_ = 0.0f;
+  Show();
 }
 
 void CurrencyAccountView::Show() {
   // Shortened past 999 (1.23m), so a large balance keeps to the counter's one line.
   if (engine::Label* label = balanceLabel.Get())
-    label->SetText(LargeNumberFormatter().Format(engine::Mathf::RoundToInt(Balance())));
+    label->SetText(LargeNumberFormatter().Format(engine::Mathf::RoundToInt(Balance() + onTheWay_)));
   if (engine::Image* image = iconImage.Get()) image->sprite = CurrencyIcon();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Shows one account: its balance (rounded, large ones shortened) in a label and its currency's icon in
 // an image, refreshed on every balance write while enabled. Flying icons land on
-// iconTransform, or on the view itself.
+// iconTransform, or on the view itself. While icons fly, it can show an amount on its way
+// in or out (ShowOnTheWay); a write of the balance, or the display closing, ends that.
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,13 +28,17 @@ class CurrencyAccountView final : public engine::Component, public ICurrencyView
 
   engine::Transform& IconTransform() const override;
   Currency* CurrencyType() const override;
+  void ShowOnTheWay(float amount) override;
+  float OnTheWay() const { return onTheWay_; }
 
   void OnEnable() override;
   void OnDisable() override;
   void Show();
 
  private:
-  Callback<> onBalance_{this, &CurrencyAccountView::Show};
+  void OnBalance();
+  Callback<> onBalance_{this, &CurrencyAccountView::OnBalance};
+  float onTheWay_ = 0.0f;
   engine::Ref<Orvn::CurrencyAccount> listened_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/economy/DepositCurrency.h"
 
+#include <memory>
 #include <optional>
 
 #include "game/economy/CurrencyFlowReason.h"
@@ -37,27 +38,57 @@ void DepositCurrency::DepositAmount(std::function<void()> callback) {
     engine::Vector3 from = AnimationStart();
     engine::Vector3 to = FlightPoint(view->IconTransform());
     engine::Ref<DepositCurrency> self(this);
-    auto landed = [self] {
+    const int icons = engine::Mathf::RoundToInt(amount.Value());
+    const float total = amount.Value();
+    // Whether this flight's payment has been made (at its first landing).
+    auto paid = std::make_shared<bool>(false);
+    // The displays are looked up at each landing: they may close meanwhile.
+    auto counted = [self, total, paid](int landedCount, int flying) {
+      DepositCurrency* payer = self.Get();
+      if (!payer || flying <= 0) return;
+      if (!*paid) {
+        *paid = true;
+        payer->Pay(payer->amount.Value());
+      }
+      const float share = static_cast<float>(engine::Mathf::RoundToInt(total * landedCount / flying));
+      if (CurrencyAccountView* from = payer->source.Get()) from->ShowOnTheWay(-share);
+      // Paid already: the balance shows what is still in the air as not there yet.
+      if (ICurrencyView* to = payer->ReceivingView()) to->ShowOnTheWay(share - total);
+    };
+    auto landed = [self, paid] {
       // The payer may be gone by the time the icons land; then nothing is paid.
       DepositCurrency* payer = self.Get();
       if (!payer) return;
       --payer->flightsPending_;
-      payer->Deposit(payer->amount.Value());
+      if (ICurrencyView* to = payer->ReceivingView()) to->ShowOnTheWay(0.0f);
+      if (!*paid) payer->Pay(payer->amount.Value());
+      *paid = true;
+      payer->Finish();
     };
     const std::string& sprite = account->CurrencyType()->CurrencyIcon();
-    int icons = engine::Mathf::RoundToInt(amount.Value());
     ++flightsPending_;
     if (flier) {
-      flier->SpawnMultiple(sprite, icons, {from.x, from.y}, {to.x, to.y}, landed);
+      flier->SpawnCounted(sprite, icons, {from.x, from.y}, {to.x, to.y}, landed, counted);
     } else {
-      controller->SpawnMultiple(sprite, icons, {from.x, from.y}, {to.x, to.y}, landed);
+      controller->SpawnMultiple(sprite, icons, {from.x, from.y}, {to.x, to.y}, landed, counted);
     }
     return;
   }
   Deposit(amount.Value());
 }
 
+ICurrencyView* DepositCurrency::ReceivingView() const {
+  CurrencyAccount* account = currency.Get();
+  if (!account || !accountViews) return nullptr;
+  return accountViews->FirstViewOf(account->CurrencyType());
+}
+
 void DepositCurrency::Deposit(float depositAmount) {
+  Pay(depositAmount);
+  Finish();
+}
+
+void DepositCurrency::Pay(float depositAmount) {
   if (CurrencyAccount* account = currency.Get()) {
     std::optional<CurrencyFlowReason> reason;
     if (!flowItemType.empty()) reason.emplace(flowItemType, flowItemId);
@@ -65,6 +96,9 @@ void DepositCurrency::Deposit(float depositAmount) {
   } else {
     LogWarning("There is no account to deposit into");
   }
+}
+
+void DepositCurrency::Finish() {
   std::vector<std::function<void()>> callbacks = std::move(pending_);
   pending_.clear();
   for (auto& callback : callbacks) callback();

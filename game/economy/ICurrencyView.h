@@ -15,6 +15,9 @@ class ICurrencyView {
   virtual engine::Transform& IconTransform() const = 0;
   // The currency shown; nullptr when the display shows none yet.
   virtual Currency* CurrencyType() const = 0;
+  // An amount on its way to (positive) or away from (negative) the balance, which the display
+  // adds to what it shows until told 0, so it counts flying icons as they land. Shown only.
+  virtual void ShowOnTheWay(float) {}
 };
 
 }  // namespace Orvn

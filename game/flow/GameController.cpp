@@ -1,6 +1,8 @@
 #include "game/flow/GameController.h"
 
+#ifndef SKATELINE_SHIPPING
 #include "engine/debug/DebugConsole.h"
+#endif
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineTracker.h"
@@ -8,13 +10,16 @@
 
 namespace Orvn {
 
+#ifndef SKATELINE_SHIPPING
 namespace {
 constexpr const char* kCommands[] = {"ResetPreferences", "LevelUp", "GamePlayTime"};
 }
+#endif
 
 void GameController::Awake() {
   SingletonComponent::Awake();
   if (Instance() != this) return;
+#ifndef SKATELINE_SHIPPING
   auto& console = engine::DebugConsole::Instance();
   console.Register("ResetPreferences", "Deletes every stored preference", [this] { ResetPreferences(); });
   console.Register("LevelUp", "Moves on to the next level", [this]() -> std::string {
@@ -25,13 +30,16 @@ void GameController::Awake() {
   });
   console.Register("GamePlayTime", "Seconds of play counted so far",
                    [this] { return std::to_string(ElapsedGamePlayTime()); });
+#endif
   isDevelopmentBuild_ = false;
 }
 
 void GameController::OnDestroy() {
   if (Instance() != this) return;
+#ifndef SKATELINE_SHIPPING
   auto& console = engine::DebugConsole::Instance();
   for (const char* name : kCommands) console.Unregister(name);
+#endif
 }
 
 int GameController::LoadedLevelType() const {

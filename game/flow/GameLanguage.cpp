@@ -29,11 +29,14 @@ void GameLanguage::Load(const std::filesystem::path& contentDir, const std::stri
     throw engine::ContentError(e.what());
   }
   if (table.Languages().empty()) throw engine::ContentError::At(file, "", "languages", "at least one language");
-  for (std::string_view term : ScreenTerms::kAll)
+  auto check = [&](std::string_view term) {
     for (int i = 0; i < static_cast<int>(table.Languages().size()); ++i)
       if (!table.Translation(term, i))
         throw engine::ContentError(fmt::format("{}: term \"{}\" has no {} translation (a screen shows it)", file,
                                                term, table.Languages()[static_cast<size_t>(i)].name));
+  };
+  for (std::string_view term : ScreenTerms::kAll) check(term);
+  for (std::string_view term : ScreenTerms::kMore) check(term);
   if (!requested.empty() && table.LanguageIndex(requested) < 0)
     throw engine::ContentError(
         fmt::format("unknown language \"{}\"; the game has {}", requested, LanguageList(table)));

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/FieldReader.h"
 #include "game/core/SingletonDataAsset.h"
+#include "game/debug/DebugCommandsSettings.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
 #include "game/meta/ChestData.h"
@@ -55,17 +56,20 @@ class GameSettings final : public SingletonDataAsset<GameSettings> {
   UISettings uiSettings;
   RewardedAdSettings rewardedAdSettings;
   ChestRoomSettings chestRoomSettings;
+  DebugCommandsSettings debugCommandsSettings;
 
   const AdManager::Settings& AdManagerSettings() const { return adManagerSettings; }
   const HeroSettings& Hero() const { return heroSettings; }
   const UISettings& UiSettings() const { return uiSettings; }
   RewardedAdSettings& RewardedAdsSettings() { return rewardedAdSettings; }
+  const DebugCommandsSettings& DebugCommands() const { return debugCommandsSettings; }
 
   void Read(engine::FieldReader& r) override {
     r.Optional("heroSettings", heroSettings);
     r.Optional("uiSettings", uiSettings);
     r.Optional("rewardedAdSettings", rewardedAdSettings);
     r.Optional("chestRoomSettings", chestRoomSettings);
+    r.Optional("debugCommandsSettings", debugCommandsSettings);
   }
 };
 

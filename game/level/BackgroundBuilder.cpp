@@ -4,6 +4,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/level/OrvaneColorTheme.h"
+#include "game/hero/background/ChangeChanceAlongAxis.h"
 
 namespace Orvn {
 
@@ -63,6 +64,24 @@ BackgroundManager& BackgroundBuilder::Build(engine::Scene& scene, const Backgrou
       {"LowPyramid", Block("LowPyramid", engine::PrimitiveShape::Pyramid, {28, 12, 28}), 0.1f},
   };
   manager.pyramidUniverse = &pyramids;
+
+  // A sparse far skyline with the tall buildings: domes where a level starts, masts by its end.
+  BackgroundBuildDef far = def;
+  far.gridSize = {5, 1, 6};
+  far.spawnDistance = {64, 1, 64};
+  Universe& skyline = Field(scene, root.transform(), "Skyline", far);
+  skyline.objectTypes = {
+      {"Dome", Block("Dome", engine::PrimitiveShape::Sphere, {18, 22, 18}), 1.0f},
+      {"Mast", Block("Mast", engine::PrimitiveShape::Box, {3, 46, 3}), 0.0f},
+  };
+  auto& mix = skyline.gameObject().AddComponent<ChangeChanceAlongAxis>();
+  mix.axis = Axis::Z;
+  mix.lower = 0.0f;
+  mix.upper = 400.0f;
+  mix.lowerType = "Dome";
+  mix.upperType = "Mast";
+  skyline.randomizer = &manager.skylineRandom;
+  manager.skylineUniverse = &skyline;
 
   engine::GameObject& water = scene.CreateObject("Water", &root.transform());
   auto& plane = water.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Quad,

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/level/BackgroundGenerationSettings.h"
 #include "game/level/Universe.h"
+#include "game/core/SeedBasedRandomizer.h"
 
 namespace Orvn {
 
@@ -11,6 +12,10 @@ class BackgroundManager final : public engine::Component {
  public:
   engine::Ref<Universe> tallBuildingsUniverse;
   engine::Ref<Universe> pyramidUniverse;
+  // Far masts and domes behind the tall buildings; their mix changes along the level.
+  engine::Ref<Universe> skylineUniverse;
+  // The skyline's own draws, the same every run.
+  SeedBasedRandomizer skylineRandom{20261225};
   engine::Ref<engine::Transform> water;
 
   void ReinitializeBackground(const BackgroundGenerationSettings& settings);

@@ -29,6 +29,12 @@ void EndlessModeSequence::Initialize() {
     if ((*runtimeSpawnedSegments)[i] && (*runtimeSpawnedSegments)[i]->isCorner) lastCorner = static_cast<int>(i);
   if (lastCorner < 0) segmentsSinceLastCorner = runtimeSegments ? static_cast<int32_t>(runtimeSegments->Count()) : 0;
   else segmentsSinceLastCorner = static_cast<int32_t>(spawned) - lastCorner - 1;
+  // Only the last corner and what came after it are ever read again: an endless run that
+  // keeps every kind it chose would grow with the distance ridden.
+  if (lastCorner > 0) {
+    auto& kinds = runtimeSpawnedSegments->segments;
+    kinds.erase(kinds.begin(), kinds.begin() + lastCorner);
+  }
 
   unlockedSegments = segments ? segments->GetAllUnlockedSegments(currentLevel.Value())
                               : std::vector<const UnlockableSegmentAsset*>{};
@@ -50,6 +56,7 @@ float EndlessModeSequence::CornerChance() const {
 }
 
 const UnlockableSegmentAsset* EndlessModeSequence::NextKind() {
+  lastSpawnedSegment = nullptr;
   segmentsSpawned += 1;
   if (segmentsSpawned >= segmentsToSpawn.Value()) SetDone();
 
@@ -109,6 +116,7 @@ const UnlockableSegmentAsset* EndlessModeSequence::PickRandomSegment(
 }
 
 void EndlessModeSequence::OnSpawned(const UnlockableSegmentAsset& segment) {
+  lastSpawnedSegment = &segment;
   if (runtimeSpawnedSegments) runtimeSpawnedSegments->Add(&segment);
   segmentsSinceLastCorner = segment.isCorner ? 0 : segmentsSinceLastCorner + 1;
 }

@@ -39,6 +39,8 @@ class EndlessModeSequence : public engine::CustomSequence {
   Orvn::BaseReference<int32_t> segmentsToSpawn{5};
   int32_t segmentsSpawned = 0;
   const ISegmentTemplateProvider* templates = nullptr;
+  // The kind of the segment last returned, so the built segment knows its kind.
+  const UnlockableSegmentAsset* lastSpawnedSegment = nullptr;
 
   void Initialize() override;
   const engine::Prefab* Next() override;

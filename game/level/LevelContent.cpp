@@ -1,5 +1,7 @@
 #include "game/level/LevelContent.h"
 
+#include "game/hero/motor/SpeedIncrement.h"
+
 #include <fmt/format.h>
 #include <fstream>
 #include <tuple>
@@ -45,6 +47,38 @@ struct TutorialRecord {
   }
 };
 
+struct EndlessRecord {
+  LevelContent::EndlessEntry entry;
+  void Read(engine::FieldReader& r) {
+    r.Required("name", entry.name);
+    r.Required("minCornerSpawnChance", entry.minCornerSpawnChance);
+    r.Required("minSegmentsBetweenCorners", entry.minSegmentsBetweenCorners);
+    r.Required("maxSegmentsBetweenCorners", entry.maxSegmentsBetweenCorners);
+    r.Required("segmentsToSpawn", entry.segmentsToSpawn);
+    r.Optional("centrePoint", entry.centrePoint);
+    if (!(entry.minCornerSpawnChance >= 0.0f && entry.minCornerSpawnChance <= 1.0f))
+      r.Fail(r.Path("minCornerSpawnChance"), "a chance from 0 to 1");
+    if (!(entry.minSegmentsBetweenCorners >= 0.0f && entry.minSegmentsBetweenCorners <= 100.0f))
+      r.Fail(r.Path("minSegmentsBetweenCorners"), "a segment count from 0 to 100");
+    // Equal bounds are allowed: the chance is then full from that spacing on.
+    if (!(entry.maxSegmentsBetweenCorners >= entry.minSegmentsBetweenCorners && entry.maxSegmentsBetweenCorners <= 100.0f))
+      r.Fail(r.Path("maxSegmentsBetweenCorners"), "a segment count from minSegmentsBetweenCorners to 100");
+    if (entry.segmentsToSpawn < 1 || entry.segmentsToSpawn > 100) r.Fail(r.Path("segmentsToSpawn"), "a segment count from 1 to 100");
+  }
+};
+
+struct RandomRecord {
+  LevelContent::RandomEntry entry;
+  void Read(engine::FieldReader& r) {
+    r.Required("name", entry.name);
+    r.Required("segments", entry.segments);
+    r.Optional("preventRepeating", entry.preventRepeating);
+    r.Required("spawnCount", entry.spawnCount);
+    if (entry.segments.empty()) r.Fail(r.Path("segments"), "at least one template");
+    if (entry.spawnCount < 1 || entry.spawnCount > 50) r.Fail(r.Path("spawnCount"), "a segment count from 1 to 50");
+  }
+};
+
 struct SequenceRefRecord {
   LevelContent::SequenceRef ref;
   void Read(engine::FieldReader& r) {
@@ -69,11 +103,18 @@ struct KitLevelRecord {
 struct GeneratorRecord {
   std::string name, variable;
   int segmentsPerFrame = 0;
+  bool endless = false;
+  int segmentsAhead = 10, segmentsBehind = 3;
   std::vector<KitLevelRecord> levels;
   void Read(engine::FieldReader& r) {
     r.Required("name", name);
     r.Required("variable", variable);
     r.Optional("segmentsPerFrame", segmentsPerFrame);
+    r.Optional("endless", endless);
+    r.Optional("segmentsAhead", segmentsAhead);
+    r.Optional("segmentsBehind", segmentsBehind);
+    if (segmentsAhead < 1 || segmentsAhead > 50) r.Fail(r.Path("segmentsAhead"), "a segment count from 1 to 50");
+    if (segmentsBehind < 0 || segmentsBehind > 50) r.Fail(r.Path("segmentsBehind"), "a segment count from 0 to 50");
     r.Required("levels", levels);
     if (levels.empty()) r.Fail("levels", "at least one kit level");
     if (segmentsPerFrame < 0) r.Fail("segmentsPerFrame", "0 (all at once) or more segments a frame");
@@ -106,8 +147,15 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
   std::vector<GeneratorRecord> generators;
   SequenceRefRecord eolm;
   std::vector<TutorialRecord> tutorials;
+  std::vector<EndlessRecord> endless;
+  std::vector<RandomRecord> randoms;
+  std::string endlessLevel;
   r.Required("sequences", sequences);
   r.Optional("tutorialSequences", tutorials);
+  r.Optional("endlessSequences", endless);
+  r.Optional("randomSequences", randoms);
+  r.Optional("endlessLevel", endlessLevel);
+  r.Optional("endlessPathRefreshRate", endlessPathRefreshRate_);
   r.Required("generators", generators);
   r.Required("eolmSequence", eolm);
   r.Required("gem", gem_);
@@ -138,8 +186,23 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
       if (e.name == name) return true;
     for (const TutorialEntry& e : tutorialEntries_)
       if (e.name == name) return true;
+    for (const EndlessEntry& e : endlessEntries_)
+      if (e.name == name) return true;
+    for (const RandomEntry& e : randomEntries_)
+      if (e.name == name) return true;
     return false;
   };
+  for (size_t i = 0; i < endless.size(); ++i) {
+    if (knownSequence(endless[i].entry.name)) r.Fail(fmt::format("endlessSequences[{}].name", i), "a name no other sequence has");
+    endlessEntries_.push_back(endless[i].entry);
+  }
+  for (size_t i = 0; i < randoms.size(); ++i) {
+    const RandomEntry& e = randoms[i].entry;
+    const std::string at = fmt::format("randomSequences[{}]", i);
+    if (knownSequence(e.name)) r.Fail(at + ".name", "a name no other sequence has");
+    for (size_t k = 0; k < e.segments.size(); ++k) Template(e.segments[k], fmt::format("{}.segments[{}]", at, k));
+    randomEntries_.push_back(e);
+  }
   auto checkRef = [&](const SequenceRef& ref, const std::string& field) {
     for (size_t t = 0; t < ref.templates.size(); ++t) Template(ref.templates[t], fmt::format("{}.templates[{}]", field, t));
     if (!ref.custom.empty() && !knownSequence(ref.custom))
@@ -149,7 +212,8 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
     const std::string at = fmt::format("generators[{}]", g);
     if (!registry.Find<LevelGeneratorVariable>(generators[g].variable))
       r.Fail(at + ".variable", fmt::format("the name of a LevelGeneratorVariable asset, found \"{}\"", generators[g].variable));
-    GeneratorEntry entry{generators[g].name, generators[g].variable, generators[g].segmentsPerFrame, {}};
+    GeneratorEntry entry{generators[g].name, generators[g].variable, generators[g].segmentsPerFrame,
+                         generators[g].endless, generators[g].segmentsAhead, generators[g].segmentsBehind, {}};
     for (size_t l = 0; l < generators[g].levels.size(); ++l) {
       std::vector<SequenceRef> refs;
       for (size_t s = 0; s < generators[g].levels[l].sequences.size(); ++s) {
@@ -196,6 +260,26 @@ LevelContent::LevelContent(const std::filesystem::path& folder, const engine::As
       throw engine::ContentError::At(s->sourceFile(), s->name(), "levelGenerator",
                                      fmt::format("a generator variable that {} builds a generator for", file_));
   }
+  if (!endlessLevel.empty()) {
+    endlessSlot_ = registry.Find<LevelSettings>(endlessLevel);
+    if (!endlessSlot_)
+      r.Fail("endlessLevel", fmt::format("the name of a LevelSettings asset, found \"{}\"", endlessLevel));
+    if (endlessSlot_->levelType != ::LevelType::Endless)
+      r.Fail("endlessLevel", fmt::format("a LevelSettings asset whose levelType is Endless, found \"{}\" of levelType {}",
+                                         endlessLevel, LevelTypeName(endlessSlot_->levelType)));
+    const GeneratorEntry* endlessGenerator = nullptr;
+    for (const GeneratorEntry& g : generators_)
+      if (endlessSlot_->levelGenerator && g.variable == endlessSlot_->levelGenerator->name()) endlessGenerator = &g;
+    if (!endlessGenerator || !endlessGenerator->endless)
+      throw engine::ContentError::At(endlessSlot_->sourceFile(), endlessSlot_->name(), "levelGenerator",
+                                     fmt::format("a generator variable that {} builds an endless generator for", file_));
+  }
+  // The hero must never ride off the joined path: it is joined again before the segments
+  // built ahead of the hero run out.
+  for (const GeneratorEntry& g : generators_)
+    if (g.endless && (endlessPathRefreshRate_ < 1 || endlessPathRefreshRate_ >= g.segmentsAhead))
+      r.Fail("endlessPathRefreshRate", fmt::format("a segment count from 1 to less than the segmentsAhead of \"{}\" ({})",
+                                                   g.name, g.segmentsAhead));
 }
 
 const engine::Prefab& LevelContent::Template(const std::string& name, const std::string& field) const {
@@ -264,11 +348,35 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
     add(e.hazardSegments, t.hazardSegments);
     add(e.railSegments, t.railSegments);
   }
+  for (const EndlessEntry& e : endlessEntries_) {
+    EndlessModeSequence& s = endless_.emplace_back();
+    s.randomizer = &randomizer_;
+    s.runtimeSpawnedSegments = &spawned_;
+    s.runtimeSegments = segments_;
+    s.segments = &catalogue_.Segments();
+    s.currentLevel = Orvn::BaseReference<int32_t>(currentLevel_);
+    s.centrePoint = e.centrePoint;
+    s.minCornerSpawnChance = Orvn::BaseReference<float>(e.minCornerSpawnChance);
+    s.minSegmentsBetweenCorners = Orvn::BaseReference<float>(e.minSegmentsBetweenCorners);
+    s.maxSegmentsBetweenCorners = Orvn::BaseReference<float>(e.maxSegmentsBetweenCorners);
+    s.segmentsToSpawn = Orvn::BaseReference<int32_t>(e.segmentsToSpawn);
+    s.templates = &templates_;
+  }
+  for (const RandomEntry& e : randomEntries_) {
+    RandomSequence& s = randoms_.emplace_back();
+    s.spawnCount = e.spawnCount;
+    s.preventRepeating = e.preventRepeating;
+    for (const std::string& name : e.segments) s.segments.push_back(templates_.Find(name));
+  }
   auto sequenceNamed = [&](const std::string& name) -> engine::CustomSequence* {
     for (size_t i = 0; i < sequenceEntries_.size(); ++i)
       if (sequenceEntries_[i].name == name) return &sequences_[i];
     for (size_t i = 0; i < tutorialEntries_.size(); ++i)
       if (tutorialEntries_[i].name == name) return &tutorials_[i];
+    for (size_t i = 0; i < endlessEntries_.size(); ++i)
+      if (endlessEntries_[i].name == name) return &endless_[i];
+    for (size_t i = 0; i < randomEntries_.size(); ++i)
+      if (randomEntries_[i].name == name) return &randoms_[i];
     return nullptr;
   };
   auto kitSequence = [&](const SequenceRef& ref) {
@@ -283,6 +391,11 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
     object.SetActive(false);
     engine::LevelGenerator& generator = object.AddComponent<engine::LevelGenerator>();
     generator.segmentsPerFrame = g.segmentsPerFrame;
+    if (g.endless) {
+      generator.type = engine::GenerationType::Endless;
+      generator.segmentsAhead = g.segmentsAhead;
+      generator.segmentsBehind = g.segmentsBehind;
+    }
     for (const auto& [levelName, refs] : g.levels) {
       engine::KitLevel level{levelName, {}};
       for (const SequenceRef& ref : refs) level.sequences.push_back(kitSequence(ref));
@@ -317,6 +430,17 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
   loader.loadedLevelGemRewardAmount = Orvn::BaseReference<float>(gemReward_);
   loader.totalGemsInLevel = Orvn::BaseReference<float>(totalGems_);
   loader.eolmSequence = kitSequence(eolm_);
+  loader.endlessModePathRefreshRate = endlessPathRefreshRate_;
+  if (auto* travelled = registry_.Find<Orvn::IntVariable>(HeroDistanceAsset))
+    loader.heroDistanceTravelled = Orvn::BaseReference<int32_t>(*travelled);
+  // The remote smooth-progression switch puts the level's speed steps on a gentler curve of
+  // the content's; off, they keep their own. The loader runs one list as it wakes.
+  if (auto* steps = registry_.Find<Orvn::SpeedIncrement>(SpeedStepsAsset))
+    if (auto* smooth = registry_.Find<Orvn::AnimationCurveVariable>(SmoothSpeedCurveAsset)) {
+      const engine::AnimationCurve own = steps->IncrementCurve();
+      loader.smoothProgressionEnabled.Add([steps, smooth] { steps->IncrementCurve(smooth->Value()); });
+      loader.smoothProgressionDisabled.Add([steps, own] { steps->IncrementCurve(own); });
+    }
   loaderObject.SetActive(true);
   loader_ = &loader;
 
@@ -333,5 +457,23 @@ void LevelContent::Build(engine::Scene& scene, LevelLoader::RemoteFlags flags) {
 TutorialSequence* LevelContent::TutorialSequenceNamed(std::string_view name) {
   for (size_t i = 0; i < tutorialEntries_.size() && i < tutorials_.size(); ++i)
     if (tutorialEntries_[i].name == name) return &tutorials_[i];
+  return nullptr;
+}
+
+EndlessModeSequence* LevelContent::EndlessSequenceNamed(std::string_view name) {
+  for (size_t i = 0; i < endlessEntries_.size() && i < endless_.size(); ++i)
+    if (endlessEntries_[i].name == name) return &endless_[i];
+  return nullptr;
+}
+
+EndlessModeSequence* LevelContent::EndlessBody() {
+  if (!endlessSlot_) return nullptr;
+  const LevelGeneratorVariable* variable = endlessSlot_->levelGenerator.Get();
+  for (const GeneratorEntry& g : generators_) {
+    if (!variable || g.variable != variable->name()) continue;
+    for (const auto& level : g.levels)
+      for (const SequenceRef& ref : level.second)
+        if (EndlessModeSequence* s = EndlessSequenceNamed(ref.custom)) return s;
+  }
   return nullptr;
 }

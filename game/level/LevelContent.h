@@ -8,10 +8,19 @@
 //                  replaces the catalogue's level length (short levels)
 //   generators     name, variable (a LevelGeneratorVariable asset), levels: kit levels of
 //                  sequences, each listing "templates" or naming a "custom" sequence;
-//                  segmentsPerFrame (0: the whole level in one frame)
+//                  segmentsPerFrame (0: the whole level in one frame); "endless": true
+//                  keeps segmentsAhead built beyond the hero and drops those more than
+//                  segmentsBehind behind it
 //   tutorialSequences  the first levels' sequences by name: hazardSegments and
 //                  railSegments (template names) and spawnCount; a generator's kit level
 //                  names one as "custom" like a normal sequence
+//   endlessSequences  endless sequences by name: minCornerSpawnChance,
+//                  minSegmentsBetweenCorners, maxSegmentsBetweenCorners, segmentsToSpawn
+//                  and centrePoint ([x, y, z]); they draw from the catalogue
+//   randomSequences   template lists by name: segments, preventRepeating, spawnCount
+//   endlessLevel   the LevelSettings asset of endless runs (levelType Endless)
+//   endlessPathRefreshRate  segments built between joins of an endless level's path
+//                  (fewer than every endless generator's segmentsAhead)
 //   eolmSequence   the end-of-level area's sequence
 //   gem, heart, key  pickup templates
 // Loading is strict: an unknown field, a template or sequence that does not exist, or a
@@ -31,7 +40,9 @@
 #include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelSystem.h"
+#include "game/level/EndlessModeSequence.h"
 #include "game/level/MasterSequence.h"
+#include "game/level/RandomSequence.h"
 #include "game/level/TutorialSequence.h"
 #include "game/level/SegmentCatalogue.h"
 
@@ -44,6 +55,11 @@ class LevelContent {
   static constexpr const char* SegmentsAsset = "RuntimeLevelSegments";
   // The seasonal event's running flag: while it holds, some gems of each level are hearts.
   static constexpr const char* VdEventActiveAsset = "VdEventHasBeenActivated";
+  // The level's speed steps, and the curve they take with smooth progression.
+  static constexpr const char* SpeedStepsAsset = "LevelSpeedIncrement";
+  static constexpr const char* SmoothSpeedCurveAsset = "SmoothSpeedIncrementCurve";
+  // The hero's distance in a run, in player units: the tournament's score of an endless run.
+  static constexpr const char* HeroDistanceAsset = "HeroDistanceTravelled";
 
   struct SequenceEntry {
     std::string name;
@@ -55,6 +71,22 @@ class LevelContent {
     std::vector<std::string> hazardSegments, railSegments;
     int32_t spawnCount = 1;
   };
+  // The endless runs' sequence: straights and corners turning towards a centre point.
+  struct EndlessEntry {
+    std::string name;
+    float minCornerSpawnChance = 0.2f;
+    float minSegmentsBetweenCorners = 3.0f;
+    float maxSegmentsBetweenCorners = 8.0f;
+    int32_t segmentsToSpawn = 5;
+    engine::Vector3 centrePoint{0.0f};
+  };
+  // A fixed list of templates, drawn at random or walked shuffled.
+  struct RandomEntry {
+    std::string name;
+    std::vector<std::string> segments;
+    bool preventRepeating = false;
+    int32_t spawnCount = 1;
+  };
   struct SequenceRef {
     std::string name;
     std::vector<std::string> templates;
@@ -64,6 +96,9 @@ class LevelContent {
     std::string name;
     std::string variable;
     int segmentsPerFrame = 0;  // 0: the whole level at once
+    bool endless = false;
+    int segmentsAhead = 10;
+    int segmentsBehind = 3;
     std::vector<std::pair<std::string, std::vector<SequenceRef>>> levels;
   };
 
@@ -84,6 +119,12 @@ class LevelContent {
   std::string BodySequenceOf(const LevelSettings& slot, int32_t level) const;
   // A tutorial sequence as built (after Build), by name; none for another name.
   TutorialSequence* TutorialSequenceNamed(std::string_view name);
+  // An endless sequence as built (after Build), by name; none for another name.
+  EndlessModeSequence* EndlessSequenceNamed(std::string_view name);
+  // The endless sequence that draws endless runs (the endless slot's generator's); none without.
+  EndlessModeSequence* EndlessBody();
+  // The slot of endless runs; none when the content names none.
+  LevelSettings* EndlessSlot() const { return endlessSlot_; }
 
   // Builds the generators, the loader and the level system into `scene`. Call once.
   void Build(engine::Scene& scene, LevelLoader::RemoteFlags flags);
@@ -109,12 +150,18 @@ class LevelContent {
   const ISegmentTemplateProvider& templates_;
   std::vector<SequenceEntry> sequenceEntries_;
   std::vector<TutorialEntry> tutorialEntries_;
+  std::vector<EndlessEntry> endlessEntries_;
+  std::vector<RandomEntry> randomEntries_;
+  LevelSettings* endlessSlot_ = nullptr;
+  int32_t endlessPathRefreshRate_ = 10;
   std::vector<GeneratorEntry> generators_;
   SequenceRef eolm_;
   std::string gem_, heart_, key_;
 
   std::deque<MasterSequence> sequences_;
   std::deque<TutorialSequence> tutorials_;
+  std::deque<EndlessModeSequence> endless_;
+  std::deque<RandomSequence> randoms_;
   SeedBasedRandomizer randomizer_;
   Orvn::IntVariable currentLevel_;
   Orvn::IntVariable worldIndex_;

@@ -85,6 +85,8 @@ void LevelLoader::OnBeforeSpawnCheck() {
   if (currentLevelType_ != ::LevelType::Endless) return;
   if (++segmentsSinceLastPathUpdate >= endlessModePathRefreshRate) {
     UpdateLevelPath();
+    // The path runs downhill for ever: the water follows the live stretch down.
+    UpdateWaterLevel();
     segmentsSinceLastPathUpdate = 0;
   }
 }

@@ -1,6 +1,7 @@
 #include "game/level/SegmentKindRecorder.h"
 
 #include "engine/levelgen/LevelGenerator.h"
+#include "game/level/EndlessModeSequence.h"
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/MasterSequence.h"
 #include "game/level/TutorialSequence.h"
@@ -16,6 +17,8 @@ void SegmentKindRecorder::Build() {
     core->SetKind(sequence->lastSpawnedSegment);
   else if (auto* tutorial = dynamic_cast<const TutorialSequence*>(custom))
     core->SetKind(tutorial->lastSpawnedSegment);
+  else if (auto* endless = dynamic_cast<const EndlessModeSequence*>(custom))
+    core->SetKind(endless->lastSpawnedSegment);
   else
     core->SetKind(nullptr);
 }

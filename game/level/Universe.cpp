@@ -87,7 +87,7 @@ bool Universe::InBounds(const engine::Vector3& p) const {
 }
 
 ObjectType* Universe::ChooseObject() {
-  float r = GlobalRandomSource::Value();
+  float r = randomizer ? randomizer->Next() : GlobalRandomSource::Value();
   float sum = 0.0f;
   for (ObjectType& type : objectTypes) {
     sum += type.chance;
@@ -101,9 +101,10 @@ void Universe::TryBuilding(int x, int y, int z) {
   ObjectType* type = ChooseObject();
   if (!type) return;
   engine::Vector3 displacement;
-  displacement.x = GlobalRandomSource::Range(-maxOffset.x, maxOffset.x);
-  displacement.y = GlobalRandomSource::Range(-maxOffset.y, maxOffset.y);
-  displacement.z = GlobalRandomSource::Range(-maxOffset.z, maxOffset.z);
+  auto range = [this](float m) { return randomizer ? randomizer->Range(-m, m) : GlobalRandomSource::Range(-m, m); };
+  displacement.x = range(maxOffset.x);
+  displacement.y = range(maxOffset.y);
+  displacement.z = range(maxOffset.z);
   engine::Vector3 position = GridToWorld(x, y, z, displacement);
   if (!InBounds(position) || !type->transform) return;
   engine::GameObject& made =

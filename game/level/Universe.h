@@ -21,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include <string_view>
 #include "game/level/ObjectType.h"
+#include "game/core/Randomizer.h"
 
 namespace Orvn {
 
@@ -34,6 +35,9 @@ class Universe final : public engine::Component {
   engine::Vector3 originOffset{0, 0, 0};
   bool generateInitially = true;
   engine::Vector3 maxOffset{0, 0, 0};
+  // Draws from this instead of the global random source: a field added to the scenery must
+  // not move the sequence the levels and prize draws share. None: the global source.
+  ::Randomizer* randomizer = nullptr;
   bool useMaxX = false, useMinX = false, useMaxY = false, useMinY = false, useMaxZ = false, useMinZ = false;
   float maxX = 0, minX = 0, maxY = 0, minY = 0, maxZ = 0, minZ = 0;
   bool endlessAlongX = true, endlessAlongY = true, endlessAlongZ = true;

@@ -6,6 +6,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/GlobalRandomSource.h"
+#include "game/core/LocalizedText.h"
 #include "game/economy/CurrencyFlowReason.h"
 #include "game/economy/rewards/RewardPayment.h"
 #include "game/meta/AdForKeysPopUp.h"
@@ -108,7 +109,7 @@ bool ChestRoomController::AllOpen() const {
 void ChestRoomController::ShowMoreKeysPopUp() {
   engine::UIRoot* ui = engine::UIRoot::Main();
   if (!ui || !buyKeysPopUpPrefab) return;
-  engine::UINotification& popUp = ui->ShowNotification(buyKeysPopUpPrefab, {.title = "MORE KEYS"});
+  engine::UINotification& popUp = ui->ShowNotification(buyKeysPopUpPrefab, {.title = Translated("MORE_KEYS")});
   if (auto* offer = popUp.gameObject().GetComponentInChildren<AdForKeysPopUp>(true)) {
     engine::Ref<engine::UINotification> self(&popUp);
     offer->WatchAdForKeysButtonClickedDelegate = [this, self] {
@@ -175,7 +176,7 @@ void ChestRoomController::ChestRevealed(ChestCell& cell) {
       Settle(index);
       return;
     }
-    engine::UINotification& popUp = ui->ShowNotification(characterUnlockedNotificationPrefab, {.title = "HERO UNLOCKED!"});
+    engine::UINotification& popUp = ui->ShowNotification(characterUnlockedNotificationPrefab, {.title = Translated("HERO_UNLOCKED")});
     if (auto* shown = popUp.gameObject().GetComponentInChildren<RewardCell>(true)) shown->SetData(prize);
     // Owned once the player has seen it and closed the pop-up.
     popUp.onHidden.Add([self, index] {

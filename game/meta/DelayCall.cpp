@@ -8,6 +8,11 @@ void DelayCall::Update() {
   if (executed) return;
   elapsedTime += engine::Time::deltaTime();
   if (elapsedTime < delay.Value()) return;
+  ExecuteNow();
+}
+
+void DelayCall::ExecuteNow() {
+  if (executed) return;
   executed = true;
   if (onExecute) onExecute.Invoke();
 }

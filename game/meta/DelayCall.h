@@ -18,6 +18,8 @@ class DelayCall final : public engine::Component {
     if (resetOnEnable) ResetCall();
   }
   void Update() override;
+  // Runs the callbacks now, as if the delay had passed (once: not again at its end).
+  void ExecuteNow();
   void ResetCall() {
     executed = false;
     elapsedTime = 0.0f;

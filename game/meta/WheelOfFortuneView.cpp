@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/UIRoot.h"
+#include "game/core/LargeNumberFormatter.h"
+#include "game/core/LocalizedText.h"
 #include "game/economy/rewards/RewardPayment.h"
 #include "game/meta/GrantGiftNotification.h"
 #include "game/services/ads/AdManager.h"
@@ -91,7 +93,7 @@ void WheelOfFortuneView::PopulateWheel() {
                      ? reward->CurrencyType()->CurrencyIcon()
                      : reward->DefaultIcon();
     if (reward->GetRewardType() == RewardType::RandomShopItem) exclusions.push_back(reward->RewardedShopItem());
-    if (reward->GetRewardType() == RewardType::Currency) slice.text = std::to_string(reward->RewardAmount());
+    if (reward->GetRewardType() == RewardType::Currency) slice.text = LargeNumberFormatter().Format(reward->RewardAmount());
     rewards.push_back(*reward);
     wheel->items.push_back(slice);
   }
@@ -159,7 +161,7 @@ engine::Routine WheelOfFortuneView::GrantReward(int index) {
   if (shown.GetRewardType() == RewardType::MysteryGift) {
     GameAnalytics::NewDesignEvent("Rewarded:Meta:Wheel:WheelReward:MysteryGift");
     if (ui && giftGrantedNotificationPrefab) {
-      engine::UINotification& n = ui->ShowNotification(giftGrantedNotificationPrefab, {.title = "YOU FOUND A GIFT!"});
+      engine::UINotification& n = ui->ShowNotification(giftGrantedNotificationPrefab, {.title = Translated("YOU_FOUND_A_GIFT")});
       if (auto* gift = n.gameObject().GetComponentInChildren<GrantGiftNotification>(true)) {
         gift->currencyAccounts = currencyAccounts;
         gift->currencyAccountViewCollection = currencyViews;
@@ -173,7 +175,7 @@ engine::Routine WheelOfFortuneView::GrantReward(int index) {
   } else if (shown.GetRewardType() == RewardType::RandomShopItem) {
     engine::Haptics::Instance().Play(engine::HapticTypes::Success);
     if (ui && characterUnlockedNotificationPrefab) {
-      engine::UINotification& n = ui->ShowNotification(characterUnlockedNotificationPrefab, {.title = "HERO UNLOCKED!"});
+      engine::UINotification& n = ui->ShowNotification(characterUnlockedNotificationPrefab, {.title = Translated("HERO_UNLOCKED")});
       if (auto* cell = n.gameObject().GetComponentInChildren<RewardCell>(true)) cell->SetData(owedPrize_);
       const std::shared_ptr<bool> closed = PrizePayer::ClosedFlag(n);
       while (!*closed) co_await engine::WaitSeconds(0.05f);

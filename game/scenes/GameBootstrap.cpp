@@ -1,7 +1,9 @@
 #include "game/scenes/GameBootstrap.h"
 
 #include "engine/audio/AudioManager.h"
+#ifndef SKATELINE_SHIPPING
 #include "engine/debug/DebugConsole.h"
+#endif
 #include "engine/haptics/Haptics.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/levelgen/LevelGenerator.h"
@@ -34,9 +36,11 @@
 #include "game/services/ads/AdTasks.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/GameLanguage.h"
+#include "game/meta/milestones/MilestoneCell.h"
 #include "game/flow/GameSettings.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PresentationOnly.h"
+#include "game/services/AppIconService.h"
 #include "game/scenes/TableItemDataFields.h"
 #include "game/scenes/SplashScene.h"
 #include "game/services/AnalyticsSession.h"
@@ -153,7 +157,9 @@ GameBootstrap::GameBootstrap(BootOptions options)
   // An unlock notice shows a feature's preview (checked with every template above) and its
   // name: the name's term must be in every language.
   levelMakers_.catalogue->CheckFeatures(*levelMakers_.templates, engine::Localization::Table());
-  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks);
+  // A milestone's card shows its name: a term in every language too.
+  MilestoneCell::CheckNames(registry_.FindAll<Milestone>(), engine::Localization::Table());
+  heroGraph_ = HeroBuilder::LoadGraph(options_.contentDir, tasks, bridge_.get());
 
   engine::AudioManager& audio = engine::AudioManager::Instance();
   audio.Attach(runtime_);
@@ -171,6 +177,10 @@ GameBootstrap::GameBootstrap(BootOptions options)
   // A run kept in memory keeps the store's ledger in memory too (never a file in the working folder).
   StoreKit::Instance().UseLedger(options_.dataDir.empty() ? std::filesystem::path()
                                                           : options_.dataDir / StoreKit::kLedgerFile);
+  // The home-screen icon the player picked lives beside it, as the platform would keep it.
+  AppIconService::Instance().UseFile(options_.dataDir.empty() || options_.inMemory
+                                         ? std::filesystem::path()
+                                         : options_.dataDir / AppIconService::kFile);
   // Rewards claimed before a crash and not yet paid are paid now, before anything shows a
   // balance, and reported like any payment (so the reported sums match the balances).
   if (int paid = ledger_->SettleAll()) engine::Log::Debugf("Paid {} reward(s) claimed before the game last stopped", paid);
@@ -208,7 +218,9 @@ void GameBootstrap::ForgetProcessState() {
   engine::Localization::Reset();
   engine::Haptics::Instance().Reset();
   engine::TouchScreen::Current().Reset();
+#ifndef SKATELINE_SHIPPING
   engine::DebugConsole::Instance().Reset();
+#endif
   engine::LevelGenerator::SetCurrent(nullptr);
   Corvel::Corvelkit::Instance().Reset();
   PrivacyConsent::Instance().Reset();
@@ -217,6 +229,7 @@ void GameBootstrap::ForgetProcessState() {
   CrashReporting::Reset();
   RatePopup::Instance().Reset();
   StoreKit::Instance().Reset();
+  AppIconService::Instance().Reset();
 }
 
 }  // namespace Orvn

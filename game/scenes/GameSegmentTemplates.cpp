@@ -15,6 +15,16 @@
 #include "game/hero/obstacles/ObstacleCore.h"
 #include "game/hero/obstacles/ObstacleCoreCallbacks.h"
 #include "game/hero/obstacles/ObstacleHighlighter.h"
+#include "engine/render/Camera.h"
+#include "game/hero/HeroLayers.h"
+#include "game/hero/core/CharacterCore.h"
+#include "game/hero/motor/RollerSkateCore.h"
+#include "game/hero/sensors/BoxCastAwareness.h"
+#include "game/hero/sensors/CameraAwareness.h"
+#include "game/hero/sensors/GenericTriggerVolumeWithCallbacks.h"
+#include "game/hero/sensors/RayAwareness.h"
+#include "game/hero/sensors/SphereAwareness.h"
+#include "game/hero/sensors/TriggerAwareness.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/hero/propulsion/PropulsionPad.h"
 #include "game/hero/propulsion/PropulsionTarget.h"
@@ -25,6 +35,11 @@
 #include "game/level/LevelContent.h"
 #include "game/level/LevelSegmentCollectionAdder.h"
 #include "game/level/RampExtender.h"
+#include "game/flow/Rotate.h"
+#include "game/flow/Move.h"
+#include "game/flow/Force.h"
+#include "engine/physics/Rigidbody.h"
+#include <cmath>
 
 namespace Orvn {
 
@@ -51,7 +66,8 @@ const char* SoundOf(PickupKind kind) {
 }  // namespace
 
 GameSegmentTemplates::GameSegmentTemplates(const std::filesystem::path& contentDir, AssetRegistry& registry)
-    : registry_(registry), library_(SegmentTemplateLibrary::Load(contentDir / "templates")) {
+    : registry_(registry), library_(SegmentTemplateLibrary::Load(contentDir / "templates")), actions_(registry) {
+  for (const std::string& name : library_->Names()) actions_.Check(*library_->Template(name));
   Dress();
 }
 
@@ -116,7 +132,8 @@ void GameSegmentTemplates::DressHazards(GameObject& root, GameObject& hazards) c
     auto* volume = obstacle->gameObject().GetComponent<BoxCollider>();
     if (!volume) continue;
     const Bounds bounds = volume->bounds();
-    auto& callbacks = obstacle->gameObject().AddComponent<ObstacleCoreCallbacks>();
+    auto* callbacks = obstacle->gameObject().GetComponent<ObstacleCoreCallbacks>();
+    if (!callbacks) callbacks = &obstacle->gameObject().AddComponent<ObstacleCoreCallbacks>();
     for (auto& r : coloured.mRenderers) {
       MeshRenderer* hazard = r.Get();
       if (!hazard || !bounds.Contains(hazard->transform().position())) continue;
@@ -126,11 +143,79 @@ void GameSegmentTemplates::DressHazards(GameObject& root, GameObject& hazards) c
         highlighter->highlightColor = highlight;
       }
       Ref<ObstacleHighlighter> light(highlighter);
-      callbacks.onObstacleCompleted.Add(*highlighter, [light] {
+      callbacks->onObstacleCompleted.Add(*highlighter, [light] {
         if (ObstacleHighlighter* h = light.Get()) h->OnObstacleCompleted();
       });
     }
   }
+}
+
+void GameSegmentTemplates::DressSensor(GameObject& o, const TemplatePiece& piece, Transform* end) const {
+  AwarenessComponentBase* sensor = nullptr;
+  switch (piece.sense) {
+    case SenseKind::Trigger:
+      sensor = &o.AddComponent<TriggerAwareness<RollerSkateCore>>();  // each skate, by its own volume
+      break;
+    case SenseKind::Volume:
+      sensor = &o.AddComponent<GenericTriggerVolumeWithCallbacks>();
+      break;
+    case SenseKind::Ray: {
+      auto& ray = o.AddComponent<RayAwareness>();
+      ray.RayEnd = end;
+      sensor = &ray;
+      break;
+    }
+    case SenseKind::Box: {
+      auto& box = o.AddComponent<BoxCastAwareness>();
+      box.RayEnd = end;
+      box.RaycastType = RaycastType::RaycastAll;
+      box.boxSize = {0.2f, piece.height, piece.length};
+      sensor = &box;
+      break;
+    }
+    case SenseKind::Sphere: {
+      auto& sphere = o.AddComponent<SphereAwareness>();
+      sphere.Radius = piece.radius;
+      sensor = &sphere;
+      break;
+    }
+    case SenseKind::Camera: {
+      // A roadside camera: it sees who comes down the road towards it; it draws nothing.
+      auto& lens = o.AddComponent<Camera>();
+      lens.cullingMask = 0;
+      lens.depth = -100.0f;
+      auto& cam = o.AddComponent<CameraAwareness>();
+      cam.Cam = &lens;
+      cam.DetectionRange = piece.radius;
+      sensor = &cam;
+      break;
+    }
+  }
+  // Only what is on the hero's layer is sensed.
+  sensor->FilterByLayer = true;
+  sensor->LayersDetected = LayerMask::Of({HeroLayers::Hero});
+  // Acts once, on the hero's first pass: when the first of its parts comes in, or the last
+  // leaves. Other things on the layer (gems share it) are not the hero; a dead hero passes nothing.
+  struct Pass {
+    bool done = false;
+    int inside = 0;
+  };
+  auto pass = std::make_shared<Pass>();
+  auto heroOf = [](Component* c) { return c ? c->gameObject().GetComponentInParent<CharacterCore>() : nullptr; };
+  auto run = actions_.Make(piece.does);
+  const bool onExit = piece.onExit;
+  sensor->OnComponentEnter.Add(o, [pass, heroOf, run, onExit](Component* c) {
+    CharacterCore* hero = heroOf(c);
+    if (!hero || ++pass->inside != 1 || onExit || pass->done || hero->IsDead()) return;
+    pass->done = true;
+    run();
+  });
+  sensor->OnComponentExit.Add(o, [pass, heroOf, run, onExit](Component* c) {
+    CharacterCore* hero = heroOf(c);
+    if (!hero || pass->inside == 0 || --pass->inside != 0 || !onExit || pass->done || hero->IsDead()) return;
+    pass->done = true;
+    run();
+  });
 }
 
 void GameSegmentTemplates::Dress() {
@@ -165,8 +250,29 @@ void GameSegmentTemplates::Dress() {
     p.onTriggeredSfx = "Launch";
     target.gameObject().AddComponent<PropulsionTarget>();
   };
-  d.obstacle = [](GameObject& volume) { volume.AddComponent<ObstacleCore>(); };
+  d.obstacle = [this](GameObject& volume, const TemplatePiece& piece) {
+    volume.AddComponent<ObstacleCore>();
+    // What the template asks for once the hero is past it; the highlight joins these later.
+    if (!piece.passed.empty())
+      volume.AddComponent<ObstacleCoreCallbacks>().onObstacleCompleted.Add(actions_.Make(piece.passed));
+  };
+  d.sensor = [this](GameObject& sensor, const TemplatePiece& piece, Transform* end) { DressSensor(sensor, piece, end); };
   d.landingCell = &GameSegmentTemplates::DressLandingCell;
+  d.balloon = [](GameObject& balloon, float rise) {
+    // Floats by itself until a tap knocks it; nothing of the run touches it.
+    balloon.AddComponent<Rigidbody>(RigidbodyDef{.useGravity = false});
+    balloon.AddComponent<Move>().motion = {0.0f, rise, 0.0f};
+    balloon.AddComponent<Force>();
+  };
+  d.spinner = [](GameObject& pinwheel, float degreesPerSecond) {
+    // A second blade across the first makes the cross; both turn with the object.
+    if (auto* blade = pinwheel.GetComponent<MeshRenderer>()) {
+      GameObject& cross = pinwheel.scene().CreateObject("Blade", &pinwheel.transform());
+      auto& r = cross.AddComponent<MeshRenderer>(blade->shape, blade->material());
+      r.size = {blade->size.y, blade->size.x, blade->size.z};
+    }
+    pinwheel.AddComponent<Rotate>().speed = static_cast<int>(std::lround(degreesPerSecond));
+  };
   d.ramp = [this](GameObject& segment, SplinePath& path, Transform& exit) {
     auto& r = segment.AddComponent<RampExtender>();
     r.spline = &path;

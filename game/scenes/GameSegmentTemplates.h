@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "game/level/ISegmentTemplateProvider.h"
 #include "game/level/templates/SegmentTemplateLibrary.h"
+#include "game/scenes/PieceActions.h"
 
 namespace engine {
 class AssetRegistry;
@@ -46,9 +47,12 @@ class GameSegmentTemplates final : public ISegmentTemplateProvider {
   engine::Material& ColouredHazardMaterial() const;
   // The coloured variant and the highlight of passed obstacles, on a built segment's hazards.
   void DressHazards(engine::GameObject& root, engine::GameObject& hazards) const;
+  // The awareness sensor a sensor piece asks for, acting on the hero's first pass.
+  void DressSensor(engine::GameObject& sensor, const TemplatePiece& piece, engine::Transform* end) const;
   void Dress();
   engine::AssetRegistry& registry_;
   std::unique_ptr<SegmentTemplateLibrary> library_;
+  PieceActions actions_;
   mutable std::map<std::string, std::unique_ptr<engine::Prefab>, std::less<>> wrapped_;
   LevelContent* content_ = nullptr;
 };

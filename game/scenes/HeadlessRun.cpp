@@ -17,6 +17,9 @@
 #include "game/flow/GameController.h"
 #include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/flow/screens/ShowPauseMenu.h"
+#include "game/flow/screens/TournamentScreen.h"
+#include "game/level/LevelContent.h"
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/motor/CharacterMotor.h"
 #include "game/level/LevelContent.h"
@@ -51,6 +54,13 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   currentLevel_ = registry.Find<IntVariable>("CurrentLevel");
   auto* baseSeed = registry.Find<IntVariable>("LevelBaseSeed");
   gemsBalance_ = registry.Find<FloatVariable>("GemsBalance");
+  distance_ = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset);
+  if (options_.endlessSeconds > 0.0) {
+    options_.to = options_.from;
+    options_.step = 1;
+    // Room for a revive offer and the pause at the end.
+    options_.maxFramesPerLevel = static_cast<int>(std::ceil(options_.endlessSeconds * 60.0)) + 60 * 30;
+  }
   sessionGems_ = registry.Find<FloatVariable>("SessionGemsBalance");
   if (options_.step < 1) {
     error_ = fmt::format("the step between levels must be 1 or more, not {}", options_.step);
@@ -137,7 +147,7 @@ void HeadlessRun::OnMainState(const std::string& to) {
     result_.deathTemplates.push_back(TemplateName(segment));
   } else if (to == "Revive") {
     ++result_.revives;
-  } else if (to == "Run Failed") {
+  } else if (to == "Run Failed" || to == "Endless Over") {
     Finish(LevelOutcome::Failed);
   } else if (to == "Level Complete") {
     // Read before the panel counts the gems up with the multiplier and clears it; without a
@@ -151,6 +161,10 @@ void HeadlessRun::OnMainState(const std::string& to) {
     if (options_.stopAtPercent >= 0.0) Finish(LevelOutcome::Complete);
   } else if (to == "Prepare Next Level Seed") {
     if (claiming_) Finish(LevelOutcome::Complete);
+    if (leaving_) {
+      leaving_ = false;
+      Finish(LevelOutcome::Reached);
+    }
     // The tester's level jump: the next level asked for is played next (read as the state
     // enters, right after this).
     if (nextLevel_ > 0) currentLevel_->Value(nextLevel_);
@@ -158,9 +172,22 @@ void HeadlessRun::OnMainState(const std::string& to) {
   }
 }
 
+int HeadlessRun::Distance() const { return distance_ ? distance_->Value() : 0; }
+
+// Segments are counted as the hero enters them; a revive that puts it back on one it rode
+// does not count that one again.
+void HeadlessRun::CountSegments() {
+  engine::SegmentProjector* projector = core_ ? core_->ProjectedPlayer() : nullptr;
+  engine::LevelSegment* on = projector ? projector->currentSegment() : nullptr;
+  if (!on || on->index() <= lastSegment_) return;
+  result_.segmentsRidden += on->index() - std::max(lastSegment_, -1);
+  lastSegment_ = on->index();
+}
+
 void HeadlessRun::Finish(LevelOutcome outcome) {
   result_.outcome = outcome;
   result_.level = level_;
+  result_.distance = Distance();
   // A complete level's gems, multiplier and place were read when it completed.
   if (!claiming_) {
     result_.percent = HeroPercent();
@@ -204,8 +231,18 @@ void HeadlessRun::PlayerActs() {
   if (!ports_) FindMainScene();
   if (over_) return;
   // The player taps the menu's play button (once it takes taps).
-  if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames && Press(ScreenNames::kPlayButton, playButton_))
+  if (options_.endlessSeconds > 0.0) {
+    // The tournament's entry: its menu button, then the panel's Play.
+    if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames) {
+      if (engine::UIRoot* ui = engine::UIRoot::Main()) {
+        if (!tournamentOpened_) tournamentOpened_ = PressIfShown(*ui, TournamentScreen::kMenuButton);
+        else if (PressIfShown(*ui, TournamentScreen::kPlayButton)) menuFrames_ = -1;
+      }
+    }
+  } else if (menuFrames_ >= 0 && mainGraph_ && ++menuFrames_ > kMenuFrames &&
+             Press(ScreenNames::kPlayButton, playButton_)) {
     menuFrames_ = -1;
+  }
   // The continue button shows once the level-complete panel has revealed everything; the
   // panel's offers come first.
   if (claiming_ && !(levelEnd_ && levelEnd_->Act())) Press(ScreenNames::kContinueButton, continueButton_);
@@ -245,6 +282,24 @@ bool HeadlessRun::Step() {
   PlayerActs();
   if (over_) return false;
   if (running_ && riddenFrame) CountKindFrame();
+  if (options_.endlessSeconds > 0.0 && running_) {
+    CountSegments();
+    // Time is up: the player pauses and goes home, and the game takes the run's distance
+    // as it would from a person (the run ends as the flow prepares the menu's level).
+    const bool timeUp = result_.frames >= static_cast<int>(std::lround(options_.endlessSeconds * 60.0));
+    if (timeUp && !options_.endlessGoHome) {
+      Finish(LevelOutcome::Reached);
+      over_ = true;
+      return false;
+    }
+    if (!leaving_ && riding_ && timeUp) {
+      auto* pause = ports_ ? ports_->scene().FindObjectOfType<ShowPauseMenu>(true) : nullptr;
+      if (pause && pause->TryPause()) {
+        leaving_ = true;
+        pause->Leave(ShowPauseMenu::kHomeEvent);
+      }
+    }
+  }
   if (running_ && ++result_.frames > options_.maxFramesPerLevel) {
     error_ = fmt::format("level {} did not end in {} seconds of play", level_, options_.maxFramesPerLevel / 60);
     Finish(LevelOutcome::Failed);

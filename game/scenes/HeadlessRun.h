@@ -54,6 +54,10 @@ struct LevelRunResult {
   long gemsPaid = 0;
   double percent = 0.0;  // of the level's path, where the hero was when the level ended
   LevelEndReport levelEnd;  // the offers, ads and unlocks of the level's end
+  // An endless run: the hero's distance (player units, the tournament's score) and the
+  // segments it rode into.
+  int distance = 0;
+  int segmentsRidden = 0;
   // For balancing: the level's type and world, the gems it held as it started, the template
   // of each death's segment (in order), and the frames of play spent on each kind of segment
   // (named as deaths are; "none" while the hero is on no segment).
@@ -82,6 +86,12 @@ struct HeadlessRunOptions {
   bool presentation = true;
   // The simulated player buys the no-ads product when the panel offers it.
   bool buyNoAds = false;
+  // Above 0: one endless run instead of levels, entered from the tournament panel at level
+  // `from`, for this many seconds of play (or until the hero falls for good).
+  double endlessSeconds = 0.0;
+  // When the time is up the player pauses and goes home (the game takes the run's score);
+  // false stops right there, the hero riding (a picture of the run).
+  bool endlessGoHome = true;
 };
 
 class HeadlessRun {
@@ -132,6 +142,8 @@ class HeadlessRun {
   void PlayerActs();
   bool Press(std::string_view name, engine::Ref<engine::Button>& button);
   void Finish(LevelOutcome outcome);
+  void CountSegments();
+  int Distance() const;
   void CountKindFrame();
 
   GameBootstrap& boot_;
@@ -159,6 +171,10 @@ class HeadlessRun {
   int menuFrames_ = -1;  // frames the menu has been up; -1 while it is not
   std::string mainState_;  // the main graph's state now
   bool dailyReward_ = false;  // the daily reward panel is up; the player claims it
+  bool tournamentOpened_ = false;  // endless: the menu's tournament button was pressed
+  int lastSegment_ = -1;
+  bool leaving_ = false;  // endless: time is up and the player went home from the pause  // endless: the running index of the segment the hero was last on
+  IntVariable* distance_ = nullptr;
   double gemsAtStart_ = 0.0;
   double sessionAtStart_ = 0.0;
   int64_t framesStepped_ = 0;

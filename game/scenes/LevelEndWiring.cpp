@@ -1,5 +1,7 @@
 #include "game/scenes/LevelEndWiring.h"
 
+#include "game/core/BoolObserver.h"
+
 #include <string>
 
 #include "engine/assets/AssetRegistry.h"
@@ -131,13 +133,20 @@ void WireStore(Scene& scene, GameObject& game, engine::AssetRegistry& registry) 
   auto* iapEnabled = registry.Find<BoolVariable>("AreIapEnabled");
   auto* noAds = registry.Find<StoreProduct>("NoAdsProduct");
   if (removed) {
+    // Woken once its lists are bound: it answers the flag's value at once, then every change.
+    GameObject& o = scene.CreateObject("AdsRemovedObserver", &game.transform());
+    o.SetActive(false);
+    auto& observer = o.AddComponent<BoolObserver>();
+    observer.value = engine::Ref<BaseVariable<bool>>(removed);
     engine::Ref<BoolVariable> enabled(adsEnabled);
-    auto apply = [enabled](const bool& isRemoved) {
-      if (BoolVariable* e = enabled.Get()) e->Value(!isRemoved);
-      if (AdManager* ads = AdManager::Instance(); ads && isRemoved) ads->RemoveAds(true);
-    };
-    removed->AddListener(apply);
-    apply(removed->Value());
+    observer.onBoolTrue.Add([enabled] {
+      if (BoolVariable* e = enabled.Get()) e->Value(false);
+      if (AdManager* ads = AdManager::Instance()) ads->RemoveAds(true);
+    });
+    observer.onBoolFalse.Add([enabled] {
+      if (BoolVariable* e = enabled.Get()) e->Value(true);
+    });
+    o.SetActive(true);
   }
   auto* offer = scene.FindObjectOfType<NoAdsPurchaseOffer>(true);
   PurchaseStoreProduct* purchase = nullptr;

@@ -21,6 +21,15 @@ void LevelLook::ApplyLevelTheme(const engine::DataAsset& themeList, int index) {
   OrvaneThemeAsset* theme = (*list)[static_cast<size_t>(index)].Get();
   if (!theme) return;
   controller->ApplyTheme(theme);
+  ShowCurrentTheme(true);
+}
+
+void LevelLook::ShowCurrentTheme(bool rebuildBackground) {
+  ThemeController* controller = themes.Get();
+  OrvaneThemeAsset* theme = controller ? controller->CurrentTheme() : nullptr;
+  if (!theme) return;
+  if (ThemeView* v = view.Get()) v->CurrentColorTheme(theme);
+  if (!rebuildBackground) return;
   if (BackgroundManager* b = background.Get()) b->ReinitializeBackground(theme->BackgroundGenerationSettings());
 }
 

@@ -34,6 +34,8 @@ void MainLevelPorts::Listen(engine::flow::FlowGraphOwner& mainGraph) {
 void MainLevelPorts::OnGraphEvent(std::string_view name) {
   if (name == "Level.Select") {
     SelectCurrentLevel();
+  } else if (name == "Level.SelectEndless") {
+    SelectEndlessLevel();
   } else if (name.starts_with(kHeroPrefix)) {
     if (engine::flow::FlowGraphOwner* hero = heroGraph.Get())
       hero->SendEvent(name.substr(kHeroPrefix.size()));
@@ -48,6 +50,16 @@ void MainLevelPorts::SelectCurrentLevel() {
   if (!graph_ || !owner_.Get()) return;
   if (auto* level = graph_->blackboard().Find<ILevelSettings*>("level"))
     level->value = content_->System().CurrentLevelSettings();
+}
+
+void MainLevelPorts::SelectEndlessLevel() {
+  LevelSettings* endless = content_ ? content_->EndlessSlot() : nullptr;
+  if (!endless) {
+    engine::Log::Warning("MainLevelPorts: the content has no endless level; the current level stays selected");
+    return;
+  }
+  if (!graph_ || !owner_.Get()) return;
+  if (auto* level = graph_->blackboard().Find<ILevelSettings*>("level")) level->value = endless;
 }
 
 void MainLevelPorts::LoadLevel(ILevelSettings& settings, int levelIndex, std::function<void()> callback) {
@@ -73,6 +85,11 @@ int MainLevelPorts::CurrentLevel() const {
   return content_ ? content_->System().CurrentLevel() : 1;
 }
 
+void MainLevelPorts::SetLevel(int level) {
+  if (currentLevel_) currentLevel_->Value(std::max(1, level));
+  if (content_) content_->System().SetLevel(CurrentLevel());
+}
+
 void MainLevelPorts::LevelUp() {
   if (currentLevel_) currentLevel_->Value(currentLevel_->Value() + 1);
   if (content_) content_->System().SetLevel(CurrentLevel());
@@ -82,18 +99,16 @@ ILevelSettings* MainLevelPorts::CurrentLevelSettings() const {
   return content_ ? content_->System().CurrentLevelSettings() : nullptr;
 }
 
-void MainLevelPorts::WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body, GameEventBase* died,
+void MainLevelPorts::WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body,
                                GameEventBase* completed) {
   heroGraph = engine::Ref<engine::flow::FlowGraphOwner>(&hero);
   heroBody_ = engine::Ref<engine::Rigidbody>(body);
-  died_ = died;
   completed_ = completed;
   if (!hero.graph()) return;
   heroListener_ = hero.graph()->AddStateListener([this](const engine::flow::FlowGraph&, const std::string&,
                                                         const std::string& to) {
     finishing_ = to == "Finished";
     finishingSeconds_ = 0.0f;
-    if (to == "Dead" && died_) died_->Raise();
   });
 }
 

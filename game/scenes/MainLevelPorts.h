@@ -6,6 +6,7 @@
 // The main graph talks to it with graph events:
 //   "Level.Select"  sync the level system to the graph's "CurrentLevel" and set the
 //                   graph's "level" variable to that level's settings
+//   "Level.SelectEndless"  set the graph's "level" variable to the endless runs' slot
 //   "Hero.<name>"   sent on to the hero's graph as "<name>" (StartRun, Revive, ResetHero)
 #include <memory>
 
@@ -32,10 +33,9 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   engine::Ref<engine::flow::FlowGraphOwner> heroGraph;
   // The landing multiplier the hero writes in the end-of-level area.
   FloatVariable eolmMultiplier;
-  // Raises `died` when the hero's graph enters "Dead", and `completed` once the hero
-  // that entered "Finished" has come to rest in the end-of-level area.
-  void WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body, GameEventBase* died,
-                 GameEventBase* completed);
+  // Raises `completed` once the hero that entered "Finished" has come to rest in the
+  // end-of-level area. (The hero's graph raises its death itself.)
+  void WatchHero(engine::flow::FlowGraphOwner& hero, engine::Rigidbody* body, GameEventBase* completed);
 
   LevelContent* Content() const { return content_.get(); }
   const GameSegmentTemplates* Templates() const { return templates_.get(); }
@@ -47,10 +47,14 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   // ILevelSystem
   int CurrentLevel() const override;
   void LevelUp() override;
+  // Makes `level` (1 or more) the current one, stored as LevelUp stores it.
+  void SetLevel(int level);
   ILevelSettings* CurrentLevelSettings() const override;
 
   // Makes the level system follow the graph's level number and publishes its settings.
   void SelectCurrentLevel();
+  // Publishes the endless runs' slot as the graph's level (the current level number stays).
+  void SelectEndlessLevel();
 
   void Update() override;
   void OnDestroy() override;
@@ -68,7 +72,6 @@ class MainLevelPorts final : public engine::Component, public ILevelLoader, publ
   engine::Ref<engine::flow::FlowGraphOwner> owner_;  // the graph may go first
   int listener_ = 0;
   engine::Ref<engine::Rigidbody> heroBody_;
-  GameEventBase* died_ = nullptr;
   GameEventBase* completed_ = nullptr;
   int heroListener_ = 0;
   bool finishing_ = false;

@@ -14,11 +14,14 @@
 #include "engine/localization/Localization.h"
 #include "engine/flow/TaskRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/effects/ImageFilter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIGradient.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
+#include "game/debug/DebugTools.h"
 #include "game/flow/FbInitializer.h"
 #include "game/flow/FrameRate.h"
 #include "game/flow/GameController.h"
@@ -42,7 +45,10 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/PrizeRooms.h"
+#include "game/flow/screens/EndlessHud.h"
+#include "game/flow/screens/MilestoneStrip.h"
 #include "game/flow/screens/TournamentScreen.h"
+#include "game/meta/milestones/MilestoneMarkers.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/economy/rewards/DailyRewards.h"
 #include "game/meta/DelayCall.h"
@@ -53,11 +59,18 @@
 #include "game/hero/core/CharacterCore.h"
 #include "game/hero/camera/HeroCameraFramings.h"
 #include "game/hero/core/HeroBuilder.h"
+#include "game/hero/core/RunDistanceCounter.h"
 #include "game/level/LevelContent.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/AdWarningNotification.h"
 #include "game/core/GameEventListener.h"
+#include "game/core/FloatObserver.h"
+#include "game/core/ValueEvents.h"
+#include "game/flow/GetSplineProjectorClampedPercent.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/haptics/Haptics.h"
 #include "game/services/analytics/GAAnalyticsListener.h"
+#include "game/scenes/FinishCamera.h"
 #include "game/scenes/GameSegmentTemplates.h"
 #include "game/flow/screens/DragHint.h"
 #include "game/scenes/LevelLook.h"
@@ -78,12 +91,16 @@ using engine::Scene;
 
 constexpr const char* kTargetBaseSpeed = "TargetBaseSpeed";
 constexpr const char* kIsProtectedRegion = "IsProtectedRegion";
+constexpr const char* kHeroCameraState = "HeroCameraState";
 
 // A counter label that shows an account's balance.
 CurrencyAccountView* ShowBalance(engine::Label* label, CurrencyAccount* account) {
   if (!label || !account) return nullptr;
   auto& view = label->gameObject().AddComponent<CurrencyAccountView>();
   view.balanceLabel = label;
+  // Flying icons land on the counter's icon, not over its number.
+  if (engine::Transform* parent = label->transform().parent())
+    if (engine::Transform* icon = parent->Find("Icon")) view.iconTransform = icon;
   view.CurrencyAccount(account);
   return &view;
 }
@@ -117,7 +134,7 @@ void ShowLevelProgress(GameObject& canvas, const Screens& screens, engine::Asset
 
 // The counters show their balances; claiming a level pays the run's gems (multiplied by the
 // landing by then) into the gem account: they fly from the panel's count into the panel's gem
-// balance, and are paid as they land.
+// balance, both counting them as they land, and are paid when the last has landed.
 void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::AssetRegistry& registry) {
   auto* gems = registry.Find<CurrencyAccount>("GemsAccount");
   auto* runGems = registry.Find<CurrencyAccount>("SessionGemsAccount");
@@ -127,7 +144,7 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   auto* keys = registry.Find<CurrencyAccount>("KeysAccount");
   ShowBalance(screens.menuKeyLabel, keys);
   ShowBalance(screens.hudKeyLabel, keys);
-  ShowBalance(screens.completeGemLabel, runGems);
+  CurrencyAccountView* panelCount = ShowBalance(screens.completeGemLabel, runGems);
   auto* views = registry.Find<CurrencyAccountViewCollection>("RuntimeCurrencyViews");
   if (CurrencyAccountView* balance = ShowBalance(screens.completeBalanceLabel, gems); balance && views) {
     auto& adder = balance->gameObject().AddComponent<CurrencyAccountViewAdder>();
@@ -145,6 +162,8 @@ void WireGems(Scene& scene, GameObject& canvas, const Screens& screens, engine::
   deposit.flowItemType = "LevelComplete";
   deposit.flowItemId = "RunGems";
   if (screens.completeGemLabel) deposit.animationStart = &screens.completeGemLabel->transform();
+  // The panel's count goes down as its gems land on the balance above, which goes up alike.
+  deposit.source = panelCount;
   screens.levelComplete->depositCurrency = &deposit;
 }
 
@@ -243,11 +262,69 @@ void FillLevelMarks(Scene& scene, LevelContent& content) {
   }
 }
 
+// An endless run's HUD shows the milestone strip and the distance instead of the level marks,
+// and the run's path gets an arch at each milestone.
+void WireEndless(Scene& scene, GameObject& levels, engine::AssetRegistry& registry, LevelContent& content,
+                 engine::SplineTracker* heroTracker) {
+  auto* milestones = registry.Find<MilestoneCollection>("TournamentMilestones");
+  auto* next = registry.Find<MilestoneVariable>("NextMilestone");
+  auto* travelled = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset);
+  engine::UIRoot* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  engine::UIElement* hud = ui ? ui->FindElement(ScreenNames::kLevelHud, ScreenNames::kCategory) : nullptr;
+  if (hud) {
+    MilestoneStrip strip = MilestoneStrip::Build(hud->gameObject());
+    strip.view->model = milestones;
+    strip.view->nextMilestone = next;
+    strip.root->SetActive(false);
+    auto& endless = hud->gameObject().AddComponent<EndlessHud>();
+    endless.loader = &content.Loader();
+    for (const char* part : {"LevelProgress", "ProgressCells"})
+      for (engine::Transform* child : hud->transform().children())
+        if (child->gameObject().name() == part) endless.levelParts.emplace_back(&child->gameObject());
+    endless.endlessParts.emplace_back(strip.root);
+    endless.milestones = strip.view;
+    endless.distanceLabel = strip.distance;
+    if (travelled) endless.distance = BaseReference<int>(*travelled);
+    engine::Ref<EndlessHud> shown(&endless);
+    hud->onShowStart.Add([shown] {
+      if (EndlessHud* h = shown.Get()) h->Show();
+    });
+  }
+  auto& markers = levels.AddComponent<MilestoneMarkers>();
+  markers.loader = &content.Loader();
+  markers.milestones = milestones;
+  markers.heroTracker = heroTracker;
+  markers.markerPrefab = MilestoneMarkers::DefaultMarker();
+  if (travelled) markers.currentDistance = BaseReference<int>(*travelled);
+}
+
 void BuildCamera(Scene& scene, GameObject& root) {
   GameObject& camera = scene.CreateObject("MainCamera", &root.transform());
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<engine::CameraBrain>();
+  // The world greys while the hero lies dead: the revive offer and the lost level show over it.
+  auto& grey = camera.AddComponent<ImageFilter>();
+  grey.Shader = ImageFilter::kShaderName;
+  grey.Saturation = -0.85f;
+  grey.Brightness = -0.15f;
+  grey.Contrast = -0.1f;
+  grey.SetEnabled(false);
+  auto* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  if (!ui) return;
+  engine::Ref<ImageFilter> filter(&grey);
+  engine::Ref<engine::UIElement> revive(ui->FindElement(ScreenNames::kReviveOffer));
+  engine::Ref<engine::UIElement> failed(ui->FindElement(ScreenNames::kLevelFailed));
+  // One panel may hide while the other shows: the filter stays on while either is up.
+  auto follow = [filter, revive, failed] {
+    if (ImageFilter* f = filter.Get())
+      f->SetEnabled((revive && revive->IsVisible()) || (failed && failed->IsVisible()));
+  };
+  for (engine::UIElement* panel : {revive.Get(), failed.Get()})
+    if (panel) {
+      panel->onShowStart.Add(follow);
+      panel->onHideStart.Add(follow);
+    }
 }
 
 void BuildAds(GameObject& game, engine::AssetRegistry& registry) {
@@ -310,6 +387,55 @@ void WireShop(Scene& scene, GameObject& root, ShopController& shop, GameObject* 
   stage.SetActive(false);
 }
 
+// The hero's share of the level in a shared value; past the content's mark the final stretch
+// is announced on its channel, and the run cheers.
+void WatchLevelProgress(Scene& scene, const Hero& hero, engine::AssetRegistry& registry) {
+  auto* progress = registry.Find<FloatVariable>("HeroLevelProgress");
+  auto* mark = registry.Find<FloatVariable>("FinalStretchStart");
+  auto* channel = registry.Find<GameEventBase>("OnFinalStretch");
+  if (!progress || !mark || !channel || !hero.tracker) return;
+  GameObject& o = scene.CreateObject("LevelProgressWatch", &hero.root->transform());
+  o.SetActive(false);  // wakes once every field is set
+  auto& copy = o.AddComponent<GetSplineProjectorClampedPercent>();
+  copy.splineProjector = hero.tracker;
+  copy.outClampedPercent = BaseReference<float>(*progress);
+  auto& stretch = o.AddComponent<ValueEvents>();
+  stretch.valueEvent.Min = mark->Value();
+  stretch.valueEvent.Max = 1.0f;
+  stretch.valueEvent.OnValueEnter.Add([channel] { channel->Raise(); });
+  auto& observer = o.AddComponent<FloatObserver>();
+  observer.value = BaseReference<float>(*progress);
+  engine::Ref<ValueEvents> events(&stretch);
+  observer.onValueChanged.Add([events](const float& v) {
+    if (ValueEvents* e = events.Get()) e->Value(v);
+  });
+  auto& cheer = o.AddComponent<GameEventListener>();
+  cheer._event = engine::Ref<GameEventBase>(channel);
+  cheer._response.Add([] {
+    engine::AudioManager::Instance().Play("Cheer", 1.0f);
+    engine::Haptics::Instance().Play(engine::HapticTypes::Success);
+  });
+  o.SetActive(true);
+}
+
+// The menu wears the level's theme: a wash of the building tint low on the screen and of
+// the sky high up, clear in the middle where the title and buttons sit.
+void TintMenuWithTheme(Scene& scene, LevelLook& look) {
+  auto* ui = scene.FindObjectOfType<engine::UIRoot>(true);
+  engine::UIElement* menu = ui ? ui->FindElement(ScreenNames::kMainMenu) : nullptr;
+  if (!menu) return;
+  GameObject& wash = scene.CreateObject("ThemeWash", &menu->transform());
+  wash.AddComponent<engine::UIRect>().Stretch();
+  wash.transform().SetAsFirstSibling();  // under everything the menu shows
+  auto& gradient = wash.AddComponent<engine::UIGradient>();
+  gradient.gradient.SetKeys({{engine::Colors::white, 0.0f}, {engine::Colors::white, 1.0f}},
+                            {{0.45f, 0.0f}, {0.0f, 0.3f}, {0.0f, 0.7f}, {0.5f, 1.0f}});
+  auto& view = wash.AddComponent<ThemeView>();
+  view.uiGradient = &gradient.gradient;
+  look.view = &view;
+  look.ShowCurrentTheme(false);
+}
+
 void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& registry = boot.registry();
   BuildCamera(scene, root);
@@ -344,7 +470,9 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   auto& ports = levels.AddComponent<MainLevelPorts>();
   if (content) {
     content->Build(scene, LevelLoader::RemoteFlags::FromRemoteConfig());
-    content->Loader().themeController = &LevelLook::Build(scene, registry);
+    LevelLook& look = LevelLook::Build(scene, registry);
+    content->Loader().themeController = &look;
+    TintMenuWithTheme(scene, look);
     FillLevelMarks(scene, *content);
   }
   if (catalogue) LevelEndWiring::WireUnlocks(scene, *catalogue, registry);
@@ -353,6 +481,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
   controller.levelLoader = engine::Ref<engine::Component>(&ports);
   controller.levelSystem = engine::Ref<engine::Component>(&ports);
 
+  engine::VirtualCamera* finishCamera = nullptr;
   if (built) {
     controller.levelPath = engine::Ref<engine::SplinePath>(&built->LevelPath());
     HeroOptions options;
@@ -369,6 +498,7 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       options.coreSettings = &settings->Hero().CharacterCore();
     }
     options.cameraFramings = registry.Find<HeroCameraFramings>(HeroCameraFramings::kAssetName);
+    options.cameraState = registry.Find<IntVariable>(kHeroCameraState);
     Hero hero = HeroBuilder::Build(scene, options,
                                    boot.TakeHeroGraph());
     controller.playerCharacter = engine::Ref<GameObject>(hero.root);
@@ -376,20 +506,34 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
     // The scenery scrolls around the hero, so it lines the road however far the level runs.
     if (auto* look = scene.FindObjectOfType<LevelLook>(true); look && look->background)
       look->background->SetAnchor(&hero.root->transform());
+    if (options.cameraFramings)
+      finishCamera = &FinishCamera::Build(scene, root, hero.root->transform(), options.cameraFramings->finish, registry);
+    WatchLevelProgress(scene, hero, registry);
     BuildAnalytics(game, registry, hero.core);
     if (auto* shop = scene.FindObjectOfType<ShopController>(true)) WireShop(scene, root, *shop, hero.root, built);
     // The pause screen holds this hero: its motor and skates controller stop while paused.
     if (auto* pause = scene.FindObjectOfType<ShowPauseMenu>(true)) pause->hero = engine::Ref<engine::Component>(hero.core);
     if (auto* progress = scene.FindObjectOfType<LevelProgressHud>(true)) progress->heroTracker = hero.tracker;
+    WireEndless(scene, levels, registry, *built, hero.tracker);
+    // The run's distance along its segments: an endless run's score, the milestones' measure.
+    if (auto* travelled = registry.Find<IntVariable>(LevelContent::HeroDistanceAsset)) {
+      auto& counter = hero.root->AddComponent<RunDistanceCounter>();
+      counter.core = hero.core;
+      counter.outDistance = BaseReference<int>(*travelled);
+    }
     if (hero.graph)
-      ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnHeroDied"),
-                      registry.Find<GameEventBase>("OnLevelCompleted"));
+      ports.WatchHero(*hero.graph, hero.body, registry.Find<GameEventBase>("OnLevelCompleted"));
   }
 
+#ifndef SKATELINE_SHIPPING
+  DebugTools::Build(scene, root, registry);
+#endif
   std::unique_ptr<engine::flow::FlowGraph> graph = boot.TakeMainGraph();
   if (!graph) return;
   if (auto* randomizer = graph->blackboard().Find<SeedBasedRandomizer*>("levelRandomizer"))
     randomizer->value = built ? &built->Randomizer() : &boot.levelRandomizer();
+  // The main graph films the level's end with it.
+  if (auto* camera = graph->blackboard().Find<engine::VirtualCamera*>("finishCamera")) camera->value = finishCamera;
   auto& owner = game.AddComponent<engine::flow::FlowGraphOwner>(std::move(graph));
   // The level-complete panel's multiplier is the one the hero writes when it comes to rest.
   if (auto* multiplier = scene.FindObjectOfType<EolmMultiplier>(true)) {
@@ -402,7 +546,8 @@ void BuildGame(Scene& scene, GameObject& root, GameBootstrap& boot) {
       {ScreenNames::kReviveWatchButton, "Revive.Watch"}, {ScreenNames::kReviveDeclineButton, "Revive.Decline"},
       {ScreenNames::kRetryButton, "Retry"},         {ScreenNames::kHomeButton, "Home"},
       {ShopScreenNames::kShopButton, "Shop.Open"},  {ShopScreenNames::kClose, "Shop.Close"},
-      {JigsawScreen::kContinueButton, "Jigsaw.Closed"}};
+      {JigsawScreen::kContinueButton, "Jigsaw.Closed"},
+      {TournamentScreen::kPlayButton, "Tournament.Play"}, {TournamentScreen::kCloseButton, "Tournament.Closed"}};
   for (const auto& [name, event] : buttons)
     if (GameObject* button = scene.Find(name, true)) {
       auto& sender = button->AddComponent<GraphEventButton>();

@@ -9,6 +9,9 @@
 // and hide animations stay on: the flow waits for them and the claimed gems fly to their
 // counter before they are paid.
 //
+// The image effects (the colour filter, the blur behind pop-ups) have no per-frame work either:
+// the front end runs their passes as it draws, so a run that draws nothing never does.
+//
 // Switching presentation off (engine::Presentation::SetOn(false)) skips their per-step and
 // per-frame calls; MarkPresentationOnlySystems must run before the scenes are built (the
 // bootstrap does it).

@@ -52,7 +52,8 @@ const std::map<std::string, ScriptOp, std::less<>>& Ops() {
       {"clock", ScriptOp::Clock},   {"shot", ScriptOp::Shot},       {"print", ScriptOp::Print},
       {"expect", ScriptOp::Expect}, {"let", ScriptOp::Let},         {"restart", ScriptOp::Restart},
       {"crash", ScriptOp::Crash},   {"ads", ScriptOp::Ads},         {"deposit", ScriptOp::Deposit},
-      {"unlock", ScriptOp::Unlock}, {"wipe", ScriptOp::Wipe},       {"store", ScriptOp::Store}};
+      {"unlock", ScriptOp::Unlock}, {"wipe", ScriptOp::Wipe},       {"store", ScriptOp::Store},
+      {"console", ScriptOp::Console}, {"key", ScriptOp::Key},   {"tap", ScriptOp::Tap}};
   return ops;
 }
 
@@ -86,6 +87,16 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     case ScriptOp::Drag:
       if (auto e = count(1, 1, "drag DX (screen pixels, + right)"); !e.empty()) return e;
       if (!IsNumber(w[0], number)) return fmt::format("\"{}\" is not a number of pixels", w[0]);
+      return "";
+    case ScriptOp::Key:
+      if (auto e = count(1, 1, "key escape|enter|space|left|right"); !e.empty()) return e;
+      if (w[0] != "escape" && w[0] != "enter" && w[0] != "space" && w[0] != "left" && w[0] != "right")
+        return fmt::format("a key is escape, enter, space, left or right, not \"{}\"", w[0]);
+      return "";
+    case ScriptOp::Tap:
+      if (auto e = count(2, 2, "tap X Y (a point of the 1080 x 1920 canvas, from its lower left)"); !e.empty()) return e;
+      for (const std::string& word : w)
+        if (!IsNumber(word, number)) return fmt::format("\"{}\" is not a number", word);
       return "";
     case ScriptOp::Release:
     case ScriptOp::Restart:
@@ -153,6 +164,10 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
     }
     case ScriptOp::Wipe:
       return count(0, 0, "the command alone");
+    case ScriptOp::Console:
+      // The commands are the game's: they are known only once it runs.
+      if (w.empty() || (w[0] == "refuses" && w.size() == 1)) return "expected: console [refuses] COMMAND [ARGUMENTS]";
+      return "";
     case ScriptOp::Store:
       if (w.empty()) return "expected: store ok|fail|cancel|late|offline ... (one per store request, in order)";
       for (const std::string& o : w)

@@ -10,7 +10,8 @@
 namespace Orvn {
 
 enum class ScriptOp {
-  Frames, Wait, Press, Drag, Release, Play, Clock, Shot, Print, Expect, Let, Restart, Crash, Ads, Deposit, Unlock, Wipe, Store
+  Frames, Wait, Press, Drag, Release, Play, Clock, Shot, Print, Expect, Let, Restart, Crash, Ads, Deposit, Unlock, Wipe, Store,
+  Console, Key, Tap
 };
 
 struct ScriptLine {

@@ -11,7 +11,12 @@
 
 #include <fmt/format.h>
 
+#ifndef SKATELINE_SHIPPING
+#include "engine/debug/DebugConsole.h"
+#endif
+
 #include "engine/flow/FlowGraph.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +150,25 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
       return "";
     case ScriptOp::Press: return Press(w[0]);
     case ScriptOp::Drag: return Drag(std::stof(w[0]));
+    case ScriptOp::Key: {
+      // Pressed for a frame, as a quick key stroke.
+      const engine::Key key = w[0] == "escape"                   ? engine::Key::Back
+                              : w[0] == "enter" || w[0] == "space" ? engine::Key::Confirm
+                              : w[0] == "left"                     ? engine::Key::Left
+                                                                   : engine::Key::Right;
+      engine::Keyboard::Current().Press(key);
+      StepFrames(1);
+      engine::Keyboard::Current().Release(key);
+      StepFrames(1);
+      return "";
+    }
+    case ScriptOp::Tap: {
+      engine::UIRoot* ui = engine::UIRoot::Main();
+      if (!ui) return "there is no screen to tap";
+      ui->Click(ui->CanvasToScreen(engine::Vector2(std::stof(w[0]), std::stof(w[1]))));
+      StepFrames(1);
+      return "";
+    }
     case ScriptOp::Release:
       if (fingerDown_) engine::TouchScreen::Current().Release(0);
       fingerDown_ = false;
@@ -239,6 +263,7 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
       for (const char* file : {"prefs.json", "itemdata.json"}) std::filesystem::remove(data / file, ignored);
       return StartGame();
     }
+    case ScriptOp::Console: return Console(line);
     case ScriptOp::Store: {
       std::vector<StoreOutcome> outcomes;
       for (const std::string& o : w) outcomes.push_back(*ParseStoreOutcome(o));
@@ -247,6 +272,35 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     }
   }
   return "";
+}
+
+std::string ScriptRunner::Console(const ScriptLine& line) {
+#ifdef SKATELINE_SHIPPING
+  (void)line;
+  return "a shipped build has no debug console";
+#else
+  // The command line as written (quotes and all), after "console" and "refuses".
+  std::string_view text = line.text;
+  auto skipWord = [&text] {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && text.front() != ' ' && text.front() != '\t') text.remove_prefix(1);
+  };
+  skipWord();
+  const bool refusal = line.words[0] == "refuses";
+  if (refusal) skipWord();
+  const engine::CommandResult r = engine::DebugConsole::Instance().Run(text);
+  if (refusal) {
+    if (r.ok) return fmt::format("the console took \"{}\", which it should refuse", text);
+    fmt::print(options_.out, "{}\n", r.message);
+  } else {
+    if (!r.ok) return r.message;
+    if (!r.message.empty()) fmt::print(options_.out, "{}\n", r.message);
+  }
+  std::fflush(options_.out);
+  // What a command shows or starts settles over the frame after it, as after a tap.
+  StepFrames(1);
+  return "";
+#endif
 }
 
 std::string ScriptRunner::Read(const std::vector<std::string>& subject, std::string& value) {

@@ -70,6 +70,7 @@ class ScriptRunner {
   void EndGame(bool save);
   void StepFrames(long frames);
   std::string Press(const std::string& name);
+  std::string Console(const ScriptLine& line);
   std::string Drag(float dx);
   // Up to `frames` frames of play (0: to the level's end or the hero's death).
   std::string Play(BotStyle style, long frames, bool keys = false);

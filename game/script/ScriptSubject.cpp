@@ -1,5 +1,6 @@
 #include "game/script/ScriptSubject.h"
 
+#include "game/services/AppIconService.h"
 #include "game/shop/ShopItemPage.h"
 #include "game/services/ads/Corvelkit.h"
 #include "game/services/store/StoreKit.h"
@@ -117,7 +118,7 @@ size_t SubjectLength(const std::vector<std::string>& w, size_t from) {
   const std::string& first = w[from];
   const size_t left = w.size() - from;
   if (first == "screen" || first == "balances" || first == "skates" || first == "sound" || first == "state" ||
-      first == "clock" || first == "banner" || first == "owned")
+      first == "clock" || first == "banner" || first == "owned" || first == "icon")
     return 1;
   if ((first == "balance" || first == "var" || first == "pref" || first == "label" || first == "unlocked" ||
        first == "flow") &&
@@ -205,6 +206,8 @@ std::optional<std::string> ReadSubject(GameBootstrap& boot, const std::vector<st
       if (StoreKit::Instance().Owns(product)) owned += (owned.empty() ? "" : ",") + std::string(product);
     return owned.empty() ? std::string("(none)") : owned;
   }
+  // The home-screen icon the platform was last asked for.
+  if (what == "icon") return AppIconService::Instance().CurrentIconName();
   if (what == "sound") {
     const auto& audio = engine::AudioManager::Instance();
     return std::string(audio.IsMuted() || audio.MasterVolume() <= 0.0f ? "off" : "on");

@@ -10,6 +10,7 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
+#include "game/core/LocalizedText.h"
 
 namespace Orvn {
 
@@ -80,9 +81,9 @@ engine::GameObject& PrivacyConsent::BuildPanel(engine::UIRoot& root) {
   auto& boxImage = box.AddComponent<engine::Image>();
   boxImage.sprite = "panel";
   boxImage.color = panelColor;
-  Words(Place(box, "Title", {0.5f, 1.0f}, {0.0f, -140.0f}, {800.0f, 120.0f}), "YOUR PRIVACY", 76.0f, text);
+  Words(Place(box, "Title", {0.5f, 1.0f}, {0.0f, -140.0f}, {800.0f, 120.0f}), Translated("YOUR_PRIVACY"), 76.0f, text);
   Words(Place(box, "Message", {0.5f, 1.0f}, {0.0f, -420.0f}, {760.0f, 380.0f}),
-        "We use your data to show ads\nand to measure how the game\nis played.\n\nAccept to continue.", 48.0f,
+        Translated("PRIVACY_MESSAGE"), 48.0f,
         {0.88f, 0.91f, 1.0f, 1.0f});
 
   engine::GameObject& accept = Place(box, "Accept", {0.5f, 0.0f}, {0.0f, 170.0f}, {520.0f, 170.0f});
@@ -91,7 +92,7 @@ engine::GameObject& PrivacyConsent::BuildPanel(engine::UIRoot& root) {
   buttonImage.color = {0.27f, 0.80f, 0.45f, 1.0f};
   accept.AddComponent<engine::Button>().onClick.Add([this] { Accept(); });
   engine::GameObject& caption = Place(accept, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 160.0f});
-  Words(caption, "ACCEPT", 60.0f, text);
+  Words(caption, Translated("ACCEPT"), 60.0f, text);
 
   panel.SetActive(false);
   panel_ = engine::Ref<engine::GameObject>(&panel);

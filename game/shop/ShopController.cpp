@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GlobalRandomizer.h"
+#include "game/core/LocalizedText.h"
 #include "game/economy/CurrencyFlowReason.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/GameAnalytics.h"
@@ -303,7 +304,7 @@ void ShopController::WatchAdFor(const GDEShopItemData& item) {
   AdManager* ads = adManager.Get();
   if (adInFlight_) return;
   if (!ads || !ads->RewardedAdLoaded()) {
-    Refuse("NO AD RIGHT NOW, TRY AGAIN SOON");
+    Refuse(Translated("NO_AD_RIGHT_NOW"));
     return;
   }
   adInFlight_ = true;
@@ -343,7 +344,7 @@ void ShopController::Buy(ShopItemCell& cell) {
   CurrencyAccount* emeralds = emeraldAccount.Get();
   GDEShopItemData item = cell.Data();
   if (!emeralds || !emeralds->TestWithdrawal(item.Price())) {
-    Refuse("NOT ENOUGH EMERALDS");
+    Refuse(Translated("NOT_ENOUGH_EMERALDS"));
     return;
   }
   {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/LargeNumberFormatter.h"
 
 namespace Orvn {
 
@@ -26,7 +27,7 @@ void ShopItemCell::SetData(const GDEShopItemData& data) {
   if (engine::ProgressBar* bar = unlockProgressbar.Get()) bar->SetValueImmediate(data.UnlockProgress());
   if (engine::Label* label = progressValueText.Get())
     label->text = fmt::format("{}/{}", std::min(data.CurrentUnlockAmount(), needed), needed);
-  if (engine::Label* label = priceLabel.Get()) label->text = fmt::format("{}", std::lround(data.Price()));
+  if (engine::Label* label = priceLabel.Get()) label->text = LargeNumberFormatter().Format(std::lround(data.Price()));
   onPriceSet.Invoke(data.Price());
 }
 

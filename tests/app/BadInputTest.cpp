@@ -65,6 +65,15 @@ const ContentCase kContentCases[] = {
      "field \"unlockedObject3DPreviewPrefab\": expected the name of a segment template"},
     {"gde_data.json", "\"RepresentationPrefab\": \"Skates_Common_SingleWheel_01_Look\"", "\"RepresentationPrefab\": \"Skates_Nope\"",
      "field \"RepresentationPrefab\": expected the name of a look asset, found \"Skates_Nope\""},
+    {"templates/straight-rails-double.json", "\"sound\": \"RailsCleared\"", "\"sound\": \"RailsClearedd\"",
+     "field \"pieces[8] (sensor).does.sound\": expected the name of a SoundGroup asset, found \"RailsClearedd\""},
+    {"templates/straight-hazards-barriers.json", "\"haptic\": \"Success\"", "\"haptic\": \"Buzz\"",
+     "passed.haptic\": expected one of Selection, Success"},
+    // A milestone card would show a bare term; spacing bounds the wrong way round never give a corner.
+    {"tournament/tournament.assets.json", "\"milestoneName\": \"Milestones/Gold\"", "\"milestoneName\": \"Gold\"",
+     "field \"milestoneName\": expected a term of the localization table with a translation in English, found \"Gold\""},
+    {"levels/generators.json", "\"maxSegmentsBetweenCorners\": 5", "\"maxSegmentsBetweenCorners\": 1",
+     "field \"endlessSequences[0].maxSegmentsBetweenCorners\": expected a segment count from minSegmentsBetweenCorners"},
 };
 
 TEST(BadContent, EachIsRefusedAtStartUpNamingTheFileAndTheField) {

@@ -52,10 +52,23 @@ struct ContentCopy {
     EXPECT_EQ(r.code, 0) << args << "\n" << r.err;
     return ReadFile(out);
   }
+
+  // What `skateline sim ARGS` prints over this content and a fresh data folder.
+  std::string Sim(const std::string& args, const std::string& name) const {
+    const fs::path data = root / ("data-" + name);
+    fs::remove_all(data);
+    const ProgramRun r = RunSkateline(
+        "--content '" + content.string() + "' --remote-config '" + (content / "remote-config.json").string() +
+            "' --data-dir '" + data.string() + "' sim --jobs 1 --progress never " + args,
+        false, "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(r.code, 0) << args << "\n" << r.err;
+    return r.out;
+  }
 };
 
 const char* const kMenu = "--screen MainMenu";
 const char* const kRun = "--level 2 --at 30";  // hazards ahead, the skates in sight
+const char* const kSensorLevels = "--from 1 --to 12";
 
 TEST(ContentKnobs, OneChangedValueChangesWhatTheGameDraws) {
   struct Row {
@@ -74,6 +87,16 @@ TEST(ContentKnobs, OneChangedValueChangesWhatTheGameDraws) {
        "\"B_GP_OBSTACLES_COLORED_ENABLED\": false"},
       {"a camera framing", "hero/camera.assets.json", "\"followOffset\": [0, 4, -8]", "\"followOffset\": [0, 7, -13]",
        kRun, nullptr},
+      {"a theme colour (the ground of the theme level 2 draws)", "themes/themes.assets.json",
+       "\"groundTint\": [\n        1.0,\n        0.945,\n        0.878\n      ]", "\"groundTint\": [0.1, 0.1, 0.9]",
+       kRun, nullptr},
+      {"a skate look's boot colour (the skates a new player wears)", "looks/skates.assets.json",
+       "\"boot\": [0.97, 0.97, 0.97], \"wheels\": [0.98, 0.4, 0.7]", "\"boot\": [0.1, 0.2, 0.9], \"wheels\": [0.98, 0.4, 0.7]",
+       kRun, nullptr},
+      {"how fast the end area's pinwheels turn", "templates/eolm-area.json", "\"spin\": 120", "\"spin\": 15",
+       "--level 1 --at 65", nullptr},
+      {"the camera's place while riding", "hero/camera.assets.json", "{\"state\": \"Riding\", \"offset\": [0, 0, 0]}",
+       "{\"state\": \"Riding\", \"offset\": [3, 2, -2]}", kRun, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -86,6 +109,35 @@ TEST(ContentKnobs, OneChangedValueChangesWhatTheGameDraws) {
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(copy.Replace(row.file, row.from, row.to)) << row.file << " lacks " << row.from;
     EXPECT_TRUE(copy.Shot(row.shot, "after") != before) << "the picture did not change";
+  }
+}
+
+// Knobs of play: one value changed changes what a headless run of the levels reports.
+TEST(ContentKnobs, OneChangedValueChangesWhatTheLevelsPlay) {
+  struct Row {
+    const char* what;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* sim;
+  };
+  const Row rows[] = {
+      {"a sensor's gems (the cones' near miss)", "templates/straight-hazards-cones.json", "\"pay\": 2", "\"pay\": 9",
+       kSensorLevels},
+      {"where a sensor stands (the cones' near miss, moved off the road)", "templates/straight-hazards-cones.json",
+       "\"x\": [\n    -0.5,\n    0.5\n   ]", "\"x\": [\n    5,\n    6\n   ]", kSensorLevels},
+      {"what a passed obstacle pays (the barriers' last gate)", "templates/straight-hazards-barriers.json",
+       "\"pay\": 1", "\"pay\": 7", kSensorLevels},
+      {"the remote smooth-progression switch", "remote-config.json", "\"B_GP_PROGRESSION_SMOOTH_ENABLED\": false",
+       "\"B_GP_PROGRESSION_SMOOTH_ENABLED\": true", "--from 6 --to 8"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ContentCopy copy;
+    const std::string before = copy.Sim(row.sim, "before");
+    ASSERT_NE(before.find("complete"), std::string::npos) << before;
+    ASSERT_TRUE(copy.Replace(row.file, row.from, row.to)) << row.file << " lacks " << row.from;
+    EXPECT_NE(copy.Sim(row.sim, "after"), before) << "the run did not change";
   }
 }
 

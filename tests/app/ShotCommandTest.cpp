@@ -61,6 +61,21 @@ TEST(ShotCommand, RendersAPlayedLevelAtAPercent) {
   EXPECT_GT(colours.size(), 20u);
 }
 
+// An endless run some seconds in: the picture, and the moment named on stderr.
+TEST(ShotCommand, RendersAnEndlessRunSecondsIn) {
+  const std::filesystem::path out = OutFile("-endless.png");
+  std::filesystem::remove(out);
+  const ShotRun r = Shot("--endless --at 20 --size 180x320 --out '" + out.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("20.0 s into the endless run"), std::string::npos) << r.err;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(out.c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(pixels, nullptr) << "no readable PNG at " << out;
+  EXPECT_EQ(w, 180);
+  stbi_image_free(pixels);
+  std::filesystem::remove(out);
+}
+
 TEST(ShotCommand, RefusesBadLevelValuesNamingThem) {
   const std::filesystem::path out = OutFile("-bad.png");
   const struct {
@@ -73,6 +88,9 @@ TEST(ShotCommand, RefusesBadLevelValuesNamingThem) {
       {"--level 2", "--at"},
       {"--level 2 --at 10 --screen MainMenu", "not both"},
       {"--level 2 --at 10 --size 10x10", "--size"},
+      {"--endless --at 0", "--at must be the seconds into the endless run"},
+      {"--endless --at 10 --screen MainMenu", "--endless shows a run"},
+      {"--endless --at 10 --level 0", "--level"},
   };
   for (const auto& c : cases) {
     const ShotRun r = Shot(std::string(c.args) + " --out '" + out.string() + "'");

@@ -110,6 +110,10 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
       {"--from 1 --to 2 --jobs 2", "--jobs 2 needs the scratch data folder"},
       {"--frames 10 --jobs 2", "--jobs and --shard share out levels: give them with --from A --to B"},
       {"--from 1 --to 2 --progress sometimes", "--progress must be auto, always or never, not \"sometimes\""},
+      {"--endless --seconds 0", "--seconds must be above 0 and at most a day (86400), not 0"},
+      {"--endless --seconds 10 --level 0", "--level must be a level from 1 to 1000000, not 0"},
+      {"--endless --seconds 10 --from 1 --to 2", "--endless plays one run"},
+      {"--from 1 --to 2 --seconds 10", "--seconds is the length of an endless run: give it with --endless"},
   };
   for (const auto& c : cases) {
     const Result r = Sim(c.args);
@@ -239,3 +243,34 @@ TEST(SimCommand, TheLevelEndReportsOffersAdsAndUnlocks) {
   EXPECT_EQ(w[0].at("unlocked"), nlohmann::json({"Jumps", "Bumps"}));
   EXPECT_EQ(w[2].at("unlocked"), nlohmann::json({"Rails"}));
 }
+
+// Ten minutes of an endless run, entered from the tournament panel: the skilled bot rides it
+// all, and the run's distance is the player's tournament score afterwards (the game's own
+// update of it, as the player goes home). The same bytes every run.
+TEST(SimCommand, TheSkilledBotRidesTenMinutesOfAnEndlessRun) {
+  const Result a = Scratch("--endless --seconds 600 --json");
+  ASSERT_EQ(a.code, 0) << a.err;
+  const nlohmann::json row = nlohmann::json::parse(a.out);
+  EXPECT_EQ(row["outcome"], "rode");
+  EXPECT_GE(row["seconds"].get<double>(), 600.0);
+  EXPECT_TRUE(row["deaths"].empty()) << a.out;
+  // About 3 units a second at level 5's speed; every segment ridden is counted once.
+  EXPECT_GT(row["distance"].get<int>(), 1500);
+  EXPECT_GT(row["segments"].get<int>(), 150);
+  EXPECT_EQ(row["score"], row["distance"]);
+  EXPECT_EQ(Scratch("--endless --seconds 600 --json").out, a.out);
+  // The milestone strip, the arches and the rest of what is drawn change nothing of the run.
+  EXPECT_EQ(Scratch("--endless --seconds 60 --json --presentation").out, Scratch("--endless --seconds 60 --json").out);
+}
+
+// A hero that never steers falls; declining the revive ends the run, which still scores.
+TEST(SimCommand, AnEndlessRunThatFallsStillScoresItsDistance) {
+  const Result r = Scratch("--endless --seconds 120 --bot idle --revive decline --json");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json row = nlohmann::json::parse(r.out);
+  EXPECT_EQ(row["outcome"], "fell");
+  EXPECT_EQ(row["deaths"].size(), 1u);
+  EXPECT_GT(row["distance"].get<int>(), 0);
+  EXPECT_EQ(row["score"], row["distance"]);
+}
+

@@ -8,6 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include <vector>
+
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace {
@@ -56,8 +59,42 @@ TEST(LevelsCommand, LoadsEachLevelThroughTheLoaderTheSameEveryRun) {
   EXPECT_NE(a.out.find("\"keySegment\": 4"), std::string::npos) << a.out;
 }
 
+// The endless path winds around its centre point: 500 segments in, at any level from the
+// tournament's on, no segment ends more than 800 world units from it (the README's bound), and
+// only the few segments around the rider are alive at once.
+TEST(LevelsCommand, EndlessPathStaysNearItsCentre) {
+  for (const char* args : {"--level 5", "--level 21 --seed 23", "--level 40 --seed 7"}) {
+    const Result r = RunProgram(std::string("levels --endless --segments 500 --json ") + args);
+    ASSERT_EQ(r.code, 0) << args << ": " << r.err;
+    std::vector<nlohmann::json> rows;
+    size_t start = 0;
+    for (size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+      rows.push_back(nlohmann::json::parse(r.out.substr(start, end - start)));
+    ASSERT_EQ(rows.size(), 501u) << args;
+    const nlohmann::json& summary = rows.back();
+    EXPECT_EQ(summary["segments"], 500);
+    EXPECT_LE(summary["farthest"].get<double>(), 800.0) << args;
+    EXPECT_LE(summary["mostLive"].get<int>(), 14) << args;
+    int corners = 0, left = 0;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+      EXPECT_EQ(rows[i]["index"], static_cast<int>(i));
+      const std::string kind = rows[i]["kind"].is_null() ? "" : rows[i]["kind"].get<std::string>();
+      if (kind.find("Corner") != std::string::npos) ++corners;
+      left += rows[i]["template"].get<std::string>().find("left") != std::string::npos;
+    }
+    // It turns both ways, every few segments.
+    EXPECT_GT(corners, 60) << args;
+    EXPECT_GT(left, 10) << args;
+    EXPECT_LT(left, corners - 10) << args;
+  }
+  EXPECT_EQ(RunProgram("levels --endless --segments 500 --json").out,
+            RunProgram("levels --endless --segments 500 --json").out);
+}
+
 TEST(TesterCommands, WrongValuesFailWithoutOutput) {
   for (const char* args : {"levels --from 5 --to 4", "levels --from 0 --to 4", "levels --from x --to 4",
+                           "levels --endless --segments 0", "levels --endless --from 1 --to 2 --segments 5",
+                           "levels --from 1 --to 2 --segments 5", "levels",
                            "random --seed 2147483648", "random --seed 1 --range 5 3 1", "random --seed 1 --range 1 2 -1",
                            "random --seed 1 --range a 2 1", "random --seed 1 --raw 2 --unit 2", "random --raw 2"}) {
     const Result r = RunProgram(args);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/core/LargeNumberFormatter.h"
+#include "game/core/LocalizedText.h"
 #include "game/shop/GDEShopItemData.h"
 
 namespace Orvn {
@@ -21,10 +23,10 @@ void RewardCell::Refresh() {
   if (engine::Image* box = boxImage.Get(); box && !rewardData.DefaultIcon().empty()) box->sprite = rewardData.DefaultIcon();
   if (engine::Label* label = amountLabel.Get()) {
     switch (rewardData.rewardType) {
-      case RewardType::Currency: label->SetText(std::to_string(rewardAmount_)); break;
-      case RewardType::RandomShopItem: label->SetText(rewardData.RewardedShopItem().empty() ? "NEW LOOK" : "NEW!"); break;
-      case RewardType::RewardPicker: label->SetText("BONUS"); break;
-      case RewardType::MysteryGift: label->SetText("GIFT"); break;
+      case RewardType::Currency: label->SetText(LargeNumberFormatter().Format(rewardAmount_)); break;
+      case RewardType::RandomShopItem: label->SetText(Translated(rewardData.RewardedShopItem().empty() ? "NEW_LOOK" : "NEW")); break;
+      case RewardType::RewardPicker: label->SetText(Translated("BONUS")); break;
+      case RewardType::MysteryGift: label->SetText(Translated("GIFT")); break;
     }
   }
   try {

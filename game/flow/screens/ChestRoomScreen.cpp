@@ -1,6 +1,9 @@
 #include "game/flow/screens/ChestRoomScreen.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
+#include "game/effects/MotionHelpers.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/meta/AdForKeysPopUp.h"
@@ -35,24 +38,28 @@ engine::Prefab ChestRoomScreen::ChestCellTemplate() {
 engine::Prefab ChestRoomScreen::BuyKeysPopUp() {
   return {"BuyKeysPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 760});
             Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {760, 120}), "", 72, kAccent);
             Decor(Node(box, "Keys", {0.5f, 0.5f}, {0, 90}, {200, 200}), "key", kAccent);
-            Text(Node(box, "Message", {0.5f, 0.5f}, {0, -60}, {760, 80}), "Out of keys! Watch a video for more.", 40);
+            Words(Node(box, "Message", {0.5f, 0.5f}, {0, -60}, {760, 80}), "OUT_OF_KEYS", 40);
             auto& n = o.AddComponent<engine::UINotification>();
             auto& offer = o.AddComponent<AdForKeysPopUp>();
             engine::Ref<AdForKeysPopUp> self(&offer);
-            CaptionButton(box, "WatchAdForKeysPopUpButton", {0.5f, 0}, {0, 260}, {560, 160}, "ad", kGo, "GET KEYS")
+            CaptionButton(box, "WatchAdForKeysPopUpButton", {0.5f, 0}, {0, 260}, {560, 160}, "ad", kGo, "GET_KEYS")
                 .onClick.Add([self] {
                   if (AdForKeysPopUp* p = self.Get()) p->OnWatchAdForKeysButtonClicked();
                 });
             engine::Ref<engine::UINotification> popUp(&n);
-            CaptionButton(box, "CloseBuyKeysButton", {0.5f, 0}, {0, 100}, {400, 120}, "close", kDim, "LATER")
-                .onClick.Add([popUp] {
-                  if (engine::UINotification* p = popUp.Get()) p->Close();
-                });
+            engine::Button& later =
+                CaptionButton(box, "CloseBuyKeysButton", {0.5f, 0}, {0, 100}, {400, 120}, "close", kDim, "LATER");
+            later.onClick.Add([popUp] {
+              if (engine::UINotification* p = popUp.Get()) p->Close();
+            });
+            MakeClosable(o, {&later}, &shade);
           }};
 }
 
@@ -60,8 +67,12 @@ ChestRoomScreen ChestRoomScreen::Build(engine::UIRoot& root) {
   ChestRoomScreen s;
   engine::UIElement& panel = ShadedPanel(root, ChestRoomView::kName, true);
   GameObject& o = panel.gameObject();
-  Text(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "CHEST ROOM", 96, kAccent);
-  Text(Node(o, "BestPrizeCaption", {0.5f, 1}, {0, -370}, {900, 70}), "BEST PRIZE", 44, {1, 1, 1, 0.7f});
+  Words(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "CHEST_ROOM", 96, kAccent);
+  Words(Node(o, "BestPrizeCaption", {0.5f, 1}, {0, -370}, {900, 70}), "BEST_PRIZE", 44, {1, 1, 1, 0.7f});
+  // Light rays turn slowly behind the best prize.
+  GameObject& rays = Node(o, "BestPrizeRays", {0.5f, 1}, {0, -560}, {560, 560});
+  Decor(rays, "rays", {1.0f, 0.85f, 0.35f, 0.45f});
+  rays.AddComponent<DAX_Rotator>().AngularSpeed = 24.0f;
   GameObject& best = RewardTile(o, "BestPrize", {0.5f, 1}, {0, -560}, 300);
   s.gemLabel = &Balance(o, "ChestRoomGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
   s.keysLabel = &Balance(o, "ChestRoomKeyBalance", {0, 1}, {190, -110}, "key", kAccent);
@@ -77,12 +88,15 @@ ChestRoomScreen ChestRoomScreen::Build(engine::UIRoot& root) {
   GameObject& tracker = Node(o, "KeyTracker", {0.5f, 0}, {0, 560}, {800, 140});
   Decor(tracker, "rounded", {0, 0, 0, 0.35f});
   Decor(Node(tracker, "Icon", {0, 0.5f}, {90, 0}, {90, 90}), "key", kAccent);
-  s.trackerLabel = &Text(Node(tracker, "Text", {0.5f, 0.5f}, {40, 0}, {640, 140}), "Tap a chest to open it", 44);
+  s.trackerLabel = &Words(Node(tracker, "Text", {0.5f, 0.5f}, {40, 0}, {640, 140}), "TAP_A_CHEST", 44);
   GameObject& offer = Node(o, "AdForKeysOffer", {0.5f, 0}, {0, 560}, {800, 300});
-  Text(Node(offer, "Text", {0.5f, 1}, {0, -40}, {800, 80}), "No keys left", 48);
+  Words(Node(offer, "Text", {0.5f, 1}, {0, -40}, {800, 80}), "NO_KEYS_LEFT", 48);
   engine::Ref<ChestRoomView> viewRef(&view);
-  CaptionButton(offer, "WatchAdForKeysButton", {0.5f, 0}, {0, 80}, {600, 160}, "ad", kGo, "GET 3 KEYS")
-      .onClick.Add([viewRef] {
+  engine::Button& getKeys =
+      CaptionButton(offer, "WatchAdForKeysButton", {0.5f, 0}, {0, 80}, {600, 160}, "ad", kGo, "GET_X_KEYS");
+  if (engine::Transform* caption = getKeys.transform().Find("Caption"))
+    s.keysPerAdWords = caption->gameObject().GetComponent<LocalizedText>();
+  getKeys.onClick.Add([viewRef] {
         if (ChestRoomView* v = viewRef.Get()) v->OnAdForKeysButtonPressed();
       });
   GameObject& next = Node(o, "ContinueView", {0.5f, 0}, {0, 560}, {800, 200});
@@ -108,6 +122,8 @@ ChestRoomScreen ChestRoomScreen::Build(engine::UIRoot& root) {
   };
   go.onClick.Add(leave);
   close.onClick.Add(leave);
+  // The room fills the screen: Escape leaves it as BACK (or, all opened, CONTINUE) would.
+  MakeClosable(o, {&close, &go});
   s.controller = &controller;
   s.view = &view;
   return s;

@@ -5,6 +5,7 @@
 // "CloseChestRoomButton"; the more-keys pop-up "BuyKeysPopUp" has "WatchAdForKeysPopUpButton".
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRoot.h"
+#include "game/core/LocalizedText.h"
 #include "game/meta/ChestRoomController.h"
 
 namespace Orvn {
@@ -15,6 +16,7 @@ struct ChestRoomScreen {
   engine::Label* keysLabel = nullptr;
   engine::Label* gemLabel = nullptr;
   engine::Label* trackerLabel = nullptr;
+  LocalizedText* keysPerAdWords = nullptr;  // "GET {0} KEYS": {0} is how many an ad gives
 
   static ChestRoomScreen Build(engine::UIRoot& root);
   static engine::Prefab ChestCellTemplate();

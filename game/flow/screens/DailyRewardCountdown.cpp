@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "game/core/LocalizedText.h"
+
 namespace Orvn {
 
 std::string DailyRewardCountdown::Text(const TimeSpan& untilDue) {
-  if (untilDue.Ticks() <= 0) return "GIFT READY!";
+  if (untilDue.Ticks() <= 0) return Translated("GIFT_READY");
   // Whole seconds, rounded up, so it never reads 0:00:00 before the reward is there.
   const int64_t seconds = (untilDue.Ticks() + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond;
-  return fmt::format("NEXT GIFT IN {}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return Translated("NEXT_GIFT_IN", fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
 void DailyRewardCountdown::Update() {

@@ -1,10 +1,13 @@
 #include "game/flow/screens/DailyRewardScreen.h"
 
+#include "game/effects/BlurMask.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/flow/screens/UiParts.h"
 #include "game/meta/DelayShow.h"
@@ -17,6 +20,7 @@ using ui::Node;
 using namespace ui::colors;
 using ui::Fill;
 using ui::Text;
+using ui::Words;
 
 using engine::Color;
 using engine::GameObject;
@@ -83,12 +87,14 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
   // The shade takes the taps meant for the menu beneath.
-  Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  GameObject& shade = Fill(o, "Shade");
+  Decor(shade, {}, kShade).raycastTarget = true;
+  BlurBehind(shade);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 40}, {940, 900});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Gift", {0.5f, 1}, {0, 10}, {220, 220}), "gift", kAccent);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -190}, {860, 120}), "DAILY REWARD", 84);
-  Text(Node(box, "Subtitle", {0.5f, 1}, {0, -280}, {860, 70}), "Come back tomorrow for more!", 44, {1, 1, 1, 0.7f});
+  Words(Node(box, "Title", {0.5f, 1}, {0, -190}, {860, 120}), "DAILY_REWARD", 70);
+  Words(Node(box, "Subtitle", {0.5f, 1}, {0, -280}, {860, 70}), "COME_BACK_TOMORROW", 44, {1, 1, 1, 0.7f});
   GameObject& row = Node(box, "Rewards", {0.5f, 0.5f}, {0, -40}, {860, 260});
   row.AddComponent<RowLayout>().spacing = 22.0f;
   s.rewards = &row.AddComponent<RewardCollectionView>();
@@ -105,7 +111,7 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   claimImage.sprite = "button";
   claimImage.color = kGo;
   Decor(Node(claim, "Icon", {0, 0.5f}, {100, 0}, {90, 90}), "check", kText);
-  Text(Node(claim, "Caption", {0.5f, 0.5f}, {50, 0}, {360, 170}), "CLAIM", 60);
+  Words(Node(claim, "Caption", {0.5f, 0.5f}, {50, 0}, {360, 170}), "CLAIM", 60);
   claim.AddComponent<engine::Button>();
   s.granter = &o.AddComponent<RewardCollectionGranter>();
   s.granter->rewardCollectionView = s.rewards;
@@ -123,6 +129,13 @@ DailyRewardScreen DailyRewardScreen::Build(engine::UIRoot& root) {
   engine::Ref<GameObject> timerObject(&timer);
   s.granter->onRewardsGranted.Add(timer, [timerObject] { timerObject->SetActive(true); });
   s.closeTimer->onExecute.Add(timer, [timerObject] { timerObject->SetActive(false); });
+  // Once the prizes are paid (the close timer runs), Escape or a tap beside the box closes it at once.
+  engine::Ref<DelayCall> closing(s.closeTimer);
+  MakeClosable(o, {}, &shade).close = [timerObject, closing] {
+    if (!timerObject || !timerObject->activeSelf() || !closing) return false;
+    closing->ExecuteNow();
+    return true;
+  };
   // The claim button comes after the pop-up delay, so a tap meant for the menu does not claim.
   auto& delay = o.AddComponent<DelayShow>();
   engine::Ref<GameObject> button(&claim);

@@ -1,5 +1,7 @@
 #include "game/flow/screens/JigsawScreen.h"
 
+#include "game/effects/MaterialFloatPropertySetter.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/UINotification.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/SharedVariables.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/UiParts.h"
 #include "game/flow/screens/VDEventBadge.h"
 
@@ -22,6 +25,7 @@ using ui::Node;
 using namespace ui::colors;
 using ui::Fill;
 using ui::Text;
+using ui::Words;
 
 using engine::Color;
 using engine::GameObject;
@@ -75,21 +79,27 @@ void BuildPieces(GameObject& box, const VDEvent& event, JigsawReveal& reveal) {
 engine::Prefab JigsawScreen::UnlockNotification() {
   return {"UnlockNotification", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            o.AddComponent<engine::UINotification>();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            auto& n = o.AddComponent<engine::UINotification>();
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 760});
             Decor(box, "panel", kPanelColor);
             Decor(Node(box, "Glow", {0.5f, 0.5f}, {0, 60}, {260, 260}), "circle", {1, 1, 1, 0.12f});
             Decor(Node(box, "Item", {0.5f, 0.5f}, {0, 60}, {200, 200}), "star", kHeart);
             // The notification writes its title and message into these (children of its own).
-            Text(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {700, 120}), "UNLOCKED!", 84, kAccent);
+            Words(Node(o, "Title", {0.5f, 0.5f}, {0, 270}, {700, 120}), "UNLOCKED", 84, kAccent);
             Text(Node(o, "Message", {0.5f, 0.5f}, {0, -125}, {700, 80}), "", 50);
             GameObject& ok = Node(box, kUnlockedOkButton, {0.5f, 0}, {0, 110}, {420, 150});
             auto& image = ok.AddComponent<engine::Image>();
             image.sprite = "button";
             image.color = kGo;
-            Text(Node(ok, "Caption", {0.5f, 0.5f}, {0, 0}, {380, 150}), "OK", 60);
-            ok.AddComponent<engine::Button>();
+            Words(Node(ok, "Caption", {0.5f, 0.5f}, {0, 0}, {380, 150}), "OK", 60);
+            engine::Button& close = ok.AddComponent<engine::Button>();
+            engine::Ref<engine::UINotification> open(&n);
+            close.onClick.Add([open] {
+              if (open) open->Close();
+            });
+            MakeClosable(o, {&close}, &shade);
           }};
 }
 
@@ -100,14 +110,15 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   o.SetActive(false);
   s.panel = &o.AddComponent<engine::UIElement>();
   s.panel->category = "Screens";
-  Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+  GameObject& shade = Fill(o, "Shade");
+  Decor(shade, {}, kShade).raycastTarget = true;
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 20}, {940, 1300});
   Decor(box, "panel", kPanelColor);
   GameObject& gift = Node(box, "Present", {0.5f, 1}, {0, 20}, {200, 200});
   Decor(gift, "gift", kHeart);
   s.present = &gift.AddComponent<JigsawPresentRepresentation>();
-  Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {880, 110}), "VALENTINE'S PUZZLE", 74);
-  Text(Node(box, "Subtitle", {0.5f, 1}, {0, -250}, {880, 60}), "A new piece for your hearts!", 42, {1, 1, 1, 0.7f});
+  Words(Node(box, "Title", {0.5f, 1}, {0, -170}, {880, 110}), "VALENTINES_PUZZLE", 74);
+  Words(Node(box, "Subtitle", {0.5f, 1}, {0, -250}, {880, 60}), "NEW_PIECE", 42, {1, 1, 1, 0.7f});
 
   auto& reveal = box.AddComponent<JigsawReveal>();
   reveal.gifts = event->gifts;
@@ -123,21 +134,21 @@ JigsawScreen JigsawScreen::Build(engine::UIRoot& root, VDEvent* event, const eng
   GameObject& left = Node(box, "PiecesLeft", {0.5f, 0}, {0, 370}, {880, 70});
   engine::Label& count = Text(Node(left, "PiecesRemaining", {0.5f, 0.5f}, {-170, 0}, {120, 70}), "0", 52, kAccent);
   count.alignment = engine::TextAlignment::Right;
-  Text(Node(left, "Caption", {0.5f, 0.5f}, {90, 0}, {400, 70}), "pieces left", 44);
+  Words(Node(left, "Caption", {0.5f, 0.5f}, {90, 0}, {400, 70}), "PIECES_LEFT", 44);
   reveal.jigsawPiecesRemainingText = &count;
 
   GameObject& complete = Node(box, "Complete", {0.5f, 0}, {0, 340}, {880, 130});
   complete.SetActive(false);
   Decor(complete, "rounded", {0, 0, 0, 0.35f});
-  Text(Node(complete, "Title", {0.5f, 1}, {0, -5}, {860, 70}), "UNLOCKED!", 56, kAccent);
+  Words(Node(complete, "Title", {0.5f, 1}, {0, -5}, {860, 70}), "UNLOCKED", 56, kAccent);
   s.unlockedLabel = &Text(Node(complete, "UnlockedItems", {0.5f, 0}, {0, 5}, {860, 60}), "", 40);
 
   GameObject& go = Node(box, kContinueButton, {0.5f, 0}, {0, 140}, {520, 170});
   auto& goImage = go.AddComponent<engine::Image>();
   goImage.sprite = "button";
   goImage.color = kGo;
-  Text(Node(go, "Caption", {0.5f, 0.5f}, {0, 0}, {440, 170}), "CONTINUE", 60);
-  go.AddComponent<engine::Button>();
+  Words(Node(go, "Caption", {0.5f, 0.5f}, {0, 0}, {440, 170}), "CONTINUE", 60);
+  MakeClosable(o, {&go.AddComponent<engine::Button>()}, &shade);
 
   GameObject& timer = o.scene().CreateObject(kCloseTimer, &o.transform());
   timer.SetActive(false);
@@ -205,6 +216,16 @@ void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegis
   GameObject& holder = Node(menu->gameObject(), "VDEventBadge", {0.5f, 1}, {-20, -210}, {420, 80});
   GameObject& body = Fill(holder, "Body");
   Decor(body, "rounded", {0.55f, 0.1f, 0.3f, 0.45f});
+  // The heart glows brighter as the next gift fills.
+  engine::Material& glowMaterial = engine::MaterialLibrary::Instance().Get("EventBadgeGlow");
+  Decor(Node(body, "Glow", {0, 0.5f}, {45, 0}, {130, 130}), "glow", kHeart).material = &glowMaterial;
+  auto& glow = holder.AddComponent<MaterialFloatPropertySetter>();
+  glow.material = &glowMaterial;
+  glow.colorPropertyName = "_Intensity";
+  glow.animate = true;
+  glow.animationDuration = 0.6f;
+  glow.targetValueOffset = 0.15f;
+  glow.targetValue = registry.Find<FloatVariable>("VdCurrentGiftProgress");
   Decor(Node(body, "Icon", {0, 0.5f}, {45, 0}, {56, 56}), "heart", kHeart);
   auto& badge = holder.AddComponent<VDEventBadge>();
   badge.label = &Text(Node(body, "Text", {0.5f, 0.5f}, {30, 0}, {350, 80}), "", 30);
@@ -213,6 +234,10 @@ void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegis
   badge.daysRemaining = Shared<int>(registry, "VdEventDaysRemaining", 0);
   badge.hearts = Shared<float>(registry, "HeartsBalance", 0.0f);
   badge.giftPrice = Shared<float>(registry, "VdCurrentGiftPrice", 0.0f);
+  if (auto* shown = registry.Find<UDateTimeVariable>("VdEventNotificationLastShown")) {
+    badge.noticeLastShown = BaseReference<UDateTime>(*shown);
+    badge.noticePrefab = VDEventBadge::Notice();
+  }
   body.SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/ShopScreen.h"
@@ -53,10 +54,13 @@ bool KeyboardShortcuts::Back() {
     }
     if (p->TryPause()) return true;
   }
-  if (PressFirstShown({ScreenNames::kCloseSettings, ScreenNames::kReviveDeclineButton, ScreenNames::kHomeButton,
-                       ShopScreenNames::kClose, "CloseBuyKeysButton", "CloseChestRoomButton", "WheelNoThanksButton",
-                       "GiftNoThanksButton"}))
+  // The top panel that can be closed closes (one that cannot yet, as an unclaimed reward,
+  // keeps the key from the panels under it).
+  if (ClosablePanel* top = ClosablePanel::Top()) {
+    top->Close();
     return true;
+  }
+  if (PressFirstShown({ScreenNames::kReviveDeclineButton, ScreenNames::kHomeButton})) return true;
   engine::UIRoot* ui = engine::UIRoot::Main();
   return ui && ui->Back();
 }

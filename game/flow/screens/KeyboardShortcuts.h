@@ -3,8 +3,9 @@
 //   Confirm (Space, Enter): presses the main button of what is on top (the privacy
 //            notice's Accept, Resume, the settings' OK, Revive, Retry, Continue, Play).
 //   Back (Escape): in a run, pauses; on the pause screen, resumes; on another screen,
-//            takes its way back (closes the settings, declines the revive, leaves a
-//            failed level for home), else the navigation history's Back.
+//            closes the top closable panel (ClosablePanel: settings, pop-ups, rooms,
+//            the shop), declines the revive, leaves a failed level for home, else the
+//            navigation history's Back.
 // Steering keys are the hero's input (CharacterPlayerInput); a revived hero waiting for
 // a touch also rides on at Confirm (TouchBegan).
 #include <string>

@@ -1,6 +1,8 @@
 #include "game/flow/screens/PrizeLayout.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
+#include "game/flow/screens/ClosablePanel.h"
 
 namespace Orvn::PrizeLayout {
 
@@ -16,8 +18,8 @@ engine::Button& CaptionButton(GameObject& parent, const std::string& name, engin
     Decor(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {side, side}), icon, kText);
   } else {
     Decor(Node(o, "Icon", {0, 0.5f}, {size.y * 0.6f, 0}, {side, side}), icon, kText);
-    Text(Node(o, "Caption", {0.5f, 0.5f}, {size.y * 0.35f, 0}, {size.x - size.y * 1.1f, size.y}), caption,
-         size.y * 0.30f);
+    Words(Node(o, "Caption", {0.5f, 0.5f}, {size.y * 0.35f, 0}, {size.x - size.y * 1.1f, size.y}), caption,
+          size.y * 0.30f);
   }
   return o.AddComponent<engine::Button>();
 }
@@ -113,18 +115,21 @@ GameObject& RewardTile(GameObject& parent, const std::string& name, engine::Vect
 engine::Prefab RewardPopUp(const std::string& name) {
   return {name, [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {820, 860});
             Decor(box, "panel", kPanelColor);
             // The pop-up writes its title into its own child "Title".
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 320}, {760, 120}), "", 72, kAccent);
             RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 20}, 340);
             auto& n = o.AddComponent<engine::UINotification>();
-            engine::Button& close = CaptionButton(box, "CloseButton", {0.5f, 0}, {0, 130}, {460, 150}, "check", kGo, "NICE!");
+            engine::Button& close = CaptionButton(box, "CloseButton", {0.5f, 0}, {0, 130}, {460, 150}, "check", kGo, "NICE");
             engine::Ref<engine::UINotification> self(&n);
             close.onClick.Add([self] {
               if (engine::UINotification* p = self.Get()) p->Close();
             });
+            MakeClosable(o, {&close}, &shade);
           }};
 }
 
@@ -140,7 +145,7 @@ engine::Button* MenuButton(engine::UIRoot& root, const std::string& name, const 
   // the shop's, row 4 the tournament's.
   const float y = -580.0f - 190.0f * static_cast<float>(row);
   engine::Button& button = CaptionButton(menu->gameObject(), name, {0, 1}, {130, y}, {170, 170}, icon, {0, 0, 0, 0.35f});
-  Text(Node(button.gameObject(), "Label", {0.5f, 0}, {0, -10}, {220, 50}), caption, 32);
+  Words(Node(button.gameObject(), "Label", {0.5f, 0}, {0, -10}, {220, 50}), caption, 32);
   GameObject& dot = Node(button.gameObject(), "Mark", {1, 1}, {-18, -18}, {44, 44});
   Decor(dot, "circle", {0.95f, 0.25f, 0.25f, 1});
   dot.SetActive(false);

@@ -30,6 +30,7 @@ using ui::Decor;
 using ui::Fill;
 using ui::Node;
 using ui::Text;
+using ui::Words;
 
 // A rounded button with an icon and a caption (or only the icon).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,

@@ -53,6 +53,11 @@ void BuildChestRoom(engine::UIRoot& root, engine::AssetRegistry& registry) {
     c.chests = settings->chestRoomSettings.chests;
     c.keysRewardedPerAd = settings->RewardedAdsSettings().KeysRewardedPerAd();
   }
+  // The offer's caption says how many keys an ad gives.
+  if (room.keysPerAdWords) {
+    room.keysPerAdWords->arg = std::to_string(c.keysRewardedPerAd);
+    room.keysPerAdWords->Refresh();
+  }
   ShowBalance(room.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
   ShowBalance(room.keysLabel, keys, views);
   engine::Ref<ChestRoomController> controller(&c);

@@ -1,11 +1,16 @@
 #include "game/flow/screens/ScreenLayouts.h"
 
+#include "game/effects/BlurMask.h"
+#include "game/effects/IconSwapInterface.h"
+#include "game/services/AppIconService.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/screens/DragHint.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/flow/screens/ScreenTerms.h"
@@ -115,7 +120,9 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   s.settings = &panel;
   GameObject& shade = Fill(o, "Shade");
   Picture(shade, {}, ui::colors::kShade);
-  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {840, 870});
+  BlurBehind(shade);
+  // Taller than its rows at first: the app icon's row sits under the language.
+  GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 75}, {840, 1020});
   Picture(box, "panel", kPanel);
   Term(Node(box, "Title", {0.5f, 1}, {0, -100}, {700, 120}), "SETTINGS", 76);
   auto row = [&](const std::string& name, const std::string& icon, const std::string& caption, float y) {
@@ -149,14 +156,26 @@ void BuildSettings(engine::UIRoot& root, Screens& s) {
   Picture(language, "button", {0, 0, 0, 0.35f});
   Term(Node(language, "Caption", {0.5f, 0.5f}, {0, 0}, {280, 100}), "LANGUAGE_NAME", 44);
   language.AddComponent<engine::Button>().onClick.Add([] { GameLanguage::SwitchToNext(); });
+  // The home-screen icon: the golden one while on, the plain one while off.
+  s.goldIconToggle = row(ScreenNames::kGoldIconToggle, "star", "GOLD_ICON", -720);
+  auto& icons = o.AddComponent<IconSwapInterface>();
+  engine::Ref<IconSwapInterface> swap(&icons);
+  s.goldIconToggle->onValueChanged.Add([swap](bool on) {
+    if (IconSwapInterface* i = swap.Get()) i->ChangeAppIcon(on ? ScreenNames::kGoldIcon : AppIconService::kDefaultIcon);
+  });
+  engine::Ref<engine::Toggle> gold(s.goldIconToggle);
+  panel.onShowStart.Add([gold] {
+    if (engine::Toggle* t = gold.Get())
+      t->SetIsOn(AppIconService::Instance().CurrentIconName() == ScreenNames::kGoldIcon, false);
+  });
   engine::Button& close = IconButton(box, ScreenNames::kCloseSettings, {0.5f, 0}, {0, 110}, {360, 130}, "check", kGo, "OK");
   engine::Ref<engine::UIElement> self(&panel);
   auto hide = [self] {
     if (engine::UIElement* p = self.Get()) p->Hide();
   };
   close.onClick.Add(hide);
-  // A tap beside the box closes it too (the box itself takes its own taps).
-  shade.AddComponent<engine::Button>().onClick.Add(hide);
+  // A tap beside the box, or Escape, closes it too (the box itself takes its own taps).
+  MakeClosable(o, {&close}, &shade);
   o.SetActive(false);
 }
 
@@ -223,9 +242,11 @@ void BuildMultiplyOffer(GameObject& offer) {
   auto& formatter = caption.AddComponent<TextFormatterInt>();
   formatter.text = &Text(caption, "x2 GEMS", 50);
   formatter.Format = "x{0} GEMS";
+  formatter.useLocalizedString = true;
+  formatter.localizedStringKey = "MULTIPLY_X_GEMS";
   GameObject& tag = Node(button, "SpecialTag", {1, 0.5f}, {-95, 0}, {160, 56});
   Picture(tag, "rounded", {0.95f, 0.25f, 0.45f, 1});
-  Text(tag, "SPECIAL", 28);
+  Term(tag, "SPECIAL", 28);
   tag.SetActive(false);
   view.offerButton = &button.transform();
   view.FindTextFormatters();
@@ -251,7 +272,7 @@ void BuildLevelComplete(engine::UIRoot& root, Screens& s) {
   Picture(Node(box, "Star", {0.5f, 1}, {0, 0}, {240, 240}), "star", kAccent);
   // Top to bottom, each in a band of its own: title, level type, the world's level marks,
   // the multiplier, the run's gems.
-  s.completeTitle = &Term(Node(box, "Title", {0.5f, 1}, {0, -190}, {820, 110}), "LEVEL_COMPLETE", 80);
+  s.completeTitle = &Term(Node(box, "Title", {0.5f, 1}, {0, -190}, {820, 110}), "LEVEL_COMPLETE", 62);
   auto variant = [&](const std::string& name, const std::string& caption) {
     GameObject& v = Node(box, name, {0.5f, 1}, {0, -290}, {820, 70});
     Term(v, caption, 44, {1, 1, 1, 0.75f});
@@ -292,12 +313,12 @@ void BuildReviveOffer(engine::UIRoot& root, Screens& s) {
   GameObject& o = panel.gameObject();
   s.reviveOffer = &panel;
   s.reviveOfferView = &o.AddComponent<ReviveOfferView>();
-  Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
+  BlurBehind(Picture(Fill(o, "Shade"), {}, ui::colors::kShade).gameObject());
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 900});
   Picture(box, "panel", kPanel);
   Picture(Node(box, "Heart", {0.5f, 1}, {0, 0}, {220, 220}), "heart", {1.0f, 0.36f, 0.45f, 1});
-  Text(Node(box, "Title", {0.5f, 1}, {0, -190}, {800, 120}), "KEEP GOING?", 84);
-  Text(Node(box, "Message", {0.5f, 1}, {0, -290}, {800, 70}), "Ride on from this stretch", 44, {1, 1, 1, 0.75f});
+  Term(Node(box, "Title", {0.5f, 1}, {0, -190}, {800, 120}), "KEEP_GOING", 84);
+  Term(Node(box, "Message", {0.5f, 1}, {0, -290}, {800, 70}), "RIDE_ON_FROM_HERE", 44, {1, 1, 1, 0.75f});
   GameObject& timer = Node(box, "Countdown", {0.5f, 1}, {0, -430}, {180, 180});
   Picture(timer, "circle", kSoft);
   s.reviveOfferView->secondsLeftLabel = &Text(timer, "5", 100);
@@ -305,7 +326,7 @@ void BuildReviveOffer(engine::UIRoot& root, Screens& s) {
   s.reviveOfferView->timeLeftBar = &bar.AddComponent<engine::ProgressBar>();
   IconButton(box, ScreenNames::kReviveWatchButton, {0.5f, 0}, {0, 215}, {600, 170}, "ad", kGo, "REVIVE");
   GameObject& decline = Node(box, ScreenNames::kReviveDeclineButton, {0.5f, 0}, {0, 85}, {420, 90});
-  Text(decline, "NO, THANKS", 46, {1, 1, 1, 0.8f});
+  Term(decline, "NO_THANKS", 46, {1, 1, 1, 0.8f});
   decline.AddComponent<engine::Button>();
   o.SetActive(false);
 }
@@ -316,7 +337,7 @@ void BuildReviveReady(engine::UIRoot& root) {
   GameObject& o = panel.gameObject();
   GameObject& hint = Node(o, "Hint", {0.5f, 0.5f}, {0, -200}, {700, 150});
   Picture(hint, "rounded", {0, 0, 0, 0.45f}).raycastTarget = false;
-  Text(hint, "TOUCH TO RIDE ON", 64);
+  Term(hint, "TOUCH_TO_RIDE_ON", 64);
   o.SetActive(false);
 }
 
@@ -325,10 +346,10 @@ void BuildLevelFailed(engine::UIRoot& root, Screens& s) {
   engine::UIElement& panel = Panel(root, ScreenNames::kLevelFailed);
   GameObject& o = panel.gameObject();
   s.levelFailed = &panel;
-  Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
+  BlurBehind(Picture(Fill(o, "Shade"), {}, ui::colors::kShade).gameObject());
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {860, 820});
   Picture(box, "panel", kPanel);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -140}, {800, 130}), "LEVEL FAILED", 90);
+  Term(Node(box, "Title", {0.5f, 1}, {0, -140}, {800, 130}), "LEVEL_FAILED", 90);
   s.failedLevelLabel = &Text(Node(box, "Level", {0.5f, 1}, {0, -250}, {800, 80}), "LEVEL 1", 52, {1, 1, 1, 0.75f});
   IconButton(box, ScreenNames::kRetryButton, {0.5f, 0}, {0, 300}, {600, 170}, "play", kGo, "RETRY");
   IconButton(box, ScreenNames::kHomeButton, {0.5f, 0}, {0, 110}, {600, 150}, "arrow-left", {0.30f, 0.38f, 0.62f, 1},
@@ -376,7 +397,7 @@ engine::Prefab ScreenLayouts::PauseNotification() {
   return {"PauseNotification", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
             o.AddComponent<engine::UINotification>();
-            Picture(Fill(o, "Shade"), {}, ui::colors::kShade);
+            BlurBehind(Picture(Fill(o, "Shade"), {}, ui::colors::kShade).gameObject());
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {760, 900});
             Picture(box, "panel", kPanel);
             Term(Node(box, "Title", {0.5f, 1}, {0, -130}, {700, 140}), "PAUSED", 96);

@@ -34,6 +34,8 @@ struct ScreenNames {
   static constexpr const char* kSettingsButton = "SettingsButton";
   static constexpr const char* kSoundToggle = "SoundToggle";
   static constexpr const char* kHapticsToggle = "HapticsToggle";
+  static constexpr const char* kGoldIconToggle = "GoldIconToggle";
+  static constexpr const char* kGoldIcon = "Gold";  // the alternative home-screen icon's name
   static constexpr const char* kLanguageButton = "LanguageButton";
   static constexpr const char* kCloseSettings = "CloseSettingsButton";
   static constexpr const char* kPauseButton = "PauseButton";
@@ -60,6 +62,7 @@ struct Screens {
   engine::UIElement* settings = nullptr;
   engine::Toggle* soundToggle = nullptr;
   engine::Toggle* hapticsToggle = nullptr;
+  engine::Toggle* goldIconToggle = nullptr;
   engine::UIElement* hud = nullptr;
   engine::ProgressBar* levelProgress = nullptr;
   engine::Label* currentLevelMark = nullptr;

@@ -1,5 +1,6 @@
 #include "game/flow/screens/ShopScreen.h"
 
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/UiParts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
 #include "game/economy/CurrencyAccountView.h"
+#include "game/effects/MaterialColorPropertySetter.h"
+#include "game/core/SharedVariables.h"
 #include "game/flow/screens/RowLayout.h"
 #include "game/flow/screens/ScreenLayouts.h"
 
@@ -38,7 +41,7 @@ engine::Button& Pressable(GameObject& parent, const std::string& name, Vector2 a
                           const std::string& sprite, Color color, const std::string& caption, float textSize) {
   GameObject& o = Node(parent, name, anchor, pos, size);
   Picture(o, sprite, color);
-  if (!caption.empty()) Text(o, caption, textSize);
+  if (!caption.empty()) ui::Words(o, caption, textSize);
   return o.AddComponent<engine::Button>();
 }
 // A pill with a currency's icon and its balance, kept up to date.
@@ -69,7 +72,7 @@ void BuildContexts(GameObject& box, ShopController& shop) {
       engine::Button& button = Pressable(c, ShopScreenNames::kUnlockRandom, {0.5f, 0.5f}, {0, 0}, {620, 160},
                                          "button", kGo, "", 0);
       GameObject& b = button.gameObject();
-      Text(Node(b, "Caption", {0.5f, 0.5f}, {-90, 0}, {380, 150}), "UNLOCK RANDOM", 48);
+      ui::Words(Node(b, "Caption", {0.5f, 0.5f}, {-90, 0}, {380, 150}), "UNLOCK_RANDOM", 48);
       Picture(Node(b, "Gem", {1, 0.5f}, {-150, 0}, {60, 60}), "gem", kGem).raycastTarget = false;
       auto& unlock = b.AddComponent<UnlockRandomButton>();
       unlock.button = &button;
@@ -120,6 +123,10 @@ engine::Prefab ShopScreen::Cell(CellKind kind) {
             Picture(ring, "rounded", {1.0f, 0.76f, 0.18f, 0.9f}).raycastTarget = false;
             ring.SetActive(false);
             ring.transform().SetSiblingIndex(0);
+            // The page's rarity glows behind the item, in the colour of the page shown.
+            auto& glow = Picture(Node(o, "RarityGlow", {0.5f, 0.5f}, {0, 0}, {250, 250}), "glow", {1, 1, 1, 1});
+            glow.raycastTarget = false;
+            glow.material = &engine::MaterialLibrary::Instance().Get(ShopScreen::kRarityGlowMaterial);
             auto& icon = Picture(Node(o, "Icon", {0.5f, 0.5f}, {0, 0}, {176, 176}), "", kText);
             icon.raycastTarget = false;
             cell.itemPreviewImages.emplace_back(&icon);
@@ -137,7 +144,7 @@ engine::Prefab ShopScreen::Cell(CellKind kind) {
             cell.priceLabel = &Text(Node(price, "Amount", {0.5f, 0.5f}, {18, 0}, {130, 44}), "0", 34);
             GameObject& badge = Node(o, "New", {0, 1}, {56, -24}, {96, 44});
             Picture(badge, "rounded", kMark).raycastTarget = false;
-            Text(badge, "NEW", 30);
+            ui::Words(badge, "NEW_BADGE", 30);
             badge.SetActive(false);
             engine::Ref<GameObject> lockRef(&lock), progressRef(&progress), barRef(&bar), priceRef(&price),
                 badgeRef(&badge), ringRef(&ring);
@@ -181,6 +188,13 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
   shop.emeraldAccount = registry.Find<CurrencyAccount>("EmeraldsAccount");
   shop.gemsAccount = registry.Find<CurrencyAccount>("GemsAccount");
   shop.pageViewPrefab = Page();
+  // The cells' glows follow the shown page's main colour, blending over a third of a second.
+  auto& glow = holder.AddComponent<MaterialColorPropertySetter>();
+  glow.material = &engine::MaterialLibrary::Instance().Get(kRarityGlowMaterial);
+  glow.colorPropertyName = kRarityGlowColor;
+  glow.animate = true;
+  glow.animationDuration = 0.35f;
+  glow.targetValue = registry.Find<ColorVariable>("ShopThemeColor01");
   // The unlock's one-shot (the sound is made from its name).
   engine::AudioManager& audio = engine::AudioManager::Instance();
   if (!audio.HasGroup("ShopItemUnlock")) audio.DefineGroup({.name = "ShopItemUnlock", .volume = 1.0f});
@@ -207,7 +221,9 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
 
   view.emeraldAccount = &Counter(o, "EmeraldBalance", {-190, -110}, "gem", kEmerald, shop.emeraldAccount.Get());
   view.gemsAccount = &Counter(o, "GemBalance", {-190, -110}, "gem", kGem, shop.gemsAccount.Get());
-  Pressable(o, ShopScreenNames::kClose, {0, 1}, {110, -110}, {130, 130}, "button", {0, 0, 0, 0.35f}, "", 0);
+  // The shop fills the screen: Escape leaves it as its back arrow does.
+  MakeClosable(o, {&Pressable(o, ShopScreenNames::kClose, {0, 1}, {110, -110}, {130, 130}, "button",
+                              {0, 0, 0, 0.35f}, "", 0)});
   Picture(Node(*canvas.scene().Find(ShopScreenNames::kClose, true), "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70}),
           "arrow-left", kText)
       .raycastTarget = false;
@@ -259,7 +275,7 @@ ShopController& ShopScreen::Build(engine::UIRoot& root, engine::AssetRegistry& r
                                        {0.30f, 0.38f, 0.62f, 1}, "", 0);
     GameObject& b = button.gameObject();
     Picture(Node(b, "Icon", {0.5f, 0.5f}, {0, 12}, {90, 90}), "skate", kText).raycastTarget = false;
-    Text(Node(b, "Caption", {0.5f, 0}, {0, 26}, {170, 40}), "SHOP", 32);
+    ui::Words(Node(b, "Caption", {0.5f, 0}, {0, 26}, {170, 40}), "SHOP", 32);
     GameObject& mark = Node(b, ShopScreenNames::kShopMark, {1, 1}, {-18, -18}, {50, 50});
     Picture(mark, "circle", kMark).raycastTarget = false;
     Text(mark, "!", 36);

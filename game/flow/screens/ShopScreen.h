@@ -35,6 +35,9 @@ class ShopScreen {
   static engine::Prefab Cell(CellKind kind);
   static engine::Prefab Page();
   static engine::Prefab PageDot();
+  // The material every cell's rarity glow is tinted through, and its colour property.
+  static constexpr const char* kRarityGlowMaterial = "ShopRarityGlow";
+  static constexpr const char* kRarityGlowColor = "_TintColor";
 };
 
 }  // namespace Orvn

@@ -2,23 +2,32 @@
 
 #include <fmt/format.h>
 
+#include "engine/localization/Localization.h"
 #include "engine/itemdata/ItemDataTables.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/LargeNumberFormatter.h"
+#include "game/core/LocalizedText.h"
 #include "game/meta/tournament/TournamentField.h"
 #include "game/meta/tournament/TournamentPayout.h"
 
 namespace Orvn {
 
 namespace {
+
+// A tier's title in the player's language: the term "Tier/<title>" when the table has it.
+std::string TierTitle(const TournamentTierData& tier) {
+  const std::string term = "Tier/" + tier.Title();
+  return engine::Localization::Table().HasTerm(term) ? Translated(term) : tier.Title();
+}
 const engine::Color kRow{1, 1, 1, 0.10f};
 const engine::Color kYou{0.27f, 0.80f, 0.45f, 0.85f};
 }  // namespace
 
 std::string TournamentBoard::TimeLeftText(const TimeSpan& left) {
-  if (left <= TimeSpan()) return "ENDED";
+  if (left <= TimeSpan()) return Translated("ENDED");
   const int64_t s = left.Ticks() / TimeSpan::TicksPerSecond;
-  return fmt::format("ENDS IN {}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+  return Translated("ENDS_IN", fmt::format("{}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60));
 }
 
 void TournamentBoard::Refresh() {
@@ -60,21 +69,22 @@ void TournamentBoard::Fill() {
       row.icon->gameObject().SetActive(true);
       row.icon->sprite = r.tier->Icon();
       row.rank->text.clear();
-      row.name->text = r.tier->Title();
-      row.score->text = fmt::format("FROM #{}", r.tier->HighestRank());
+      row.name->text = TierTitle(*r.tier);
+      row.score->text = Translated("FROM_RANK", std::to_string(r.tier->HighestRank()));
     } else {
       const bool you = r.player == v->currentPlayer;
       row.background->color = you ? kYou : kRow;
       row.icon->gameObject().SetActive(false);
       row.rank->text = fmt::format("#{}", r.player->Rank());
-      row.name->text = r.player->PlayerName();
-      row.score->text = std::to_string(r.player->HighScore());
+      // The player's own row reads "You" in the player's language; opponents keep their names.
+      row.name->text = you ? Translated("YOU") : r.player->PlayerName();
+      row.score->text = LargeNumberFormatter().Format(r.player->HighScore());
     }
   }
   if (engine::Label* tier = tierLabel.Get()) {
     const TournamentTierData* mine =
         v->currentPlayer && tournament.Get() ? tournament->GetTierForRank(v->currentPlayer->Rank()) : nullptr;
-    tier->text = mine ? "YOUR TIER: " + mine->Title() : "";
+    tier->text = mine ? Translated("YOUR_TIER", TierTitle(*mine)) : "";
   }
 }
 

@@ -6,7 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/core/FontLocalizer.h"
+#include "game/core/LocalizedText.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/ScreenLayouts.h"
+#include "game/flow/screens/ScreenTerms.h"
 
 namespace Orvn {
 namespace {
@@ -39,6 +43,17 @@ engine::Button& Button(GameObject& parent, const std::string& name, Vector2 anch
   return o.AddComponent<engine::Button>();
 }
 
+// A caption in the term's words and the language's font, both following the language.
+void Caption(GameObject& o, const std::string& term, float size) {
+  engine::Label& l = Text(o, term, size);
+  auto& words = o.AddComponent<LocalizedText>();
+  words.term = term;
+  words.label = &l;
+  auto& font = o.AddComponent<FontLocalizer>();
+  font.fontName = ScreenTerms::kMainFont;
+  font.tmp = &l;
+}
+
 }  // namespace
 
 TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
@@ -54,7 +69,7 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {960, 1400});
   Decor(box, "panel", ui::colors::kPanel);
   Decor(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY TOURNAMENT", 70);
+  ui::Words(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY_TOURNAMENT", 70);
   auto& board = o.AddComponent<TournamentBoard>();
   board.timeLeft = &Text(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
                          engine::TextAlignment::Center, {1, 1, 1, 0.75f});
@@ -76,10 +91,17 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   }
   s.board = &board;
   engine::Ref<engine::UIRoot> r(&root);
-  Button(box, kCloseButton, {1, 1}, {-70, -70}, {110, 110}, "close", {0.85f, 0.3f, 0.3f, 1})
-      .onClick.Add([r] {
-        if (engine::UIRoot* ui = r.Get()) ui->HideElement(kPanel, ScreenNames::kCategory);
-      });
+  engine::Button& close = Button(box, kCloseButton, {1, 1}, {-70, -70}, {110, 110}, "close", {0.85f, 0.3f, 0.3f, 1});
+  close.onClick.Add([r] {
+    if (engine::UIRoot* ui = r.Get()) ui->HideElement(kPanel, ScreenNames::kCategory);
+  });
+  MakeClosable(o, {&close}, &shade);
+  // Play starts an endless run: the tournament's runs (the main flow hears the button).
+  GameObject& play = Node(box, kPlayButton, {0.5f, 0}, {0, 140}, {560, 170});
+  Decor(play, "button", kGo);
+  Decor(Node(play, "Icon", {0, 0.5f}, {100, 0}, {90, 90}), "play", kText).raycastTarget = false;
+  Caption(Node(play, "Caption", {0.5f, 0.5f}, {50, 0}, {360, 170}), kPlayTerm, 64);
+  s.play = &play.AddComponent<engine::Button>();
   return s;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The tournament panel: the time left, the player's tier, and the leaderboard rows around
 // the player with each tier's header (icon and colour). Panel "Tournament" of category
-// "Screens"; opened by the menu's "TournamentButton", closed by "CloseTournamentButton".
+// "Screens"; opened by the menu's "TournamentButton", closed by "CloseTournamentButton";
+// "TournamentPlayButton" starts an endless run (the main flow hears it as "Tournament.Play",
+// the close button as "Tournament.Closed").
+#include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/screens/TournamentBoard.h"
@@ -13,11 +16,14 @@ struct TournamentScreen {
   static constexpr const char* kPanel = "Tournament";
   static constexpr const char* kMenuButton = "TournamentButton";
   static constexpr const char* kCloseButton = "CloseTournamentButton";
+  static constexpr const char* kPlayButton = "TournamentPlayButton";
+  static constexpr const char* kPlayTerm = "PLAY";
   static constexpr int kRows = 12;
 
   engine::UIElement* panel = nullptr;
   TournamentBoard* board = nullptr;
   TournamentPlayersView* view = nullptr;
+  engine::Button* play = nullptr;
 
   static TournamentScreen Build(engine::UIRoot& root);
   // The menu's button that opens the panel, behind its unlock gate; none without a menu.

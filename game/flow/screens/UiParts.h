@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRect.h"
+#include "game/core/FontLocalizer.h"
+#include "game/core/LocalizedText.h"
 
 namespace Orvn::ui {
 
@@ -54,6 +56,20 @@ inline engine::Label& Text(engine::GameObject& o, const std::string& text, float
   l.fontSize = size;
   l.color = color;
   l.alignment = align;
+  return l;
+}
+
+// A label of a term's words in the language's font, both following the language.
+inline engine::Label& Words(engine::GameObject& o, const std::string& term, float size,
+                            engine::Color color = {1.0f, 1.0f, 1.0f, 1.0f},
+                            engine::TextAlignment align = engine::TextAlignment::Center) {
+  engine::Label& l = Text(o, term, size, color, align);
+  auto& words = o.AddComponent<LocalizedText>();
+  words.term = term;
+  words.label = &l;
+  auto& font = o.AddComponent<FontLocalizer>();
+  font.fontName = "MainFont";
+  font.tmp = &l;
   return l;
 }
 

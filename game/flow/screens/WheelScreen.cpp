@@ -1,6 +1,9 @@
 #include "game/flow/screens/WheelScreen.h"
 
 #include "engine/ui/UINotification.h"
+#include "game/effects/BlurMask.h"
+#include "game/effects/MotionHelpers.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/meta/GrantGiftNotification.h"
 
@@ -28,7 +31,9 @@ engine::Prefab WheelScreen::SliceTemplate() {
 engine::Prefab WheelScreen::GiftPopUp() {
   return {"GiftPopUp", [](GameObject& o) {
             o.AddComponent<engine::UIRect>().Stretch();
-            Decor(Fill(o, "Shade"), {}, kShade).raycastTarget = true;
+            GameObject& shade = Fill(o, "Shade");
+            Decor(shade, {}, kShade).raycastTarget = true;
+            BlurBehind(shade);
             GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 0}, {860, 980});
             Decor(box, "panel", kPanelColor);
             Text(Node(o, "Title", {0.5f, 0.5f}, {0, 380}, {800, 120}), "", 70, kAccent);
@@ -36,7 +41,8 @@ engine::Prefab WheelScreen::GiftPopUp() {
             Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
             GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 60}, 340);
             GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 60}, {420, 420});
-            Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+            Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
+            flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
             GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 150}, {600, 170});
             auto& n = o.AddComponent<engine::UINotification>();
             auto& grant = o.AddComponent<GrantGiftNotification>();
@@ -52,12 +58,14 @@ engine::Prefab WheelScreen::GiftPopUp() {
                 .onClick.Add(open);
             gift.AddComponent<engine::Button>().onClick.Add(open);
             engine::Button& close =
-                CaptionButton(box, "CloseButton", {0.5f, 0}, {0, 150}, {460, 150}, "check", kGo, "NICE!");
+                CaptionButton(box, "CloseButton", {0.5f, 0}, {0, 150}, {460, 150}, "check", kGo, "NICE");
             grant.continueButton = &close.transform();
             engine::Ref<engine::UINotification> popUp(&n);
             close.onClick.Add([popUp] {
               if (engine::UINotification* p = popUp.Get()) p->Close();
             });
+            // Closable once opened (the way out shows then), not before.
+            MakeClosable(o, {&close}, &shade);
           }};
 }
 
@@ -66,9 +74,13 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   engine::UIElement& panel = ShadedPanel(root, WheelOfFortuneView::kName, true);
   panel.category = WheelOfFortuneView::kCategory;
   GameObject& o = panel.gameObject();
-  Text(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "WHEEL OF FORTUNE", 84, kAccent);
+  Words(Node(o, "Title", {0.5f, 1}, {0, -260}, {1000, 130}), "WHEEL_OF_FORTUNE", 84, kAccent);
   s.gemLabel = &Balance(o, "WheelGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
 
+  // A spinner of light behind the wheel: 3 x 10 degrees a second.
+  GameObject& rays = Node(o, "WheelRays", {0.5f, 0.5f}, {0, 120}, {1060, 1060});
+  Decor(rays, "rays", {1.0f, 0.85f, 0.35f, 0.30f});
+  rays.AddComponent<AxeRotate>().rotateSpeed = 3;
   GameObject& disc = Node(o, "Wheel", {0.5f, 0.5f}, {0, 120}, {760, 760});
   Decor(disc, "circle", {0.22f, 0.27f, 0.50f, 1});
   Decor(Node(disc, "Hub", {0.5f, 0.5f}, {0, 0}, {150, 150}), "star", kAccent);
@@ -93,10 +105,10 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   wheel.spinButtonsRoot = &buttons;
   GameObject& spinsLeft = Node(o, "SpinsLeft", {0.5f, 1}, {0, -370}, {420, 80});
   Decor(spinsLeft, "rounded", {0, 0, 0, 0.35f});
-  Text(Node(spinsLeft, "Caption", {0, 0.5f}, {150, 0}, {280, 80}), "SPINS LEFT", 40, {1, 1, 1, 0.75f});
+  Words(Node(spinsLeft, "Caption", {0, 0.5f}, {150, 0}, {280, 80}), "SPINS_LEFT", 40, {1, 1, 1, 0.75f});
   wheel.spinsLeftLabel = &Text(Node(spinsLeft, "SpinsLeftCount", {1, 0.5f}, {-60, 0}, {100, 80}), "", 48, kAccent);
   const std::pair<const char*, const char*> kinds[] = {
-      {"FreeSpinButton", "FREE SPIN"}, {"SpinForAdButton", "SPIN"}, {"SpinAgainButton", "SPIN AGAIN"}};
+      {"FreeSpinButton", "FREE_SPIN"}, {"SpinForAdButton", "SPIN"}, {"SpinAgainButton", "SPIN_AGAIN"}};
   engine::Ref<WheelOfFortuneView> self(&wheel);
   for (size_t i = 0; i < 3; ++i) {
     engine::Button& b = CaptionButton(buttons, kinds[i].first, {0.5f, 0.5f}, {0, 0}, {600, 170},
@@ -133,6 +145,7 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
     leave();
   });
   done.onClick.Add(leave);
+  MakeClosable(o, {&noThanks, &done});
   wheel.characterUnlockedNotificationPrefab = RewardPopUp("HeroUnlockedPopUp");
   wheel.giftGrantedNotificationPrefab = GiftPopUp();
   s.wheel = &wheel;
@@ -147,16 +160,17 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   s.gemLabel = &Balance(o, "GiftGemBalance", {1, 1}, {-190, -110}, "gem", kGem);
   GameObject& box = Node(o, "Box", {0.5f, 0.5f}, {0, 60}, {900, 1150});
   Decor(box, "panel", kPanelColor);
-  Text(Node(box, "Title", {0.5f, 1}, {0, -110}, {840, 120}), "A GIFT FOR YOU!", 76, kAccent);
-  Text(Node(box, "Subtitle", {0.5f, 1}, {0, -200}, {840, 70}), "Watch a video to open it", 42, {1, 1, 1, 0.7f});
+  Words(Node(box, "Title", {0.5f, 1}, {0, -110}, {840, 120}), "A_GIFT_FOR_YOU", 76, kAccent);
+  Words(Node(box, "Subtitle", {0.5f, 1}, {0, -200}, {840, 70}), "WATCH_TO_OPEN", 42, {1, 1, 1, 0.7f});
   GameObject& gift = Node(box, "GiftBox", {0.5f, 0.5f}, {0, 80}, {360, 360});
   Decor(gift, "gift", {0.95f, 0.45f, 0.65f, 1}).raycastTarget = true;
   GameObject& prize = RewardTile(box, "Prize", {0.5f, 0.5f}, {0, 80}, 360);
   GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 80}, {460, 460});
-  Decor(flash, "star", {1, 0.9f, 0.4f, 0.35f});
+  Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
+  flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
   GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 260}, {700, 300});
   GameObject& nothing = Node(box, "NothingInside", {0.5f, 0}, {0, 330}, {800, 80});
-  Text(nothing, "Nothing left to give today!", 44);
+  Words(nothing, "NOTHING_TO_GIVE", 44);
   auto& offer = o.AddComponent<GiftOfferView>();
   offer.giftView = &gift;
   offer.giftRewardCell = prize.GetComponent<RewardCell>();
@@ -173,12 +187,15 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   auto leave = [self] {
     if (GiftOfferView* v = self.Get(); v && !v->IsOpening()) v->Hide();
   };
-  CaptionButton(buttons, "GiftNoThanksButton", {0.5f, 0}, {0, 20}, {380, 110}, "arrow-left", kDim, "LATER")
-      .onClick.Add(leave);
+  engine::Button& noThanks =
+      CaptionButton(buttons, "GiftNoThanksButton", {0.5f, 0}, {0, 20}, {380, 110}, "arrow-left", kDim, "LATER");
+  noThanks.onClick.Add(leave);
   engine::Button& go = CaptionButton(box, "GiftContinueButton", {0.5f, 0}, {0, 150}, {560, 160}, "arrow-right", kGo,
                                      "CONTINUE");
   go.onClick.Add(leave);
   offer.continueButton = &go.transform();
+  // LATER before it is opened, CONTINUE after; a tap beside the box is either.
+  MakeClosable(o, {&noThanks, &go}, &o.transform().children().front()->gameObject());
   s.offer = &offer;
   return s;
 }

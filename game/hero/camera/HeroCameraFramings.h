@@ -8,6 +8,8 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
+#include <string>
+#include <vector>
 
 namespace engine {
 class FieldReader;
@@ -21,6 +23,26 @@ struct CameraFraming {
   void Read(engine::FieldReader& r);
 };
 
+// Where the cameras sit in one of the hero's states, added to every framing's follow offset.
+// The hero's graph writes the state's index (its place in `states`) into HeroCameraState.
+struct CameraStateOffset {
+  std::string state;  // the hero graph's state, for readers
+  engine::Vector3 offset{0.0f};
+  void Read(engine::FieldReader& r);
+};
+
+// The camera that films the hero once the level is done: where it sits round the hero and
+// aims (tuned further by six shared 0..1 values, 0.5 the numbers here), its lens, how far the
+// values reach and how fast a stick orbits it.
+struct FinishFraming {
+  engine::Vector3 followOffset{0.0f, 2.5f, 6.0f};
+  engine::Vector3 trackedObjectOffset{0.0f, 1.2f, 0.0f};
+  float fieldOfView = 50.0f;
+  float offsetRange = 10.0f;
+  float orbitSpeed = 90.0f;  // degrees per second at full stick
+  void Read(engine::FieldReader& r);
+};
+
 class HeroCameraFramings final : public engine::DataAsset {
  public:
   static constexpr const char* kAssetName = "HeroCamera";
@@ -31,6 +53,10 @@ class HeroCameraFramings final : public engine::DataAsset {
   engine::Vector3 trackedObjectOffset{0.0f, 1.5f, 3.0f};
   engine::Vector3 damping{0.05f, 0.25f, 0.1f};
   engine::AnimationCurve speedBlendCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  std::vector<CameraStateOffset> states;
+  // How fast the cameras move to a new state's place (per second).
+  float stateTransitionSpeed = 10.0f;
+  FinishFraming finish;
 
   void Read(engine::FieldReader& r) override;
 };

@@ -65,7 +65,9 @@ void CharacterCore::Update() {
   if (SplineTracker* tracker = Tracker(); tracker && tracker->path()) {
     // Below the track, measured along the track's up: on level ground that is the height
     // difference, and on a loop's wall or ceiling a hero riding the track is not "below" it.
-    const SplineSample onPath = tracker->path()->Evaluate(tracker->clampedPercent());
+    // The point the tracker projected onto, in the world: an endless level joins its path anew
+    // as segments come and go, and a percent kept from before the join points elsewhere.
+    const SplineSample& onPath = tracker->result();
     if (glm::dot(onPath.position - transform().position(), onPath.up) > kFallTolerance) HitHazard.Invoke();
   }
   HeroCameraController* camera = cameraController.Get();

@@ -10,6 +10,8 @@
 #include "game/hero/core/HeroRunEnd.h"
 #include "game/hero/look/HeroBodyBuilder.h"
 #include "game/hero/motor/GroundCheck.h"
+#include "game/hero/camera/CameraFollowOffsetStates.h"
+#include "game/core/VariableObserver.h"
 
 using namespace engine;
 
@@ -50,6 +52,12 @@ VirtualCamera& MakeCamera(Scene& scene, Transform& parent, const char* name, Tra
   cam.trackedObjectOffset = framings.trackedObjectOffset;
   cam.damping = framings.damping;
   cam.fieldOfView = framing.fieldOfView;
+  // The framing moves with the hero's state (riding, flying, finished, dead) as content places it.
+  if (!framings.states.empty()) {
+    auto& states = o.AddComponent<CameraFollowOffsetStates>();
+    states.transitionSpeed = framings.stateTransitionSpeed;
+    for (const CameraStateOffset& s : framings.states) states.states.push_back({cam.followOffset + s.offset});
+  }
   return cam;
 }
 
@@ -165,6 +173,20 @@ Hero HeroBuilder::Build(Scene& scene, const HeroOptions& options, std::unique_pt
     h.camera->vFollowSlopeAndRegularMixer = h.slopeMixer;
     for (MixingCamera* m : h.speedMixers) h.camera->vFollowSpeedCameraMixers.push_back(m);
     core.cameraController = h.camera;
+    // The hero's graph writes the state's index; each camera's offset states follow it.
+    if (options.cameraState) {
+      std::vector<CameraFollowOffsetStates*> states;
+      rig.GetComponentsInChildren<CameraFollowOffsetStates>(states, true);
+      for (CameraFollowOffsetStates* s : states) {
+        // Woken once its fields are set: it binds its member when it wakes.
+        GameObject& o = scene.CreateObject("StateObserver", &s->transform());
+        o.SetActive(false);
+        auto& observer = o.AddComponent<VariableObserver>();
+        observer.source = options.cameraState;
+        observer.observer = {engine::Ref<Component>(s), "CameraFollowOffsetStates CurrentState"};
+        o.SetActive(true);
+      }
+    }
   }
 
   h.looks = &root.AddComponent<PlayerCharacterModelUpdater>();

@@ -70,6 +70,8 @@ struct HeroOptions {
   bool cameraRig = true;
   // The camera's framings from content; the built-in ones when none.
   const HeroCameraFramings* cameraFramings = nullptr;
+  // The hero's camera state, written by the hero's graph; the cameras' offset states follow it.
+  AnyBaseVariable* cameraState = nullptr;
   // The camera the drag is measured with; an orthographic one is made when none.
   engine::Camera* touchCamera = nullptr;
 };

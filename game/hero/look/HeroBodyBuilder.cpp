@@ -5,6 +5,8 @@
 #include "engine/animation/Ragdoll.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/effects/GradentToAnimation.h"
+#include "game/effects/PropertySetters.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/hero/look/BodyPoseDriver.h"
@@ -236,14 +238,33 @@ Prefab HeroBodyBuilder::SkatePrefab(const SkateLook& look) {
     }
     AttachLookParts(root, look.parts, prefix);
 
+    // The boot's inside, up to its top: the body's foot and ankle within it are hidden, so
+    // no part of the foot shows through the shell or above the cuff's opening.
     GameObject& mask = scene.CreateObject("DepthMask", &root.transform());
-    mask.transform().SetLocalPosition({0, 0.5f, 0});
+    Material& hidden = MaterialLibrary::Instance().Get("Skates/DepthMask");
+    hidden.depthOnly = true;
+    auto& inside = mask.AddComponent<MeshRenderer>(PrimitiveShape::Box, &hidden);
+    inside.size = {0.3f, top - 0.16f, 0.42f};
+    inside.castShadows = false;
+    mask.transform().SetLocalPosition({0, 0.16f + (top - 0.16f) * 0.5f, cuffZ});
     GameObject& trailObject = scene.CreateObject("Trail", &root.transform());
     trailObject.transform().SetLocalPosition({0, 0.08f, -0.45f});
     auto& trail = trailObject.AddComponent<TrailRenderer>();
-    trail.colorGradient = Gradient::TwoColors(look.trail, {look.trail.r, look.trail.g, look.trail.b, 0.0f});
+    const Gradient lit = Gradient::TwoColors(look.trail, {look.trail.r, look.trail.g, look.trail.b, 0.0f});
+    trail.colorGradient = lit;
+    // A trail that starts again fades in from clear instead of popping on.
+    auto& setter = trailObject.AddComponent<TrailColorSetter>();
+    setter.trailRenderer = &trail;
+    auto& fade = trailObject.AddComponent<GradentToAnimation>();
+    fade.from = Gradient::TwoColors({look.trail.r, look.trail.g, look.trail.b, 0.0f},
+                                    {look.trail.r, look.trail.g, look.trail.b, 0.0f});
+    fade.to = lit;
+    fade.duration = 0.35f;
+    engine::Ref<TrailColorSetter> target(&setter);
+    fade.onCurrentChanged.Add(setter, [target](const Gradient& g) { target->Gradient(g); });
     auto& rep = root.AddComponent<RollerSkateRepresentation>();
     rep.trail = &trail;
+    rep.trailFade = &fade;
     rep.depthMask = &mask.transform();
   }};
 }

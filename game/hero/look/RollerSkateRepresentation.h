@@ -3,6 +3,7 @@
 // foot inside the boot.
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
+#include "game/effects/GradentToAnimation.h"
 
 namespace Orvn {
 
@@ -10,6 +11,8 @@ class RollerSkateRepresentation : public engine::Component {
  public:
   engine::Ref<engine::TrailRenderer> trail;
   engine::Ref<engine::Transform> depthMask;
+  // Fades the trail in when it starts again (none: it pops on).
+  engine::Ref<GradentToAnimation> trailFade;
   engine::TrailRenderer* Trail() const { return trail.Get(); }
   engine::Transform* DepthMask() const { return depthMask.Get(); }
   std::string TypeName() const override { return "RollerSkateRepresentation"; }

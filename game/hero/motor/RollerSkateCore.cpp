@@ -69,7 +69,11 @@ void RollerSkateCore::SetDepthMaskEnabled(bool isEnabled) {
 
 void RollerSkateCore::SetTrialEmission(bool emit) {
   if (RollerSkateRepresentation* look = representation.Get())
-    if (TrailRenderer* trail = look->Trail()) trail->emitting = emit;
+    if (TrailRenderer* trail = look->Trail()) {
+      if (emit && !trail->emitting)
+        if (GradentToAnimation* fade = look->trailFade.Get()) fade->Play();
+      trail->emitting = emit;
+    }
 }
 
 }  // namespace Orvn

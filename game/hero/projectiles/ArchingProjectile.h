@@ -1,6 +1,7 @@
 #pragma once
 // A sprite on the UI plane flying from one point to another on a bent arc: a
 // quadratic Bezier whose control point is the midpoint direction turned by an angle.
+#include <functional>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -18,6 +19,8 @@ class ArchingProjectile : public engine::Component {
   engine::Vector2 startPos{0.0f};
   engine::Vector2 targetPos{0.0f};
   engine::Ref<engine::Image> spriteRenderer;
+  // Runs once when the flight lands (its controller calls it), so a counter can count it.
+  std::function<void()> onLanded;
 
   void Initialize(const std::string& sprite, engine::Vector2 startPos, engine::Vector2 targetPos, float arcHeight);
   // Advances by frame time x speed; with speed 1 the flight lasts one second.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/haptics/Haptics.h"
 #include "engine/pool/ObjectPool.h"
@@ -22,13 +23,16 @@ void ProjectileAnimationController::OnDestroy() {
 }
 
 void ProjectileAnimationController::SpawnMultiple(const std::string& sprite, int amount, Vector2 from, Vector2 to,
-                                                  std::function<void()> onCompleteCallback) {
-  StartRoutine(SpawnGemInstancesIE(sprite, amount, from, to, std::move(onCompleteCallback)));
+                                                  std::function<void()> onCompleteCallback,
+                                                  std::function<void(int, int)> onEachLanded) {
+  StartRoutine(SpawnGemInstancesIE(sprite, amount, from, to, std::move(onCompleteCallback), std::move(onEachLanded)));
 }
 
 Routine ProjectileAnimationController::SpawnGemInstancesIE(std::string sprite, int amount, Vector2 from, Vector2 to,
-                                                           std::function<void()> onCompleteCallback) {
+                                                           std::function<void()> onCompleteCallback,
+                                                           std::function<void(int, int)> onEachLanded) {
   const int n = std::min(MaxAmount, amount);
+  auto landed = std::make_shared<int>(0);
   if (n > 0 && projectilePrefab) {
     const float interval = 0.25f / static_cast<float>(n);
     ObjectPool& pool = ObjectPool::Shared(scene(), projectilePrefab);
@@ -40,6 +44,8 @@ Routine ProjectileAnimationController::SpawnGemInstancesIE(std::string sprite, i
       // Under the controller, so sprites of a controller on the UI are drawn with the UI.
       if (auto* p = pool.Get<ArchingProjectile>(Vector3(start.x, start.y, 0.0f), QuaternionIdentity(), &transform())) {
         p->Initialize(sprite, start, to, GlobalRandomSource::Range(-15.0f, 15.0f));
+        p->onLanded = nullptr;
+        if (onEachLanded) p->onLanded = [onEachLanded, landed, n] { onEachLanded(++*landed, n); };
         gemInstances.emplace_back(p);
       }
       co_await WaitSeconds(interval);
@@ -51,16 +57,21 @@ Routine ProjectileAnimationController::SpawnGemInstancesIE(std::string sprite, i
 
 void ProjectileAnimationController::Update() {
   if (gemInstances.empty()) return;
+  // Landing callbacks run after the sweep: one may start another flight.
+  std::vector<std::function<void()>> landings;
   for (auto& r : gemInstances)
     if (ArchingProjectile* p = r.Get()) p->UpdateMovement(1.0f);
-  std::erase_if(gemInstances, [](const Ref<ArchingProjectile>& r) {
+  std::erase_if(gemInstances, [&landings](const Ref<ArchingProjectile>& r) {
     ArchingProjectile* p = r.Get();
     if (!p) return true;  // destroyed by someone else
     if (!p->ReachedTargetPos()) return false;
+    if (p->onLanded) landings.push_back(std::move(p->onLanded));
+    p->onLanded = nullptr;
     ObjectPool::Release(p->gameObject());
     Haptics::Instance().Play(HapticTypes::Selection);
     return true;
   });
+  for (auto& landed : landings) landed();
 }
 
 }  // namespace Orvn

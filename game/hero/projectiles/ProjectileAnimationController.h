@@ -1,7 +1,8 @@
 #pragma once
 // Flies gems (or any currency sprite) across the UI to a counter: up to MaxAmount
 // pooled sprites leave within a quarter of a second, each on its own bent arc, and
-// a callback runs once the last one has arrived.
+// a callback runs once the last one has arrived. Another, when given, runs as each one
+// lands with how many have landed of how many fly, so counters can count them in.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ class ProjectileAnimationController : public engine::Component {
   static ProjectileAnimationController* Instance() { return instance_.Get(); }
 
   void SpawnMultiple(const std::string& sprite, int amount, engine::Vector2 from, engine::Vector2 to,
-                     std::function<void()> onCompleteCallback = {});
+                     std::function<void()> onCompleteCallback = {},
+                     std::function<void(int landed, int flying)> onEachLanded = {});
   int ActiveInstanceCount() const { return static_cast<int>(gemInstances.size()); }
 
   void Awake() override;
@@ -33,7 +35,8 @@ class ProjectileAnimationController : public engine::Component {
 
  private:
   engine::Routine SpawnGemInstancesIE(std::string sprite, int amount, engine::Vector2 from, engine::Vector2 to,
-                                      std::function<void()> onCompleteCallback);
+                                      std::function<void()> onCompleteCallback,
+                                      std::function<void(int, int)> onEachLanded);
   static inline engine::Ref<ProjectileAnimationController> instance_;
 };
 

@@ -78,7 +78,8 @@ SegmentLayout::SegmentLayout(const SegmentTemplate& source) : source_(&source) {
 
   std::vector<TemplatePiece> pieces = source.pieces;
   for (TemplatePiece& p : pieces) {
-    if (p.kind == PieceKind::Hazard || p.kind == PieceKind::LaunchPad || p.kind == PieceKind::Finish) {
+    if (p.kind == PieceKind::Hazard || p.kind == PieceKind::LaunchPad || p.kind == PieceKind::Finish ||
+        p.kind == PieceKind::Sensor) {
       p.from = p.to = Resolve(p, "at", p.from);
     } else if (p.kind == PieceKind::LandingCells) {
       p.from = Resolve(p, "from", p.from);
@@ -100,7 +101,7 @@ SegmentLayout::SegmentLayout(const SegmentTemplate& source) : source_(&source) {
   std::vector<TemplatePiece> holes;
   for (const TemplatePiece& p : pieces)
     if (p.kind == PieceKind::Hole) holes.push_back(p);
-  for (const TemplatePiece& p : pieces) Lay(p, holes);
+  for (size_t i = 0; i < pieces.size(); ++i) Lay(pieces[i], static_cast<int>(i), holes);
 }
 
 float SegmentLayout::Resolve(const TemplatePiece& p, const char* field, float distance) const {
@@ -180,12 +181,57 @@ void SegmentLayout::AddObstacle(const TemplatePiece& p, float from, float to) {
   for (size_t i = first; i < parts_.size(); ++i) {
     parts_[i].draws = false;
     parts_[i].name = "Obstacle " + p.label;
+    parts_[i].piece = piece_;
   }
 }
 
-void SegmentLayout::Lay(const TemplatePiece& p, const std::vector<TemplatePiece>& holes) {
+// A sensor draws nothing. Trigger kinds are a box volume over the lateral range; the ray
+// and the box sweep across the road from its left end to its right end; the sphere and the
+// camera sit at the range's middle, the camera looking back down the path at who comes.
+void SegmentLayout::AddSensor(const TemplatePiece& p, int index) {
+  PathFrame f = FrameAt(p.from);
+  LayoutPart part;
+  part.role = PartRole::Sensor;
+  part.name = std::string("Sensor ") + p.label;
+  part.group = "Sensors";
+  part.draws = false;
+  part.piece = index;
+  part.layer = TemplateLayers::Volumes;
+  part.value = p.radius;
+  const float centre = (p.x.x + p.x.y) * 0.5f;
+  part.rotation = f.rotation();
+  switch (p.sense) {
+    case SenseKind::Trigger:
+    case SenseKind::Volume:
+      part.position = f.At(centre, p.height * 0.5f);
+      part.collider = PartCollider::Box;
+      part.colliderSize = {p.x.y - p.x.x, p.height, p.length};
+      part.trigger = true;
+      break;
+    case SenseKind::Ray:
+    case SenseKind::Box:
+      part.position = f.At(p.x.x, p.height * 0.5f);
+      part.target = f.At(p.x.y, p.height * 0.5f);
+      part.size = {0.2f, p.height, p.length};  // the box swept across
+      break;
+    case SenseKind::Sphere:
+      part.position = f.At(centre, p.height);
+      break;
+    case SenseKind::Camera:
+      part.position = f.At(centre, p.height);
+      part.rotation = LookRotation(-f.forward, f.up);
+      break;
+  }
+  parts_.push_back(part);
+}
+
+void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<TemplatePiece>& holes) {
   const std::string ground = "Ground";
+  piece_ = index;
   switch (p.kind) {
+    case PieceKind::Sensor:
+      AddSensor(p, index);
+      break;
     case PieceKind::Ground: {
       std::vector<float> cuts{p.from, p.to};
       for (const TemplatePiece& h : holes)
@@ -448,9 +494,26 @@ void SegmentLayout::Lay(const TemplatePiece& p, const std::vector<TemplatePiece>
             part.size = {1.0f, p.height, 1.0f};
             part.position = f.At(0.0f, -0.6f) - Vec3::up * (p.height * 0.5f);
             part.rotation = upright;
+          } else if (p.style == "balloon") {
+            // Between the road's edge and the houses; it drifts up, and a tap on it knocks it away.
+            part.name = "Balloon";
+            part.shape = PrimitiveShape::Sphere;
+            part.size = {1.2f, 1.4f, 1.2f};
+            part.position = f.At(side * 4.2f, p.height);
+            part.rotation = upright;
+            part.collider = PartCollider::Box;
+            part.colliderSize = part.size;
+            part.value = p.rise;
+          } else if (p.style == "pinwheel") {
+            // Faces the hero coming down the road and turns about the road's direction.
+            part.name = "Pinwheel";
+            part.size = {1.2f, 0.16f, 0.06f};
+            part.position = f.At(side * 3.8f, p.height);
+            part.rotation = f.rotation();
+            part.value = p.spin;
           } else {
             throw ContentError::At(source_->file, source_->name, p.label + ".style",
-                                   "one of building, post, pillar, found \"" + p.style + "\"");
+                                   "one of building, post, pillar, pinwheel, balloon, found \"" + p.style + "\"");
           }
           parts_.push_back(part);
         }

@@ -16,7 +16,7 @@
 #include "game/level/templates/SegmentTemplate.h"
 
 enum class PartRole {
-  Surface, Rail, RailPost, Hazard, Obstacle, Gem, GemSpot, BoostPad, LaunchPad, LandingCell, Finish, EndArea, Scenery
+  Surface, Rail, RailPost, Hazard, Obstacle, Gem, GemSpot, BoostPad, LaunchPad, LandingCell, Finish, EndArea, Scenery, Sensor
 };
 
 enum class PartCollider { None, Box, Sphere };
@@ -39,7 +39,9 @@ struct LayoutPart {
   int layer = 0;
   std::string tag = "Untagged";
   float value = 0.0f;                // landing cell multiplier, launch pad reach time
-  engine::Vector3 target{0.0f};      // launch pad landing spot
+  engine::Vector3 target{0.0f};      // launch pad landing spot; a ray or box sensor's far end
+  // The template piece the part comes from (index into its pieces), for obstacles and sensors.
+  int piece = -1;
 };
 
 // A lateral range of solid surface along a stretch, linear in distance.
@@ -99,11 +101,13 @@ class SegmentLayout {
 
  private:
   float Resolve(const TemplatePiece& p, const char* field, float distance) const;
-  void Lay(const TemplatePiece& p, const std::vector<TemplatePiece>& holes);
+  void Lay(const TemplatePiece& p, int index, const std::vector<TemplatePiece>& holes);
+  void AddSensor(const TemplatePiece& p, int index);
   void AddStrip(PartRole role, const std::string& name, const std::string& group, float from, float to,
                 engine::Vector2 xFrom, engine::Vector2 xTo, float top, float thickness, const std::string& material,
                 int layer, bool trigger, const std::string& tag, float maxChunk);
   void AddObstacle(const TemplatePiece& p, float from, float to);
+  int piece_ = -1;  // the piece being laid
 
   const SegmentTemplate* source_;
   float length_ = 0.0f;

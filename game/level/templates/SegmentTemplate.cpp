@@ -29,7 +29,18 @@ constexpr KindName kKinds[] = {
     {PieceKind::Flight, "flight"},         {PieceKind::LaunchPad, "launchPad"},
     {PieceKind::LandingCells, "landingCells"}, {PieceKind::Finish, "finish"},
     {PieceKind::EndArea, "endArea"},       {PieceKind::Scenery, "scenery"},
+    {PieceKind::Sensor, "sensor"},
 };
+
+struct SenseName {
+  SenseKind kind;
+  const char* name;
+};
+constexpr SenseName kSenses[] = {
+    {SenseKind::Trigger, "trigger"}, {SenseKind::Volume, "volume"}, {SenseKind::Ray, "ray"},
+    {SenseKind::Box, "box"},         {SenseKind::Sphere, "sphere"}, {SenseKind::Camera, "camera"},
+};
+
 
 std::string KindList() {
   std::string out;
@@ -46,6 +57,33 @@ void ReadRange(FieldReader& r, TemplatePiece& p) {
   r.Required("to", p.to);
 }
 
+void ReadSensor(FieldReader& r, TemplatePiece& p) {
+  r.Required("at", p.from);
+  p.to = p.from;
+  p.x = {-2.4f, 2.4f};
+  p.height = 0.5f;
+  p.length = 1.0f;
+  std::string sense;
+  r.Required("sense", sense);
+  bool known = false;
+  for (const SenseName& k : kSenses)
+    if (sense == k.name) p.sense = k.kind, known = true;
+  if (!known) r.Fail(r.Path("sense"), "one of trigger, volume, ray, box, sphere, camera, found \"" + sense + "\"");
+  r.Optional("x", p.x);
+  r.Optional("height", p.height);
+  r.Optional("length", p.length);
+  r.Optional("radius", p.radius);
+  std::string on = "enter";
+  r.Optional("on", on);
+  if (on != "enter" && on != "exit") r.Fail(r.Path("on"), "one of enter, exit, found \"" + on + "\"");
+  p.onExit = on == "exit";
+  r.Required("does", p.does);
+  if (p.does.empty()) r.Fail(r.Path("does"), "at least one action");
+  Positive(r, "radius", p.radius);
+  Positive(r, "length", p.length);
+  Positive(r, "height", p.height);
+}
+
 // Each kind reads the fields it uses; Finish() then rejects the rest.
 void ReadPiece(FieldReader& r, TemplatePiece& p) {
   switch (p.kind) {
@@ -57,9 +95,11 @@ void ReadPiece(FieldReader& r, TemplatePiece& p) {
     case PieceKind::Rails:
       ReadRange(r, p);
       r.Required("spacing", p.spacing);
+      r.Optional("passed", p.passed);
       break;
     case PieceKind::Hole:
       ReadRange(r, p);
+      r.Optional("passed", p.passed);
       r.Required("width", p.width);
       Positive(r, "width", p.width);
       break;
@@ -71,6 +111,7 @@ void ReadPiece(FieldReader& r, TemplatePiece& p) {
       r.Optional("length", p.length);
       r.Optional("height", p.height);
       r.Optional("style", p.style);
+      r.Optional("passed", p.passed);
       Positive(r, "width", p.width);
       Positive(r, "length", p.length);
       Positive(r, "height", p.height);
@@ -83,6 +124,7 @@ void ReadPiece(FieldReader& r, TemplatePiece& p) {
       r.Required("width", p.width);
       r.Optional("height", p.height);
       r.Optional("style", p.style);
+      r.Optional("passed", p.passed);
       Positive(r, "width", p.width);
       break;
     case PieceKind::Gems:
@@ -137,15 +179,22 @@ void ReadPiece(FieldReader& r, TemplatePiece& p) {
       ReadRange(r, p);
       r.Required("style", p.style);
       r.Optional("side", p.side);
+      r.Optional("spin", p.spin);
+      r.Optional("rise", p.rise);
+      if (std::abs(p.rise) > 50.0f) r.Fail(r.Path("rise"), fmt::format("a number from -50 to 50, found {}", p.rise));
+      if (std::abs(p.spin) > 3600.0f) r.Fail(r.Path("spin"), fmt::format("degrees a second from -3600 to 3600, found {}", p.spin));
       r.Optional("every", p.every);
       r.Optional("height", p.height);
       Positive(r, "every", p.every);
+      break;
+    case PieceKind::Sensor:
+      ReadSensor(r, p);
       break;
   }
   const std::pair<const char*, float> distances[] = {
       {"from", p.from},     {"to", p.to},           {"width", p.width},   {"length", p.length},
       {"height", p.height}, {"target", p.target},   {"arc", p.arc},       {"every", p.every},
-      {"minSpeed", p.minSpeed}, {"reachTime", p.reachTime}};
+      {"minSpeed", p.minSpeed}, {"reachTime", p.reachTime}, {"radius", p.radius}};
   for (const auto& [name, value] : distances) {
     if (std::abs(value) > SegmentTemplate::kMaxExtent)
       r.Fail(r.Path(name), fmt::format("a number from {0} to {1}, found {2}", -SegmentTemplate::kMaxExtent,
@@ -171,6 +220,16 @@ PickupKind ReadPickupKind(const FieldReader& r, const std::string& text) {
 }
 
 }  // namespace
+
+void PieceAction::Read(FieldReader& r) {
+  r.Optional("sound", sound);
+  r.Optional("raise", raise);
+  r.Optional("haptic", haptic);
+  r.Optional("pay", pay);
+  if (pay < 0 || pay > 1000) r.Fail(r.Path("pay"), fmt::format("gems from 0 to 1000, found {}", pay));
+  if (sound.empty() && raise.empty() && haptic.empty() && pay == 0)
+    r.Fail(r.Path("sound"), "an action: one of sound, raise, haptic or pay");
+}
 
 void PickupTemplate::Read(FieldReader& r) {
   std::string text;

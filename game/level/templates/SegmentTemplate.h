@@ -34,7 +34,22 @@ enum class PieceKind {
   Finish,        // the level-complete line
   EndArea,       // the volume of the end-of-level multiplier area
   Scenery,       // drawn only: buildings, arches, posts
+  Sensor,        // senses the hero passing and acts (sound, event, gems)
 };
+
+// What a sensor, or a passed obstacle, does when the hero comes by. Each field is
+// optional; an action may do several things.
+struct PieceAction {
+  std::string sound;   // a sound group to play
+  std::string raise;   // an event channel to raise
+  std::string haptic;  // a haptic to play
+  int pay = 0;         // gems paid into the hero's accounts
+
+  void Read(engine::FieldReader& r);
+};
+
+// How a sensor senses (one kind of awareness sensor each).
+enum class SenseKind { Trigger, Volume, Ray, Box, Sphere, Camera };
 
 const char* PieceKindName(PieceKind kind);
 
@@ -59,6 +74,15 @@ struct TemplatePiece {
   float reachTime = 1.2f;         // launch pad: seconds in the air
   int count = 0;                  // landing cells
   float side = 0.0f;              // scenery: which side (-1 left, 1 right, 0 both)
+  float spin = 90.0f;             // scenery "pinwheel": degrees a second
+  float rise = 0.5f;              // scenery "balloon": how far it rises each frame, x 0.02
+  // Sensor: how it senses, how far (sphere radius, camera range), and when it acts.
+  SenseKind sense = SenseKind::Trigger;
+  float radius = 2.0f;
+  bool onExit = false;  // acts when the hero leaves it, not when the hero comes in
+  std::vector<PieceAction> does;
+  // Hazards, side hazards, holes and rails: what happens when the hero is past them.
+  std::vector<PieceAction> passed;
 
   void Read(engine::FieldReader& r);
 };

@@ -76,7 +76,22 @@ void SegmentTemplateBuilder::BuildSegment(GameObject& root, const SegmentLayout&
         break;
       }
       case PartRole::Obstacle:
-        if (dressing.obstacle) dressing.obstacle(o);
+        if (dressing.obstacle) dressing.obstacle(o, source.pieces[static_cast<size_t>(part.piece)]);
+        break;
+      case PartRole::Sensor: {
+        const TemplatePiece& piece = source.pieces[static_cast<size_t>(part.piece)];
+        Transform* end = nullptr;
+        if (piece.sense == SenseKind::Ray || piece.sense == SenseKind::Box) {
+          GameObject& far = scene.CreateObject("End", &o.transform());
+          far.transform().SetPosition(root.transform().TransformPoint(part.target));
+          end = &far.transform();
+        }
+        if (dressing.sensor) dressing.sensor(o, piece, end);
+        break;
+      }
+      case PartRole::Scenery:
+        if (part.name == "Pinwheel" && dressing.spinner) dressing.spinner(o, part.value);
+        if (part.name == "Balloon" && dressing.balloon) dressing.balloon(o, part.value);
         break;
       case PartRole::LandingCell:
         if (dressing.landingCell) dressing.landingCell(o, part.value, part.color);

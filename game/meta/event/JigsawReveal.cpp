@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UINotification.h"
 #include "engine/ui/UIRoot.h"
+#include "game/core/LocalizedText.h"
 #include "game/meta/OnceADay.h"
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/shop/GameDataManager.h"
@@ -124,20 +125,13 @@ void JigsawReveal::AnnounceFrom(size_t item) {
   const std::optional<GDEShopItemData> data = ShopInventory().Find(key);
   engine::UINotification& n = root->ShowNotification(
       unlockNotificationPrefab,
-      {.title = "UNLOCKED!", .message = ItemTitle(key), .duration = unlockNotificationSeconds,
+      {.title = Translated("UNLOCKED"), .message = ItemTitle(key), .duration = unlockNotificationSeconds,
        .queued = false});
   if (engine::Transform* icon = n.gameObject().transform().Find("Box/Item")) {
     if (auto* image = icon->gameObject().GetComponent<engine::Image>(); image && data)
       image->sprite =
           GDEShopItemExtensions::Category(*data) == ShopItemCategory::RollerSkates ? "skate" : "star";
   }
-  if (engine::Transform* ok = n.gameObject().transform().Find("Box/UnlockedOkButton"))
-    if (auto* button = ok->gameObject().GetComponent<engine::Button>()) {
-      engine::Ref<engine::UINotification> open(&n);
-      button->onClick.Add([open] {
-        if (open) open->Close();
-      });
-    }
   // Closed: the item goes on the hero, and the next one is announced.
   engine::Ref<JigsawReveal> self(this);
   n.onHidden.Add([self, key, item] {

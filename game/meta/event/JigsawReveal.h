@@ -34,7 +34,7 @@ class JigsawReveal final : public engine::Component {
   engine::BoundCallbacks<> onRewardsGranted;
   // The announcement of each unlocked item: titled "UNLOCKED!", the item's name as its
   // message; a child image named "Item" shows the item's kind. It closes with a button
-  // named "UnlockedOkButton", or by itself after `unlockNotificationSeconds` (0: never).
+  // of its own (the template wires it), or by itself after `unlockNotificationSeconds` (0: never).
   engine::Prefab unlockNotificationPrefab;
   float unlockNotificationSeconds = 0.0f;
   // The pieces, in picture order (set by whoever builds the screen).

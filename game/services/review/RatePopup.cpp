@@ -9,6 +9,8 @@
 #include "engine/ui/UINotification.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
+#include "game/core/LocalizedText.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/services/analytics/GameAnalytics.h"
 
 namespace Orvn {
@@ -77,25 +79,30 @@ void RatePopup::ShowScreen() {
     panel.sprite = "panel";
     panel.color = {0.13f, 0.16f, 0.30f, 0.97f};
     auto& title = node(box, "Title", {0, 220}, {760, 120})->AddComponent<engine::Label>();
-    title.text = "ENJOYING SKATELINE?";
+    title.text = Translated("ENJOYING_THE_GAME");
     title.fontSize = 56;
     engine::Ref<engine::UINotification> self(&n);
+    std::vector<engine::Button*> answers;
     auto button = [&](const char* name, const char* caption, float y, engine::Color color, RateAnswer given) {
       engine::GameObject& b = *node(box, name, {0, y}, {560, 120});
       auto& face = b.AddComponent<engine::Image>();
       face.sprite = "button";
       face.color = color;
       auto& text = node(b, "Caption", {0, 0}, {540, 120})->AddComponent<engine::Label>();
-      text.text = caption;
+      text.text = Translated(caption);
       text.fontSize = 44;
-      b.AddComponent<engine::Button>().onClick.Add([self, given] {
+      auto& answer = b.AddComponent<engine::Button>();
+      answer.onClick.Add([self, given] {
         if (engine::UINotification* p = self.Get()) p->Close();
         RatePopup::Instance().Answer(given);
       });
+      answers.push_back(&answer);
     };
-    button(kRateButton, "RATE 5 STARS", 50, {1.0f, 0.76f, 0.18f, 1}, RateAnswer::Accept);
-    button(kLaterButton, "NOT NOW", -100, {0.27f, 0.80f, 0.45f, 1}, RateAnswer::Decline);
+    button(kRateButton, "RATE_5_STARS", 50, {1.0f, 0.76f, 0.18f, 1}, RateAnswer::Accept);
+    button(kLaterButton, "NOT_NOW", -100, {0.27f, 0.80f, 0.45f, 1}, RateAnswer::Decline);
     button(kNeverButton, "NEVER", -240, {0, 0, 0, 0.4f}, RateAnswer::Never);
+    // Escape or a tap beside the box answers "not now".
+    MakeClosable(o, {answers[1]}).AddBackdrop();
   }};
   ui->ShowNotification(screen, engine::NotificationOptions{.duration = 0.0f, .queued = false});
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/UiParts.h"
 #include "game/services/store/NoAdsPurchaseOffer.h"
@@ -34,7 +35,7 @@ StoreParts StoreScreens::Build(GameObject& levelComplete, GameObject& settings) 
   // Top left of the panel, opposite the gem balance: "NO ADS" and the price.
   GameObject& button = Node(levelComplete, ScreenNames::kNoAdsButton, {0, 1}, {190, -110}, {300, 110});
   Pill(button, {0.95f, 0.25f, 0.45f, 1});
-  Text(Node(button, "Caption", {0.5f, 1}, {0, -32}, {280, 50}), "NO ADS", 40);
+  ui::Words(Node(button, "Caption", {0.5f, 1}, {0, -32}, {280, 50}), "NO_ADS", 40);
   auto& price = button.AddComponent<StoreProductView>();
   price.priceLabel = &Text(Node(button, "Price", {0.5f, 0}, {0, 30}, {280, 44}), "-", 30);
   parts.noAdsPrice = &price;
@@ -49,9 +50,10 @@ StoreParts StoreScreens::Build(GameObject& levelComplete, GameObject& settings) 
   parts.noAdsOffer = &offer;
   button.SetActive(false);
 
-  GameObject& restore = Node(settings, kRestoreButton, {0.5f, 0.5f}, {0, -450}, {520, 110});
+  // Below the settings box (its bottom edge is at -435).
+  GameObject& restore = Node(settings, kRestoreButton, {0.5f, 0.5f}, {0, -560}, {520, 110});
   Pill(restore, {0, 0, 0, 0.45f});
-  Text(Node(restore, "Caption", {0.5f, 0.5f}, {0, 0}, {500, 110}), "RESTORE PURCHASES", 38);
+  ui::Words(Node(restore, "Caption", {0.5f, 0.5f}, {0, 0}, {500, 110}), "RESTORE_PURCHASES", 38);
   auto& restorer = restore.AddComponent<RestorePurchases>();
   parts.restore = &restorer;
   engine::Ref<RestorePurchases> ask(&restorer);
@@ -71,12 +73,12 @@ void StoreScreens::BuildVip(engine::UIRoot& root, StoreParts& parts) {
   auto& panel = box.AddComponent<engine::Image>();
   panel.sprite = "panel";
   panel.color = {0.30f, 0.16f, 0.42f, 0.97f};
-  Text(Node(box, "Title", {0.5f, 1}, {0, -130}, {760, 140}), "VIP", 110).color = {1.0f, 0.76f, 0.18f, 1};
-  Text(Node(box, "Benefit", {0.5f, 1}, {0, -290}, {760, 70}), "No more ads", 50);
-  Text(Node(box, "Renewal", {0.5f, 1}, {0, -370}, {760, 60}), "Renewed every week, cancel any time", 36);
+  ui::Words(Node(box, "Title", {0.5f, 1}, {0, -130}, {760, 140}), "VIP", 110).color = {1.0f, 0.76f, 0.18f, 1};
+  ui::Words(Node(box, "Benefit", {0.5f, 1}, {0, -290}, {760, 70}), "NO_MORE_ADS", 50);
+  ui::Words(Node(box, "Renewal", {0.5f, 1}, {0, -370}, {760, 60}), "RENEWED_WEEKLY", 36);
   GameObject& buy = Node(box, kVipSubscribeButton, {0.5f, 0}, {0, 260}, {600, 170});
   Pill(buy, {0.27f, 0.80f, 0.45f, 1});
-  Text(Node(buy, "Caption", {0.5f, 1}, {0, -50}, {560, 70}), "SUBSCRIBE", 52);
+  ui::Words(Node(buy, "Caption", {0.5f, 1}, {0, -50}, {560, 70}), "SUBSCRIBE", 52);
   auto& price = buy.AddComponent<StoreProductView>();
   price.priceLabel = &Text(Node(buy, "Price", {0.5f, 0}, {0, 45}, {560, 56}), "-", 38);
   parts.vipPrice = &price;
@@ -88,11 +90,12 @@ void StoreScreens::BuildVip(engine::UIRoot& root, StoreParts& parts) {
   });
   GameObject& close = Node(o, kVipCloseButton, {0.5f, 0}, {0, 300}, {360, 120});
   Pill(close, {0, 0, 0, 0.45f});
-  Text(Node(close, "Caption", {0.5f, 0.5f}, {0, 0}, {340, 120}), "NO THANKS", 42);
+  ui::Words(Node(close, "Caption", {0.5f, 0.5f}, {0, 0}, {340, 120}), "NO_THANKS", 42);
   engine::Ref<engine::UIElement> self(o.GetComponent<engine::UIElement>());
   close.GetComponent<engine::Button>()->onClick.Add([self] {
     if (engine::UIElement* p = self.Get()) p->Hide(true);
   });
+  MakeClosable(o, {close.GetComponent<engine::Button>()}).AddBackdrop();
   o.SetActive(false);
 }
 

@@ -5,12 +5,13 @@
 #include <fmt/format.h>
 
 #include "engine/scene/GameObject.h"
+#include "game/core/LocalizedText.h"
 #include "game/level/UnlockAsset.h"
 
 namespace Orvn {
 
 std::string NextUnlockView::Text(int levels) {
-  return fmt::format("Next unlock in {0} {1}", levels, levels < 2 ? "level" : "levels");
+  return Translated(levels < 2 ? "NEXT_UNLOCK_IN_ONE" : "NEXT_UNLOCK_IN", std::to_string(levels));
 }
 
 void NextUnlockView::NextUnlock(const UnlockAsset* unlock) {

@@ -78,3 +78,36 @@ TEST_F(DebugConsoleTest, ReRegisteringReplacesTheCommand) {
   EXPECT_TRUE(console.Unregister("SETLEVEL"));
   EXPECT_FALSE(console.Has("SetLevel"));
 }
+
+TEST_F(DebugConsoleTest, TabCompletesTheCommandWordAsFarAsTheNamesAgree) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"se", "SetL"},              // SetLanguage and SetLevel share "SetL"
+      {"setle", "SetLevel "},      // one match: whole, ready for its argument
+      {"  Expire", "ExpireTournamentInSeconds "},
+      {"SetL", "SetL"},            // nothing more to add
+      {"zz", "zz"},                // nothing matches: left as typed
+      {"SetLevel 1", "SetLevel 1"},  // past the command word: arguments are not completed
+      {"", ""},
+  };
+  for (const auto& [typed, completed] : cases) EXPECT_EQ(console.CompleteLine(typed), completed) << typed;
+}
+
+TEST_F(DebugConsoleTest, ARefusalFailsTheLineWithoutReportingAnError) {
+  LogCapture log;
+  console.Register("SetKeys", "", {"balance"}, [](int b) {
+    if (b < 0) throw CommandRefused("a balance cannot be negative, got " + std::to_string(b));
+  });
+  CommandResult r = console.Run("SetKeys -4");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "SetKeys refused: a balance cannot be negative, got -4");
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "negative"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "negative"));
+}
+
+TEST_F(DebugConsoleTest, OnlyACommandThatBreaksIsNotCountedAsRefused) {
+  EXPECT_TRUE(console.Run("SetLevel x").refused);
+  EXPECT_TRUE(console.Run("Nope").refused);
+  CommandResult broke = console.Run("ForceException");
+  EXPECT_FALSE(broke.ok);
+  EXPECT_FALSE(broke.refused);
+}

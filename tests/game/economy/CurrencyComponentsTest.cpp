@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/SharedVariables.h"
@@ -273,18 +275,29 @@ TEST_F(DepositCurrencyFlight, FliesThroughTheSceneControllerWhenNoFlightIsGiven)
   deposit.useAnimation = true;
   deposit.accountViews = &views;
 
+  auto* display = scene.Find("GemDisplay")->GetComponent<CurrencyAccountView>();
+  display->balanceLabel = &display->gameObject().AddComponent<engine::Label>();
+  display->Show();
   deposit.DepositAmount();
-  int most = 0;
+  int most = 0, shown = 0, steps = 0;
   for (int frame = 0; frame < 120 && deposit.FlightPending(); ++frame) {
     runtime.Step(1.0f / 60.0f);
     most = std::max(most, flights.ActiveInstanceCount());
-    if (deposit.FlightPending()) {
-      EXPECT_FLOAT_EQ(account.Balance(), 0) << frame;
-    }
+    // Paid whole at the first landing; the display counts the icons in and never shows
+    // more than was paid.
+    const float balance = account.Balance();
+    EXPECT_TRUE(balance == 0 || balance == 120) << frame;
+    const int now = std::stoi(display->balanceLabel->text);
+    EXPECT_LE(now, balance) << frame;
+    EXPECT_GE(now, shown) << frame;
+    if (now > shown) ++steps;
+    shown = now;
   }
   EXPECT_FALSE(deposit.FlightPending());
   EXPECT_EQ(most, flights.MaxAmount);
+  EXPECT_GT(steps, 10);
   EXPECT_FLOAT_EQ(account.Balance(), 120);
+  EXPECT_EQ(display->balanceLabel->text, "120");
 }
 
 // On the UI the flight runs from the payer's element to the counter's element, canvas point to

@@ -18,6 +18,7 @@
 #include "game/level/LevelSegmentCollectionAdder.h"
 #include "game/level/LevelPlan.h"
 #include "game/level/ThemeKinds.h"
+#include "engine/levelgen/SegmentProjector.h"
 #include "tests/game/level/LevelRig.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +130,43 @@ TEST_F(ShippedLevels, TwentySlotsLoadWithKeysAndGemRushEveryFew) {
   EXPECT_GE(keys, 3);
 }
 
+// An endless run keeps going however far the hero rides: segments are built ahead of it and
+// dropped behind it, so the live segments and the joined path stay the same few, the path
+// always reaches past the hero.
+TEST_F(ShippedLevels, EndlessRunKeepsAFewSegmentsAliveAroundTheHero) {
+  StraightTemplates templates(registry.Get<CollectableCollection>(LevelContent::CollectablesAsset),
+                              registry.Get<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset));
+  auto content = std::make_unique<LevelContent>(Content() / "levels", registry, *catalogue, templates);
+  content->Build(scene, {});
+  ASSERT_NE(content->EndlessSlot(), nullptr);
+  content->System().SetLevel(5);
+  LevelLoader& loader = content->Loader();
+  bool done = false;
+  loader.LoadLevel(content->EndlessSlot(), 4, [&] { done = true; });
+  for (int i = 0; i < 10 && !done; ++i) runtime.Step(1.0f / 60.0f);
+  ASSERT_TRUE(done);
+  LevelGenerator& g = *loader.activeGenerator;
+  ASSERT_EQ(g.type, GenerationType::Endless);
+  const size_t most = static_cast<size_t>(g.segmentsAhead + g.segmentsBehind + 2);
+  GameObject& hero = scene.CreateObject("Hero");
+  auto& projector = hero.AddComponent<SegmentProjector>();
+  projector.SetGenerator(&g);
+  g.SetProjector(&projector);
+  for (int step = 0; step < 300; ++step) {
+    const LevelSegment* on = projector.currentSegment();
+    const LevelSegment* ahead = g.SegmentAt(on ? on->index() + 1 : g.segments().front()->index());
+    ASSERT_NE(ahead, nullptr) << "step " << step;
+    hero.transform().SetPosition(ahead->Evaluate(0.5).position);
+    projector.UpdateProjection();
+    runtime.Step(1.0f / 60.0f);
+    ASSERT_LE(g.segments().size(), most) << "step " << step;
+    ASSERT_LE(content->LevelPath().length(), 20.0 * static_cast<double>(most) + 1e-3) << "step " << step;
+    ASSERT_GT(content->LevelPath().Project(hero.transform().position()).percent, 0.0);
+    ASSERT_LT(content->LevelPath().Project(hero.transform().position()).percent, 1.0) << "the path reaches past the hero";
+  }
+  EXPECT_GE(g.segments().back()->index(), 300);
+}
+
 TEST_F(ShippedLevels, BrokenGeneratorsFileIsNamedPlainly) {
   StraightTemplates templates(registry.Get<CollectableCollection>(LevelContent::CollectablesAsset),
                               registry.Get<LevelSegmentCoreCollection>(LevelContent::SegmentsAsset));
@@ -145,7 +183,30 @@ TEST_F(ShippedLevels, BrokenGeneratorsFileIsNamedPlainly) {
       {R"({"sequences": [{"name": "NormalLevelSequence"}, {"name": "ShortLevelSequence"}], "generators": [{"name": "G", "variable": "Nope", "levels": [{"name": "L", "sequences": [{"name": "S", "templates": ["a"]}]}]}], "eolmSequence": {"name": "E", "templates": ["e"]}, "gem": "gem", "heart": "heart", "key": "key"})", "generators[0].variable"},
       {R"({"sequences": [{"name": "NormalLevelSequence"}, {"name": "ShortLevelSequence"}], "generators": [{"name": "G", "variable": "NormalLevelGenerator", "levels": [{"name": "L", "sequences": [{"name": "S", "templates": ["missing"]}]}]}], "eolmSequence": {"name": "E", "templates": ["e"]}, "gem": "gem", "heart": "heart", "key": "key"})", "generators[0].levels[0].sequences[0].templates[0]"},
   };
-  for (const Case& c : cases) {
+  // Every generator the shipped slots name, with an endless one and its sequence.
+  const auto endless = [](const std::string& sequence, const std::string& generator, const std::string& rest) {
+    const std::string kit = R"([{"name": "L", "sequences": [{"name": "S", "templates": ["a"]}]}])";
+    return R"({"sequences": [{"name": "NormalLevelSequence"}, {"name": "ShortLevelSequence"}], "endlessSequences": [)" +
+           sequence + R"(], "generators": [{"name": "N", "variable": "NormalLevelGenerator", "levels": )" + kit +
+           R"(}, {"name": "T", "variable": "TutorialLevelGenerator", "levels": )" + kit + "}, " + generator +
+           R"(], "eolmSequence": {"name": "E", "templates": ["e"]}, "gem": "gem", "heart": "heart", "key": "key")" +
+           rest + "}";
+  };
+  const std::string body = R"({"name": "Body", "minCornerSpawnChance": 0.2, "minSegmentsBetweenCorners": 3, "maxSegmentsBetweenCorners": 8, "segmentsToSpawn": 5})";
+  const std::string runs = R"({"name": "R", "variable": "EndlessLevelGenerator", "endless": true, "segmentsAhead": 4, "levels": [{"name": "L", "sequences": [{"name": "S", "custom": "Body"}]}]})";
+  const Case endlessCases[] = {
+      {endless(R"({"name": "Body", "minCornerSpawnChance": 0.2, "minSegmentsBetweenCorners": 5, "maxSegmentsBetweenCorners": 3, "segmentsToSpawn": 5})",
+               runs, ""), "maxSegmentsBetweenCorners"},
+      {endless(R"({"name": "Body", "minCornerSpawnChance": 1.5, "minSegmentsBetweenCorners": 3, "maxSegmentsBetweenCorners": 3, "segmentsToSpawn": 5})",
+               runs, ""), "minCornerSpawnChance"},
+      {endless(body, runs, R"(, "endlessLevel": "EndlessLevel", "endlessPathRefreshRate": 4)"), "endlessPathRefreshRate"},
+      {endless(body, runs, R"(, "endlessLevel": "Level01")"), "endlessLevel"},
+      {endless(body, R"({"name": "R", "variable": "EndlessLevelGenerator", "levels": [{"name": "L", "sequences": [{"name": "S", "custom": "Body"}]}]})",
+               R"(, "endlessLevel": "EndlessLevel")"), "an endless generator"},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(endlessCases), std::end(endlessCases));
+  for (const Case& c : all) {
     SCOPED_TRACE(c.expected);
     std::ofstream(folder / "generators.json") << c.json;
     try {

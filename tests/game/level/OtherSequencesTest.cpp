@@ -174,6 +174,9 @@ TEST_F(Endless, InitializeCountsStraightsSinceTheLastCornerOfThisLevel) {
   for (auto* k : {&straight, &corner, &straight, &straight}) spawned.Add(k);
   s.Initialize();
   EXPECT_EQ(s.segmentsSinceLastCorner, 2);
+  EXPECT_EQ(spawned.Count(), 3u) << "what came before the last corner is dropped";
+  s.Initialize();
+  EXPECT_EQ(s.segmentsSinceLastCorner, 2);
   EXPECT_EQ(s.corners.size(), 1u);
   EXPECT_EQ(s.straights.size(), 1u);
 }

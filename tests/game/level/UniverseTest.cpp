@@ -241,3 +241,37 @@ TEST(Universe, AWindowFilledBeforeTheFirstFrameStaysWhereItWasBuilt) {
   EXPECT_EQ(built, engine::Vector3(45, 0, 0));
   EXPECT_EQ(universe.GridToWorld(0, 0, 0), built);
 }
+
+TEST(BackgroundManager, TheSkylineTurnsFromDomesToMastsAlongTheLevel) {
+  engine::Runtime runtime;
+  engine::Scene& scene = runtime.CreateScene("Main");
+  engine::GameObject& hero = scene.CreateObject("Hero");
+  BackgroundManager& background = BackgroundBuilder::Build(scene);
+  background.SetAnchor(&hero.transform());
+  Universe& skyline = *background.skylineUniverse;
+  auto count = [&](std::string_view kind) {
+    size_t n = 0;
+    for (size_t i = 0; i < skyline.universeParent->childCount(); ++i)
+      n += skyline.universeParent->GetChild(i)->gameObject().name().find(kind) != std::string::npos;
+    return n;
+  };
+  BackgroundGenerationSettings settings;
+  settings.buildingType = BuildingType::TallCubes;
+  runtime.Step(0.02f);
+  background.ReinitializeBackground(settings);
+  runtime.Step(0.02f);
+  EXPECT_GT(count("Dome"), 0u);
+  EXPECT_EQ(count("Mast"), 0u) << "a level's start";
+
+  hero.transform().SetPosition({0, 0, 500});
+  runtime.Step(0.02f);
+  background.ReinitializeBackground(settings);
+  runtime.Step(0.02f);
+  EXPECT_EQ(count("Dome"), 0u) << "past the far end of the blend";
+  EXPECT_GT(count("Mast"), 0u);
+
+  settings.buildingType = BuildingType::Pyramids;
+  background.ReinitializeBackground(settings);
+  runtime.Step(0.02f);
+  EXPECT_EQ(skyline.universeParent->childCount(), 0u) << "the skyline stands with the tall buildings only";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ShippedTerms.h"
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -109,6 +111,7 @@ TEST_F(UnlockPanel, ListsEnabledFeaturesByLevelAndUnlocksTheOneOfThisLevel) {
 }
 
 TEST_F(UnlockPanel, NextUnlockCountsLevelsAndStopsAfterTheLast) {
+  ShippedTerms english;
   UnlockNotifications& n = *parts.notifications;
   NextUnlockView& line = *parts.nextUnlock;
   const int at = n.EnabledUnlocks()[1]->UnlockedAtLevel();

@@ -183,7 +183,8 @@ TEST_F(ScreenViews, EveryLabelTermOfTheScreensIsDeclared) {
   pause.GetComponentsInChildren<LocalizedText>(texts, true);
   ASSERT_GT(texts.size(), 10u);
   for (LocalizedText* t : texts)
-    EXPECT_NE(std::find(ScreenTerms::kAll.begin(), ScreenTerms::kAll.end(), t->term), ScreenTerms::kAll.end())
+    EXPECT_TRUE(std::find(ScreenTerms::kAll.begin(), ScreenTerms::kAll.end(), t->term) != ScreenTerms::kAll.end() ||
+                std::find(ScreenTerms::kMore.begin(), ScreenTerms::kMore.end(), t->term) != ScreenTerms::kMore.end())
         << t->term << " on " << t->gameObject().name();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/flow/StateMachine.h"
 #include "engine/levelgen/LevelGenerator.h"
 #include "game/hero/core/HeroCoreTasks.h"
+#include "game/core/SharedVariables.h"
+#include "game/flow/tasks/GeneralTasks.h"
 #include "game/hero/propulsion/PropulsionPad.h"
 #include "tests/game/hero/core/HeroScene.h"
 
@@ -26,7 +28,16 @@ Prefab StraightSegment() {
 }
 
 // The real hero running the shipped hero graph on a level of generated segments.
-struct HeroGraphTest : heroscene::HeroScene {
+struct HeroGraphTest : heroscene::HeroScene, flow::IAssetResolver {
+  // The camera state the graph writes as the hero changes state.
+  Orvn::IntVariable cameraState;
+  // The channel the graph raises when the hero dies.
+  Orvn::GameEventBase heroDied;
+  void* FindAsset(std::string_view name, std::string_view kind) override {
+    if (name == "HeroCameraState" && kind == "IntVariable") return &cameraState;
+    if (name == "OnHeroDied") return &heroDied;
+    return nullptr;
+  }
   flow::TaskRegistry registry;
   Prefab segment = StraightSegment();
   LevelGenerator* generator = nullptr;
@@ -34,6 +45,8 @@ struct HeroGraphTest : heroscene::HeroScene {
   void SetUp() override {
     Orvn::RegisterHeroCoreTasks(registry);
     RegisterLevelTasks(registry);  // the graph stops the hero at the path's end
+    Orvn::RegisterGeneralTasks(registry);  // it writes the camera's state
+    cameraState.Value(-1);
     generator = &scene.CreateObject("Generator").AddComponent<LevelGenerator>();
     generator->levels.push_back({"Main", {{"Body", {&segment, &segment, &segment, &segment, &segment}}}});
     generator->StartGeneration();
@@ -51,7 +64,7 @@ struct HeroGraphTest : heroscene::HeroScene {
     options.eolmMultiplier = &multiplier;
     options.isDead = &isDead;
     hero = Orvn::HeroBuilder::Build(
-        scene, options, Orvn::HeroBuilder::LoadGraph(AssetRegistry::DefaultContentDir(), registry));
+        scene, options, Orvn::HeroBuilder::LoadGraph(AssetRegistry::DefaultContentDir(), registry, this));
     Frames(10);
   }
 
@@ -64,11 +77,13 @@ struct HeroGraphTest : heroscene::HeroScene {
 
 TEST_F(HeroGraphTest, WaitsStandingUntilTheRunStarts) {
   EXPECT_EQ(State(), "Ready");
+  EXPECT_EQ(cameraState.Value(), 0);
   EXPECT_TRUE(hero.body->isKinematic());
   EXPECT_FALSE(hero.motor->IsEnabled());
   EXPECT_FALSE(isDead.Value());
   Send("StartRun");
   EXPECT_EQ(State(), "Grounded");
+  EXPECT_EQ(cameraState.Value(), 1);
   EXPECT_TRUE(hero.motor->IsEnabled());
   EXPECT_TRUE(hero.controller->IsEnabled());
   EXPECT_FALSE(hero.body->isKinematic());
@@ -82,10 +97,14 @@ TEST_F(HeroGraphTest, HazardKillsAndReviveStandsTheHeroAtTheStartOfThatSegment) 
   Volume("Hazard", 2.0f * kSegmentLength + 12.0f, "Hazard");
   int died = 0;
   const int listener = Orvn::CharacterCore::onDied.Add([&](Orvn::CharacterCore& who) { died += &who == hero.core; });
+  int raisedDeaths = 0;
+  heroDied.AddListener(Orvn::Callback<>([&] { ++raisedDeaths; }));
   Send("StartRun");
   ASSERT_TRUE(StepUntil([&] { return State() == "Dead"; }));
   Orvn::CharacterCore::onDied.Remove(listener);
+  EXPECT_EQ(raisedDeaths, 1) << "the graph raises the death on its channel";
   EXPECT_TRUE(isDead.Value());
+  EXPECT_EQ(cameraState.Value(), 4);
   EXPECT_EQ(died, 1);
   ASSERT_NE(hero.core->SegmentBeforeDeath(), nullptr);
   EXPECT_EQ(hero.core->SegmentBeforeDeath()->index(), 2);
@@ -124,6 +143,7 @@ TEST_F(HeroGraphTest, LaunchPadFliesTheHeroWhichLandsAndDrivesOn) {
   pad.SetActive(true);
   Send("StartRun");
   ASSERT_TRUE(StepUntil([&] { return State() == "Airborne"; }));
+  EXPECT_EQ(cameraState.Value(), 2);
   EXPECT_FALSE(hero.motor->IsEnabled());
   EXPECT_GT(hero.body->velocity().y, 0.0f);
   ASSERT_TRUE(StepUntil([&] { return State() == "Grounded"; }));
@@ -138,6 +158,7 @@ TEST_F(HeroGraphTest, FinishLineEndsControlButTheHeroRidesOn) {
   Volume("Finish", 20.0f, "LevelComplete");
   Send("StartRun");
   ASSERT_TRUE(StepUntil([&] { return State() == "Finished"; }));
+  EXPECT_EQ(cameraState.Value(), 3);
   EXPECT_FALSE(hero.controller->IsEnabled());
   EXPECT_TRUE(hero.motor->IsEnabled());
   const float z = HeroZ();

@@ -35,6 +35,16 @@ TEST(SegmentTemplate, BadContentNamesFilePieceAndField) {
       {Straight(20, {{{"kind", "ground"}, {"from", 0}, {"to", 20}, {"x", {2, -2}}}}), "pieces[0].x"},
       {{{"name", "test"}, {"path", {{0, 0, 0}}}, {"pieces", nlohmann::json::array()}}, "path"},
       {{{"name", "test"}, {"pickup", {{"kind", "coin"}, {"material", "World/Gem"}}}}, "pickup.kind"},
+      {Straight(20, {ground, {{"kind", "sensor"}, {"at", 5}, {"sense", "smell"}, {"does", {{{"pay", 1}}}}}}),
+       "pieces[1].sense"},
+      {Straight(20, {ground, {{"kind", "sensor"}, {"at", 5}, {"sense", "ray"}, {"does", {nlohmann::json::object()}}}}),
+       "pieces[1].does[0]"},
+      {Straight(20, {ground, {{"kind", "sensor"}, {"at", 5}, {"sense", "ray"}, {"on", "during"}, {"does", {{{"pay", 1}}}}}}),
+       "pieces[1].on"},
+      {Straight(20, {ground, {{"kind", "sensor"}, {"at", 25}, {"sense", "sphere"}, {"does", {{{"pay", 1}}}}}}),
+       "pieces[1] (sensor).at"},
+      {Straight(20, {ground, {{"kind", "hazard"}, {"at", 5}, {"width", 1}, {"passed", {{{"pay", -4}}}}}}),
+       "pieces[1].passed[0].pay"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json.dump());

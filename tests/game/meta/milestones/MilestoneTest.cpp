@@ -2,6 +2,12 @@
 
 #include <deque>
 
+#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoot.h"
+#include "game/flow/screens/MilestoneStrip.h"
+#include "game/meta/milestones/MilestoneMarker.h"
 #include "game/meta/milestones/MilestoneTasks.h"
 #include "game/meta/milestones/MilestoneTracker.h"
 #include "tests/game/meta/tournament/TournamentWorld.h"
@@ -98,6 +104,103 @@ TEST_F(Milestones, TierMilestonesTakeTheBestScoreOfTheirTier) {
   gold.Distance(123);
   InitializeMilestones::Apply(collection, field.tournament);
   EXPECT_EQ(gold.Distance(), 123);
+}
+
+// The strip as the HUD builds it, on a canvas of its own.
+struct MilestoneViews : Milestones {
+  engine::Runtime runtime;
+  engine::Scene& scene = runtime.CreateScene("Main");
+  engine::GameObject& canvas = scene.CreateObject("Canvas");
+  MilestoneStrip strip;
+
+  void SetUp() override {
+    engine::Screen::Reset();
+    canvas.AddComponent<engine::UIRect>();
+    canvas.AddComponent<engine::UIRoot>();
+    strip = MilestoneStrip::Build(canvas);
+    strip.view->model = &collection;
+    strip.view->nextMilestone = &next;
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) runtime.Step(1.0f / 60.0f);
+  }
+  engine::Transform& Strip() { return strip.view->transform(); }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> out;
+    for (const Milestone* m : strip.view->Result()) out.push_back(m->Name());
+    return out;
+  }
+  // Where the list stands when the cell of `index` is centred.
+  float Centred(int index) {
+    engine::RecyclingList& list = *strip.view->scroller;
+    return list.CellStart(index) + MilestoneStrip::kCellWidth * 0.5f - list.ViewportSize() * 0.5f;
+  }
+};
+
+// Shown each time the run's HUD shows: the strip hears the next milestone once however often,
+// lists the valid ones nearest first, fades in only near the next one, punches and moves on
+// when it changes, and folds away after the last.
+TEST_F(MilestoneViews, StripFollowsTheNextMilestone) {
+  Milestone& far = Add("Far", 500);
+  Milestone& near = Add("Near", 200);
+  Add("Zero", 0);
+  next.Value(&near);
+  const size_t before = next.ListenerCount();
+  for (int shown = 0; shown < 3; ++shown) strip.view->Reinitialize();
+  EXPECT_EQ(next.ListenerCount(), before + 1);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Near", "Far"}));
+  EXPECT_TRUE(Strip().gameObject().activeSelf());
+  EXPECT_NEAR(strip.view->scroller->ScrollPosition(), Centred(0), 1e-3f);
+
+  near.DistanceToMilestone(150);
+  Seconds(0.5f);
+  EXPECT_LT(strip.view->Opacity(), 0.01f) << "more than 100 away";
+  near.DistanceToMilestone(100);
+  Seconds(0.5f);
+  EXPECT_GT(strip.view->Opacity(), 0.95f);
+
+  next.Value(&far);
+  Seconds(0.05f);
+  EXPECT_GT(Strip().localScale().x, 1.0f) << "the punch";
+  Seconds(0.3f);
+  EXPECT_NEAR(Strip().localScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(strip.view->scroller->ScrollPosition(), Centred(1), 1e-3f);
+  ASSERT_NE(strip.view->scroller->GetCellAtDataIndex(1), nullptr);
+  EXPECT_EQ(strip.view->scroller->GetCellAtDataIndex(1)->name(), "Far") << "a card takes its milestone's name";
+
+  next.Value(nullptr);
+  Seconds(0.3f);
+  EXPECT_NEAR(Strip().localScale().y, 0.0f, 1e-3f);
+  strip.view->Reinitialize();
+  EXPECT_FLOAT_EQ(Strip().localScale().y, 1.0f) << "the next run shows it again";
+}
+
+TEST_F(MilestoneViews, StripWithNoValidMilestoneHides) {
+  Add("Zero", 0);
+  strip.view->Reinitialize();
+  EXPECT_FALSE(Strip().gameObject().activeSelf());
+  EXPECT_TRUE(strip.view->Result().empty());
+}
+
+// A marker explodes once the hero is beyond its distance, not on it; once per enable.
+TEST_F(MilestoneViews, MarkerExplodesOnceJustBeyondItsMilestone) {
+  Milestone& gold = Add("Gold", 300);
+  IntVariable travelled;
+  auto& marker = scene.CreateObject("Marker").AddComponent<MilestoneMarker>();
+  marker.currentDistance = BaseReference<int>(travelled);
+  marker.SetData(&gold);
+  int explosions = 0;
+  marker.onExplode.Add([&] { ++explosions; });
+  for (auto [distance, expected] : {std::pair{299, 0}, {300, 0}, {301, 1}, {400, 1}}) {
+    travelled.Value(distance);
+    Seconds(0.05f);
+    EXPECT_EQ(explosions, expected) << "at " << distance;
+  }
+  marker.gameObject().SetActive(false);
+  marker.gameObject().SetActive(true);
+  EXPECT_FALSE(marker.exploded);
+  Seconds(0.05f);
+  EXPECT_EQ(explosions, 2);
 }
 
 }  // namespace

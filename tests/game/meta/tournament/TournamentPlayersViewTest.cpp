@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ShippedTerms.h"
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "game/flow/screens/TournamentBoard.h"
@@ -38,6 +40,7 @@ TEST(TournamentPlayersView, HeadersStandBeforeTheFirstEntrantOfTheirTierOneAtATi
 }
 
 TEST(TournamentBoard, TimeLeftReadsHoursMinutesSecondsUntilTheEnd) {
+  ShippedTerms english;
   EXPECT_EQ(TournamentBoard::TimeLeftText(TimeSpan(7 * TimeSpan::TicksPerHour + 5 * TimeSpan::TicksPerMinute + 9 * TimeSpan::TicksPerSecond)),
             "ENDS IN 7:05:09");
   EXPECT_EQ(TournamentBoard::TimeLeftText(TimeSpan()), "ENDED");

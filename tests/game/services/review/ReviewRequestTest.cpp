@@ -14,12 +14,16 @@
 #include "game/services/review/ReviewRequester.h"
 #include "game/services/review/ReviewTasks.h"
 
+#include <unistd.h>
+
 using namespace Orvn;
 
 namespace {
 
 struct ReviewTest : testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "skateline-review-test";
+  // One folder per process: the suite runs its tests side by side, and other builds' suites too.
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("skateline-review-test-" + std::to_string(::getpid()));
   std::unique_ptr<engine::PreferenceStore> prefs;
   MemoryAnalyticsClient analytics;
   IAnalyticsClient* previous = nullptr;
