@@ -209,6 +209,13 @@ UINotification* UIRoot::OpenNotification() const {
   return nullptr;
 }
 
+bool UIRoot::OnlyShowing(std::string_view name) const {
+  if (OpenNotification()) return false;
+  for (UIElement* e : Elements())
+    if (e->IsVisible() && e->gameObject().activeInHierarchy() && e->gameObject().name() != name) return false;
+  return true;
+}
+
 size_t UIRoot::PendingNotificationCount() const {
   return static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(), [](auto& r) {
     return r.Get() && r->state() == NotificationState::Pending;

@@ -58,6 +58,8 @@ class UIRoot : public Component {
   UIElement* FindElement(std::string_view name, std::string_view category) const;
   // The first panel of that name in any category.
   UIElement* FindElement(std::string_view name) const;
+  // No notification is open and no panel shows but the one of that name: the player is on it alone.
+  bool OnlyShowing(std::string_view name) const;
   // False (and a warning) when there is no such panel.
   bool ShowElement(std::string_view name, std::string_view category, ShowOptions options = {});
   bool HideElement(std::string_view name, std::string_view category, bool immediate = false);

@@ -122,6 +122,10 @@ bool FrontApp::PumpEvents() {
         if (e.key.keysym.sym == SDLK_BACKQUOTE && e.key.repeat == 0) {
           consoleOpen = !consoleOpen;
           focusInput_ = consoleOpen;
+        } else if (consoleOpen && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) {
+          // Escape closes the console first; the game sees it only once the console is shut.
+          consoleOpen = false;
+          break;
         }
 #endif
         // Typing into the console is not playing.

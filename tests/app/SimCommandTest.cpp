@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -149,6 +150,30 @@ TEST(SimCommand, WorkersAndShardsPlayTheLevelsOfOneProcess) {
   std::string together;
   for (const auto& [level, row] : rows) together += row;
   EXPECT_EQ(together, one.out);
+}
+
+// With the skilled bot the session's pacing (interstitials, offers) comes into play: those fields
+// follow each worker's session, every field of the level's own play stays the same.
+TEST(SimCommand, WorkersPlayEveryLevelAsOneProcessDoes) {
+  const std::string levels = "--from 1 --to 12 --json";
+  const Result one = Scratch(levels + " --jobs 1");
+  ASSERT_EQ(one.code, 0) << one.err;
+  const Result four = Scratch(levels + " --jobs 4");
+  ASSERT_EQ(four.code, 0) << four.err;
+  auto play = [](const std::string& out) {
+    std::vector<nlohmann::json> rows;
+    size_t start = 0;
+    for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+      nlohmann::json row = nlohmann::json::parse(out.substr(start, end - start));
+      for (const char* session : {"offer", "interstitial", "noAdsOffer"}) row.erase(session);
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  const auto a = play(one.out), b = play(four.out);
+  ASSERT_EQ(a.size(), 12u);
+  ASSERT_EQ(b.size(), a.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(b[i], a[i]) << "level " << i + 1;
 }
 
 // A level that does not end stops the run right after its row, with workers as in one

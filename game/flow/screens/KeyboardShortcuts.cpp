@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/screens/ClosablePanel.h"
+#include "game/flow/screens/DailyRewardScreen.h"
 #include "game/flow/screens/JigsawScreen.h"
 #include "game/flow/screens/ScreenLayouts.h"
 #include "game/flow/screens/ShopScreen.h"
+#include "game/flow/screens/TournamentScreen.h"
 #include "game/services/PrivacyConsent.h"
 
 namespace Orvn {
@@ -31,7 +33,8 @@ bool KeyboardShortcuts::Confirm() {
   // Top first: pop-ups over panels, the panel over the menu under it.
   if (PressFirstShown({kPrivacyAccept, ScreenNames::kResumeButton, ScreenNames::kCloseSettings,
                        ScreenNames::kReviveWatchButton, ScreenNames::kRetryButton, ScreenNames::kContinueButton,
-                       JigsawScreen::kUnlockedOkButton, JigsawScreen::kContinueButton}))
+                       JigsawScreen::kUnlockedOkButton, JigsawScreen::kContinueButton, DailyRewardScreen::kClaimButton,
+                       TournamentScreen::kPlayButton}))
     return true;
   // The prize rooms and their pop-ups, over the menu: their own buttons, never the menu's Play.
   if (PressFirstShown({"OpenGiftPopUpButton", "CloseButton", "WatchAdForKeysPopUpButton", "ChestRoomContinueButton",

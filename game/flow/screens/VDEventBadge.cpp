@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UINotification.h"
@@ -55,8 +56,12 @@ void VDEventBadge::Update() {
   if (engine::GameObject* b = body.Get(); b && b->activeSelf() != running) b->SetActive(running);
   // The flow starts the event after the menu is built: the first frame it runs, not OnEnable.
   if (running && !noticeChecked_) {
-    noticeChecked_ = true;
-    ShowNoticeOnceADay();
+    engine::UIRoot* ui = engine::UIRoot::Main();
+    calmSeconds_ = ui && ui->OnlyShowing("MainMenu") ? calmSeconds_ + engine::Time::deltaTime() : 0.0f;
+    if (calmSeconds_ >= kNoticeCalmSeconds) {
+      noticeChecked_ = true;
+      ShowNoticeOnceADay();
+    }
   }
   engine::Label* l = label.Get();
   if (!running || !l) return;

@@ -27,13 +27,21 @@ class VDEventBadge final : public engine::Component {
   static constexpr const char* kNoticeTerm = "EVENT_NOTICE";
   static engine::Prefab Notice();
 
-  void OnEnable() override { noticeChecked_ = false; }
+  // The notice waits until the menu has stood alone this long, so it never lands on the
+  // daily gift or another pop-up the menu opens with.
+  static constexpr float kNoticeCalmSeconds = 1.0f;
+
+  void OnEnable() override {
+    noticeChecked_ = false;
+    calmSeconds_ = 0.0f;
+  }
   void Update() override;
   std::string TypeName() const override { return "VDEventBadge"; }
 
  private:
   void ShowNoticeOnceADay();
   bool noticeChecked_ = false;  // this showing of the menu, while the event runs
+  float calmSeconds_ = 0.0f;    // how long the menu has shown alone
 };
 
 }  // namespace Orvn

@@ -59,23 +59,11 @@ void InitializeInAppPurchases::OnUpdate() {
 
 void ConditionalShowVIPOffer::Bind(engine::flow::ParameterBinder& b) { b("LevelIndex", LevelIndex); }
 
-namespace {
-// The menu is the only screen up: nothing opened over it (a prize room, a pop-up).
-bool MenuAlone() {
-  engine::UIRoot* ui = engine::UIRoot::Main();
-  if (!ui) return true;
-  if (ui->OpenNotification()) return false;
-  for (engine::UIElement* e : ui->Elements())
-    if (e->IsVisible() && e->gameObject().activeInHierarchy() && e->gameObject().name() != "MainMenu") return false;
-  return true;
-}
-}  // namespace
-
 bool ConditionalShowVIPOffer::Check() {
   const DVR& remote = DVR::Values();
   if (LevelIndex.Get() < remote.VIP_POPUP_MIN_LEVEL) return false;
   // The offer waits while the player is in a screen over the menu, and comes when they are back on it.
-  if (!MenuAlone()) return false;
+  if (engine::UIRoot* ui = engine::UIRoot::Main(); ui && !ui->OnlyShowing("MainMenu")) return false;
   engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
   const Orvn::Culture& culture = Orvn::Culture::Current();
   const std::string stored = prefs.GetString(kPrefKey, "");
