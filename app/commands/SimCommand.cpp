@@ -195,15 +195,17 @@ int PlayEndless(const Options& o, Orvn::BotStyle style) {
   const char* outcome = result.outcome == Orvn::LevelOutcome::Reached ? "rode" : "fell";
   if (o.json) {
     fmt::print("{{\"level\": {}, \"outcome\": \"{}\", \"seconds\": {}, \"distance\": {}, \"segments\": {}, "
-               "\"deaths\": {}, \"revives\": {}, \"gems\": {}, \"score\": {}}}\n",
+               "\"deaths\": {}, \"revives\": {}, \"gems\": {}, \"gemsPaid\": {}, \"score\": {}}}\n",
                result.level, outcome, nlohmann::json(std::round(seconds * 100.0) / 100.0).dump(), result.distance,
-               result.segmentsRidden, nlohmann::json(result.deaths).dump(), result.revives, result.gems, score);
+               result.segmentsRidden, nlohmann::json(result.deaths).dump(), result.revives, result.gems,
+               result.gemsPaid, score);
   } else {
     std::string deaths;
     for (const std::string& d : result.deaths) deaths += (deaths.empty() ? "" : ", ") + d;
-    fmt::print("endless (level {}): {} seconds {:.2f} distance {} segments {} deaths {}{} revives {} gems {} score {}\n",
-               result.level, outcome, seconds, result.distance, result.segmentsRidden, result.deaths.size(),
-               deaths.empty() ? "" : " (" + deaths + ")", result.revives, result.gems, score);
+    fmt::print(
+        "endless (level {}): {} seconds {:.2f} distance {} segments {} deaths {}{} revives {} gems {} paid {} score {}\n",
+        result.level, outcome, seconds, result.distance, result.segmentsRidden, result.deaths.size(),
+        deaths.empty() ? "" : " (" + deaths + ")", result.revives, result.gems, result.gemsPaid, score);
   }
   return app::ExitAfterSaves("sim", 0);
 }

@@ -147,8 +147,14 @@ void HeadlessRun::OnMainState(const std::string& to) {
     result_.deathTemplates.push_back(TemplateName(segment));
   } else if (to == "Revive") {
     ++result_.revives;
-  } else if (to == "Run Failed" || to == "Endless Over") {
+  } else if (to == "Run Failed") {
     Finish(LevelOutcome::Failed);
+  } else if (to == "Endless Over" || to == "Endless Home") {
+    // The run's gems are counted as the run ends, before the state pays them and empties
+    // the count; a fall is finished once its state has paid, after this frame.
+    if (sessionGems_) result_.gems = std::lround(sessionGems_->Value() - sessionAtStart_);
+    gemsCounted_ = true;
+    endlessOver_ = to == "Endless Over";
   } else if (to == "Level Complete") {
     // Read before the panel counts the gems up with the multiplier and clears it; without a
     // landing (no end-of-level area) the gems are paid as they are, x1.
@@ -191,9 +197,10 @@ void HeadlessRun::Finish(LevelOutcome outcome) {
   // A complete level's gems, multiplier and place were read when it completed.
   if (!claiming_) {
     result_.percent = HeroPercent();
-    if (sessionGems_) result_.gems = std::lround(sessionGems_->Value() - sessionAtStart_);
+    if (sessionGems_ && !gemsCounted_) result_.gems = std::lround(sessionGems_->Value() - sessionAtStart_);
   }
   claiming_ = false;
+  gemsCounted_ = false;
   if (gemsBalance_) result_.gemsPaid = std::lround(gemsBalance_->Value() - gemsAtStart_);
   if (levelEnd_) result_.levelEnd = levelEnd_->Take();
   if (onLevel) onLevel(result_);
@@ -279,6 +286,10 @@ bool HeadlessRun::Step() {
   const bool riddenFrame = running_;
   boot_.runtime().Step(kFrameSeconds);
   ++framesStepped_;
+  if (endlessOver_) {
+    endlessOver_ = false;
+    Finish(LevelOutcome::Failed);
+  }
   PlayerActs();
   if (over_) return false;
   if (running_ && riddenFrame) CountKindFrame();

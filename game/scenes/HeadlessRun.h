@@ -176,6 +176,8 @@ class HeadlessRun {
   bool leaving_ = false;  // endless: time is up and the player went home from the pause  // endless: the running index of the segment the hero was last on
   IntVariable* distance_ = nullptr;
   double gemsAtStart_ = 0.0;
+  bool gemsCounted_ = false;  // endless: the run's gems were counted as it ended
+  bool endlessOver_ = false;  // endless: the hero fell; finished once the state has paid
   double sessionAtStart_ = 0.0;
   int64_t framesStepped_ = 0;
   std::string error_;

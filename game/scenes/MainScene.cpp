@@ -197,9 +197,13 @@ void WireTournament(engine::UIRoot& ui, engine::AssetRegistry& registry) {
     screen.view->tiers = t->AvailableTiers;
   }
   screen.board->Refresh();  // a tournament that ended while the game was closed pays now
-  if (TournamentUnlockGate* gate = TournamentScreen::BuildMenuButton(ui)) {
-    if (auto* level = registry.Find<IntVariable>("CurrentLevel")) gate->currentLevel = BaseReference<int>(*level);
-    if (auto* unlock = registry.Find<IntVariable>("TournamentUnlockLevel")) gate->unlockLevel = BaseReference<int>(*unlock);
+  // The level and the unlock level are shared variables: every write to either checks again.
+  if (CheckInt* gate = TournamentScreen::BuildMenuButton(ui)) {
+    gate->valueA = BaseReference<int>(1);
+    gate->valueB = BaseReference<int>(1);
+    if (auto* level = registry.Find<IntVariable>("CurrentLevel")) gate->valueA = BaseReference<int>(*level);
+    if (auto* unlock = registry.Find<IntVariable>("TournamentUnlockLevel")) gate->valueB = BaseReference<int>(*unlock);
+    gate->SetEnabled(true);
   }
 }
 

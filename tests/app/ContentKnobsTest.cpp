@@ -97,6 +97,14 @@ TEST(ContentKnobs, OneChangedValueChangesWhatTheGameDraws) {
        "--level 1 --at 65", nullptr},
       {"the camera's place while riding", "hero/camera.assets.json", "{\"state\": \"Riding\", \"offset\": [0, 0, 0]}",
        "{\"state\": \"Riding\", \"offset\": [3, 2, -2]}", kRun, nullptr},
+      {"the tournament's unlock level (its menu button)", "tournament/tournament.assets.json",
+       "{\"name\": \"TournamentUnlockLevel\", \"kind\": \"IntVariable\", \"defaultValue\": 5}",
+       "{\"name\": \"TournamentUnlockLevel\", \"kind\": \"IntVariable\", \"defaultValue\": 1}", kMenu, nullptr},
+      {"a prize room's waiting flag (the gift button's mark)", "meta/prizes.assets.json",
+       "{\"name\": \"GiftWaiting\", \"kind\": \"BoolVariable\", \"defaultValue\": true}",
+       "{\"name\": \"GiftWaiting\", \"kind\": \"BoolVariable\", \"defaultValue\": false}", kMenu, nullptr},
+      {"the seasonal gifts' prices (the event badge's count and bar)", "remote-config.json",
+       "\"S_EVENT_JIGSAW_PIECE_REQUIREMENT\": \"15_", "\"S_EVENT_JIGSAW_PIECE_REQUIREMENT\": \"40_", kMenu, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

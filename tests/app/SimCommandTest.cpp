@@ -283,6 +283,9 @@ TEST(SimCommand, TheSkilledBotRidesTenMinutesOfAnEndlessRun) {
   EXPECT_GT(row["distance"].get<int>(), 1500);
   EXPECT_GT(row["segments"].get<int>(), 150);
   EXPECT_EQ(row["score"], row["distance"]);
+  // The gems picked up are paid into the account as the player goes home.
+  EXPECT_GT(row["gems"].get<int>(), 0);
+  EXPECT_EQ(row["gemsPaid"], row["gems"]);
   EXPECT_EQ(Scratch("--endless --seconds 600 --json").out, a.out);
   // The milestone strip, the arches and the rest of what is drawn change nothing of the run.
   EXPECT_EQ(Scratch("--endless --seconds 60 --json --presentation").out, Scratch("--endless --seconds 60 --json").out);
@@ -297,5 +300,6 @@ TEST(SimCommand, AnEndlessRunThatFallsStillScoresItsDistance) {
   EXPECT_EQ(row["deaths"].size(), 1u);
   EXPECT_GT(row["distance"].get<int>(), 0);
   EXPECT_EQ(row["score"], row["distance"]);
+  EXPECT_EQ(row["gemsPaid"], row["gems"]);
 }
 

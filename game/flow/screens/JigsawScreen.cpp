@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UINotification.h"
 #include "engine/ui/UIRect.h"
+#include "game/core/NormalizeValue.h"
 #include "game/core/SharedVariables.h"
 #include "game/flow/screens/ClosablePanel.h"
 #include "game/flow/screens/UiParts.h"
@@ -234,6 +235,23 @@ void JigsawScreen::BuildMenuBadge(engine::UIRoot& root, const engine::AssetRegis
   badge.daysRemaining = Shared<int>(registry, "VdEventDaysRemaining", 0);
   badge.hearts = Shared<float>(registry, "HeartsBalance", 0.0f);
   badge.giftPrice = Shared<float>(registry, "VdCurrentGiftPrice", 0.0f);
+  // The next gift fills as hearts come in: the hearts over the gift's price, on every write
+  // of either (more than the price shows full).
+  GameObject& track = Node(body, "GiftBar", {0.5f, 0}, {30, 12}, {300, 10});
+  Decor(track, "rounded", {0, 0, 0, 0.4f}).raycastTarget = false;
+  engine::Image& fill = Decor(Fill(track, "Fill"), "rounded", kHeart);
+  fill.raycastTarget = false;
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.SetFillAmount(0.0f);
+  auto& ratio = holder.AddComponent<NormalizeValue>();
+  ratio.SetEnabled(false);  // it listens once it knows its values
+  ratio.valueA = badge.hearts;
+  ratio.valueB = badge.giftPrice;
+  engine::Ref<engine::Image> filled(&fill);
+  ratio.outValue.Add([filled](const float& share) {
+    if (engine::Image* f = filled.Get()) f->SetFillAmount(share);
+  });
+  ratio.SetEnabled(true);
   if (auto* shown = registry.Find<UDateTimeVariable>("VdEventNotificationLastShown")) {
     badge.noticeLastShown = BaseReference<UDateTime>(*shown);
     badge.noticePrefab = VDEventBadge::Notice();

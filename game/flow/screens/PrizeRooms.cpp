@@ -3,11 +3,13 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "game/core/CheckBool.h"
 #include "game/economy/CurrencyAccountView.h"
 #include "game/economy/CurrencyAccountViewAdder.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/screens/ChestRoomScreen.h"
-#include "game/flow/screens/MenuMark.h"
+#include "game/flow/screens/WaitingFlag.h"
 #include "game/flow/screens/PrizeLayout.h"
 #include "game/flow/screens/WheelScreen.h"
 #include "game/core/SharedVariables.h"
@@ -29,16 +31,43 @@ void ShowBalance(engine::Label* label, CurrencyAccount* account, CurrencyAccount
   adder.currencyAccountView = &view;
 }
 
-// A menu button that opens a room, with a mark shown while something waits there.
-void MenuEntry(engine::UIRoot& root, const char* name, const char* icon, const char* text, int slot,
-               std::function<void()> open, std::function<bool()> waiting) {
+// A menu button that opens a room, with a mark shown while any of the room's "something
+// waiting" flags (shared bools, see content) is true. `waiting`, when given, keeps the first
+// flag current with the room's own test; a flag without one is the content's to set.
+void MenuEntry(engine::UIRoot& root, engine::AssetRegistry& registry, const char* name, const char* icon,
+               const char* text, int slot, std::function<void()> open, std::initializer_list<const char*> flags,
+               std::function<bool()> waiting = {}) {
   engine::GameObject* mark = nullptr;
   engine::Button* button = PrizeLayout::MenuButton(root, name, icon, text, slot, &mark);
   if (!button) return;
   button->onClick.Add(std::move(open));
-  auto& marker = button->gameObject().AddComponent<MenuMark>();
-  marker.mark = mark;
-  marker.test = std::move(waiting);
+  auto& check = button->gameObject().AddComponent<CheckBool>();
+  check.SetEnabled(false);  // it listens once it knows its flags
+  check.checkType = CheckType::AnyTrue;
+  BoolVariable* first = nullptr;
+  for (const char* flag : flags) {
+    auto* v = registry.Find<BoolVariable>(flag);
+    if (!v) {
+      engine::Log::Warning(std::string("The menu's mark of ") + name + " has no flag " + flag);
+      continue;
+    }
+    if (!first) first = v;
+    check.variables.emplace_back(v);
+  }
+  if (waiting && first) {
+    auto& keeper = button->gameObject().AddComponent<WaitingFlag>();
+    keeper.flag = engine::Ref<BoolVariable>(first);
+    keeper.test = std::move(waiting);
+    keeper.Update();  // current before the mark first reads it
+  }
+  engine::Ref<engine::GameObject> dot(mark);
+  check.onTrue.Add([dot] {
+    if (engine::GameObject* m = dot.Get(); m && !m->activeSelf()) m->SetActive(true);
+  });
+  check.onFalse.Add([dot] {
+    if (engine::GameObject* m = dot.Get(); m && m->activeSelf()) m->SetActive(false);
+  });
+  check.SetEnabled(true);
 }
 
 void BuildChestRoom(engine::UIRoot& root, engine::AssetRegistry& registry) {
@@ -63,11 +92,11 @@ void BuildChestRoom(engine::UIRoot& root, engine::AssetRegistry& registry) {
   engine::Ref<ChestRoomController> controller(&c);
   engine::Ref<CurrencyAccount> account(keys);
   MenuEntry(
-      root, "ChestRoomButton", "chest", "CHESTS", 0,
+      root, registry, "ChestRoomButton", "chest", "CHESTS", 0,
       [controller] {
         if (ChestRoomController* r = controller.Get()) r->ShowChestRoom();
       },
-      [account] { return account && account->TestWithdrawal(1); });
+      {"ChestRoomWaiting"}, [account] { return account && account->TestWithdrawal(1); });
 }
 
 template <typename T, typename V>
@@ -88,11 +117,11 @@ void BuildWheel(engine::UIRoot& root, engine::AssetRegistry& registry) {
   ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
   engine::Ref<WheelOfFortuneView> view(&wheel);
   MenuEntry(
-      root, "WheelButton", "star", "WHEEL", 1,
+      root, registry, "WheelButton", "star", "WHEEL", 1,
       [view] {
         if (WheelOfFortuneView* v = view.Get()) v->Show({});
       },
-      [view] { return view && view->IsFreeSpin(); });  // the free spin waits
+      {"WheelWaiting"}, [view] { return view && view->IsFreeSpin(); });  // the free spin waits
 }
 
 void BuildGiftOffer(engine::UIRoot& root, engine::AssetRegistry& registry) {
@@ -108,12 +137,12 @@ void BuildGiftOffer(engine::UIRoot& root, engine::AssetRegistry& registry) {
   for (ShopItemPage* page : registry.FindAll<ShopItemPage>()) offer.unlockablePages.emplace_back(page);
   ShowBalance(screen.gemLabel, registry.Find<CurrencyAccount>("GemsAccount"), views);
   engine::Ref<GiftOfferView> view(&offer);
-  MenuEntry(
-      root, "GiftButton", "gift", "GIFT", 3,
-      [view] {
-        if (GiftOfferView* v = view.Get()) v->Show({});
-      },
-      [] { return true; });  // a gift is always on offer
+  // A gift is always on offer: whether its mark calls for it is the content's flag.
+  MenuEntry(root, registry, "GiftButton", "gift", "GIFT", 3,
+            [view] {
+              if (GiftOfferView* v = view.Get()) v->Show({});
+            },
+            {"GiftWaiting"});
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   return s;
 }
 
-TournamentUnlockGate* TournamentScreen::BuildMenuButton(engine::UIRoot& root) {
+CheckInt* TournamentScreen::BuildMenuButton(engine::UIRoot& root) {
   engine::UIElement* menu = root.FindElement(ScreenNames::kMainMenu);
   if (!menu) return nullptr;
   engine::Ref<engine::UIRoot> r(&root);
@@ -115,8 +115,17 @@ TournamentUnlockGate* TournamentScreen::BuildMenuButton(engine::UIRoot& root) {
   button.onClick.Add([r] {
     if (engine::UIRoot* ui = r.Get()) ui->ShowElement(kPanel, ScreenNames::kCategory);
   });
-  auto& gate = menu->gameObject().AddComponent<TournamentUnlockGate>();
-  gate.button = &button.gameObject();
+  auto& gate = menu->gameObject().AddComponent<CheckInt>();
+  gate.SetEnabled(false);
+  gate.checkType = IntComparison::GreaterOrEqual;
+  engine::Ref<GameObject> shown(&button.gameObject());
+  gate.checkPass.Add([shown] {
+    if (GameObject* b = shown.Get(); b && !b->activeSelf()) b->SetActive(true);
+  });
+  gate.checkFail.Add([shown] {
+    if (GameObject* b = shown.Get(); b && b->activeSelf()) b->SetActive(false);
+  });
+  button.gameObject().SetActive(false);
   return &gate;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/screens/TournamentBoard.h"
-#include "game/flow/screens/TournamentUnlockGate.h"
+#include "game/core/CheckInt.h"
 
 namespace Orvn {
 
@@ -26,8 +26,10 @@ struct TournamentScreen {
   engine::Button* play = nullptr;
 
   static TournamentScreen Build(engine::UIRoot& root);
-  // The menu's button that opens the panel, behind its unlock gate; none without a menu.
-  static TournamentUnlockGate* BuildMenuButton(engine::UIRoot& root);
+  // The menu's button that opens the panel, shown from the unlock level on; none without a
+  // menu. The returned check (disabled) compares the level (A) with the unlock level (B)
+  // once its references are set: enable it then.
+  static CheckInt* BuildMenuButton(engine::UIRoot& root);
 };
 
 }  // namespace Orvn

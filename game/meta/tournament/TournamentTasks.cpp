@@ -7,6 +7,7 @@
 #include "game/flow/FlowAssetBridge.h"
 #include "game/meta/tournament/TournamentField.h"
 #include "game/meta/tournament/TournamentPayout.h"
+#include "game/meta/tournament/PayRunGems.h"
 
 namespace Orvn {
 
@@ -169,6 +170,7 @@ void RegisterTournamentTasks(engine::flow::TaskRegistry& tasks) {
   tasks.Register<GrantTierRewards>("Orvn.GrantTierRewards");
   tasks.Register<CalculateTimeUntilTargetDate>("Orvn.CalculateTimeUntilTargetDate");
   tasks.Register<CheckForPendingRewards>("Orvn.CheckForPendingRewards");
+  tasks.Register<PayRunGems>("Orvn.PayRunGems");
   FlowAssetBridge::RegisterAssetClass<Tournament>("Tournament");
   FlowAssetBridge::RegisterAssetClass<PlayerVariable>("PlayerVariable");
   FlowAssetBridge::RegisterAssetClass<TournamentPlayerDataCollection>("TournamentPlayerDataCollection");
@@ -178,6 +180,7 @@ void RegisterTournamentTasks(engine::flow::TaskRegistry& tasks) {
   FlowAssetBridge::RegisterAssetClass<UDateTimeVariable>("UDateTimeVariable");
   FlowAssetBridge::RegisterAssetClass<UTimeSpanVariable>("UTimeSpanVariable");
   FlowAssetBridge::RegisterAssetClass<CurrencyAccountCollection>("CurrencyAccountCollection");
+  FlowAssetBridge::RegisterAssetClass<CurrencyAccount>("CurrencyAccount");
 }
 
 }  // namespace Orvn
