@@ -197,6 +197,7 @@ int PlayRecordLevels(const RecordOptions& o) {
       fmt::print(stderr, "record: cannot write --out \"{}\": {}\n", o.out, why);
       return 2;
     }
+  app::WorkBegins();
   const long count = levels.Count();
   app::ProgressBar bar(count, when);
   std::vector<ordered_json> rows;
@@ -270,6 +271,7 @@ int ShootTemplates(const RecordOptions& o) {
     fmt::print(stderr, "record: --templates needs --out DIR, the folder for the pictures\n");
     return 2;
   }
+  app::WorkBegins();  // the folder is made from here on
   std::error_code ec;
   std::filesystem::create_directories(o.out, ec);
   if (!std::filesystem::is_directory(o.out)) {
@@ -342,6 +344,7 @@ int RunRecord(const RecordOptions& o) {
 
 app::CommandRegistry::Add recordCommand("record", [](CLI::App& root) {
   static RecordOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("record", "Record what levels hold and how long each segment takes, or picture every segment template");
   o.play.Add(*cmd, true);
   cmd->add_option("--out", o.out, "The JSON file of the records (default: stdout); with --templates, the folder of the pictures");

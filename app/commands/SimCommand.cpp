@@ -283,6 +283,7 @@ int PlaySimLevels(const SimOptions& o) {
                                                    std::max(count, 1L)));
   app::ProgressBar bar(count, when);
   if (count == 0) return 0;  // a shard with no level of the range
+  app::WorkBegins();
   if (jobs == 1)
     return PlaySimHere(o, {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.seed, .bot = style,
                         .watchRevives = o.revive == "watch", .presentation = o.presentation,
@@ -335,6 +336,7 @@ int RunSim(const SimOptions& o) {
 
 app::CommandRegistry::Add simCommand("sim", [](CLI::App& root) {
   static SimOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("sim", "Run the game headless and print what happened");
   cmd->add_option("--frames", o.frames, "Frames of 1/60 s to run (1 or more)");
   cmd->add_option("--from", o.from, "First level to play (1 or more)");
