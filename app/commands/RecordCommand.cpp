@@ -152,12 +152,7 @@ int PlayRecordHere(const RecordOptions& o, Orvn::HeadlessRunOptions options, app
     segments = ordered_json::array();
     bar.Advance();
   };
-  engine::Log::Sink previous;
-  if (bar.IsOn())
-    previous = engine::Log::SetSink([&bar](engine::LogLevel level, std::string_view text) {
-      const char* tag = level == engine::LogLevel::Warning ? "warning: " : level == engine::LogLevel::Error ? "error: " : "";
-      bar.Print(fmt::format("{}{}", tag, text));
-    });
+  bar.TakeLog();  // the game's log lines go above the bar, not through it
   while (run.Step()) {
     if (!timer && run.Hero() && run.Hero()->ProjectedPlayer()) {
       engine::GameObject& hero = run.Hero()->gameObject();
@@ -179,7 +174,6 @@ int PlayRecordHere(const RecordOptions& o, Orvn::HeadlessRunOptions options, app
     // Timed from the first moment of the ride to its end, as a player rides it.
     if (timer && timer->enabled() != run.IsPlaying()) timer->SetEnabled(run.IsPlaying());
   }
-  if (bar.IsOn()) engine::Log::SetSink(previous);
   const auto say = [&bar](const std::string& line) { bar.Print(line); };
   if (run.Error().empty()) return app::ExitAfterSaves("record", 0, say);
   bar.Print(fmt::format("record: {}", run.Error()));

@@ -141,15 +141,8 @@ int PlaySimHere(const SimOptions& o, const Orvn::HeadlessRunOptions& options, ap
     std::fflush(stdout);
     bar.Advance();
   };
-  // The game's log lines go above the bar, not through it.
-  engine::Log::Sink previous;
-  if (bar.IsOn())
-    previous = engine::Log::SetSink([&bar](engine::LogLevel level, std::string_view text) {
-      const char* tag = level == engine::LogLevel::Warning ? "warning: " : level == engine::LogLevel::Error ? "error: " : "";
-      bar.Print(fmt::format("{}{}", tag, text));
-    });
+  bar.TakeLog();  // the game's log lines go above the bar, not through it
   run.Run();
-  if (bar.IsOn()) engine::Log::SetSink(previous);
   const auto say = [&bar](const std::string& line) { bar.Print(line); };
   if (run.Error().empty()) return app::ExitAfterSaves("sim", 0, say);
   bar.Print(fmt::format("sim: {}", run.Error()));
