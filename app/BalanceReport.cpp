@@ -225,12 +225,11 @@ std::string BalanceReport::Html(const ReportHeader& header) const {
     rows.push_back(&row);
   }
   const double n = static_cast<double>(rows.size());
-  long complete = 0, deaths = 0, revives = 0, paid = 0, offered = 0, won = 0;
+  long complete = 0, deaths = 0, paid = 0, offered = 0, won = 0;
   double seconds = 0;
   for (const Row* r : rows) {
     complete += r->complete;
     deaths += r->deaths;
-    revives += r->revives;
     paid += r->gemsPaid;
     offered += r->gemsOffered;
     won += r->gems;

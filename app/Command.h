@@ -34,4 +34,13 @@ struct CommandRegistry {
 // Set by a command callback: the process exit code.
 int& ExitCode();
 
+// Checking only (the command-line fuzz target): a command checks its arguments and stops
+// where its work would begin (a boot, files made, a loop over levels or draws) by throwing
+// CheckedOnly from WorkBegins().
+struct CheckedOnly {};
+bool& CheckOnly();
+inline void WorkBegins() {
+  if (CheckOnly()) throw CheckedOnly{};
+}
+
 }  // namespace app

@@ -21,6 +21,7 @@ int& BootFailureSlot() {
 }
 
 std::unique_ptr<Orvn::GameBootstrap> Boot(const char* command, const std::filesystem::path& dataDir, bool inMemory) {
+  WorkBegins();
   const auto& g = Globals();
   if (!g.ads.empty()) Corvel::Corvelkit::Instance().standingOutcome = Corvel::ParseAdOutcome(g.ads);
   if (!g.store.empty()) Orvn::StoreKit::Instance().standingOutcome = Orvn::ParseStoreOutcome(g.store);

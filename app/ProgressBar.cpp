@@ -14,6 +14,7 @@ ProgressBar::ProgressBar(long total, When when)
     : total_(total), on_(total > 0 && (when == When::Always || (when == When::Auto && ::isatty(STDERR_FILENO)))) {}
 
 ProgressBar::~ProgressBar() {
+  if (tookLog_) engine::Log::SetSink(std::move(previousSink_));
   if (!drawn_) return;
   fmt::print(stderr, "\r\033[K");
   std::fflush(stderr);
@@ -29,6 +30,15 @@ void ProgressBar::Print(std::string_view line) {
   fmt::print(stderr, "{}{}\n", drawn_ ? "\r\033[K" : "", line);
   if (drawn_) fmt::print(stderr, "{}", Line(done_, total_));
   std::fflush(stderr);
+}
+
+void ProgressBar::TakeLog() {
+  if (!on_ || tookLog_) return;
+  tookLog_ = true;
+  previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+    const char* tag = level == engine::LogLevel::Warning ? "warning: " : level == engine::LogLevel::Error ? "error: " : "";
+    Print(fmt::format("{}{}", tag, text));
+  });
 }
 
 void ProgressBar::Advance() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
+
 namespace app {
 
 class ProgressBar {
@@ -25,6 +27,10 @@ class ProgressBar {
   // Writes a line (without its newline) to stderr above the bar.
   void Print(std::string_view line);
 
+  // While the bar is drawn, the game's log lines go above it (tagged "warning: " or "error: ")
+  // until the bar is gone; the log's own sink comes back then.
+  void TakeLog();
+
   // The line drawn for `done` of `total` (without the carriage return).
   static std::string Line(long done, long total);
 
@@ -33,6 +39,8 @@ class ProgressBar {
   long done_ = 0;
   bool on_;
   bool drawn_ = false;
+  bool tookLog_ = false;
+  engine::Log::Sink previousSink_;
 };
 
 }  // namespace app

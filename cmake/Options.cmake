@@ -14,13 +14,21 @@ endif()
 if(SKATELINE_SANITIZE)
   target_compile_options(skateline_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(skateline_options INTERFACE -fsanitize=address,undefined)
+  # With clang the same objects carry the fuzzer's coverage: the fuzz targets link in this build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(skateline_options INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
 endif()
 if(SKATELINE_FUZZ)
-  # Coverage for the fuzzer in every library; the fuzzer's main joins only the targets. Without
-  # the undefined-behaviour checks: clang 14 cannot emit them in coroutines (the sanitizer
-  # build of the tests has them).
-  target_compile_options(skateline_options INTERFACE -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
-  target_link_options(skateline_options INTERFACE -fsanitize=address)
+  # Coverage for the fuzzer in every library; the fuzzer's main joins only the targets.
+  target_compile_options(skateline_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                                     -fno-sanitize-recover=undefined)
+  target_link_options(skateline_options INTERFACE -fsanitize=address,undefined)
+endif()
+# clang 14 cannot emit the function-type check in coroutines ("Cannot represent a difference
+# across sections"); g++ has no such check, so both sanitizer builds check the same.
+if((SKATELINE_SANITIZE OR SKATELINE_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(skateline_options INTERFACE -fno-sanitize=function)
 endif()
 if(SKATELINE_SHIPPING)
   target_compile_definitions(skateline_options INTERFACE SKATELINE_SHIPPING=1)

@@ -88,6 +88,7 @@ int RunConsole(const ConsoleOptions& o) {
 
 app::CommandRegistry::Add consoleCommand("console", [](CLI::App& root) {
   static ConsoleOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("console", "Run debug console commands in the game, headless (help lists them)");
   cmd->add_option("--run", o.lines, "A command line, as typed into the console; again for more, run in order")
       ->required();

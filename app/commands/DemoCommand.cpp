@@ -65,7 +65,8 @@ int RunDemo(int frames) {
 
 app::CommandRegistry::Add demoCommand("demo", [](CLI::App& root) {
   auto* cmd = root.add_subcommand("demo", "Run a tiny scene headless and log what it did");
-  static int frames = 60;
+  static int frames;
+  frames = 60;
   cmd->add_option("--frames", frames, "Frames to run (1/60 s each, 1 or more)");
   cmd->callback([] {
     if (frames < 1) {
@@ -73,6 +74,7 @@ app::CommandRegistry::Add demoCommand("demo", [](CLI::App& root) {
       app::ExitCode() = 2;
       return;
     }
+    app::WorkBegins();
     app::ExitCode() = RunDemo(frames);
   });
 });

@@ -143,6 +143,7 @@ int RunIcons(const IconsOptions& o) {
     fmt::print(stderr, "icons: --only takes characters or skates, not \"{}\"\n", o.only);
     return 2;
   }
+  app::WorkBegins();  // the folder is made from here on
   if (std::string problem = PrepareFolder(o.out); !problem.empty()) {
     fmt::print(stderr, "icons: {}\n", problem);
     return 2;
@@ -168,6 +169,7 @@ int RunIcons(const IconsOptions& o) {
 
 app::CommandRegistry::Add iconsCommand("icons", [](CLI::App& root) {
   static IconsOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("icons", "Make the shop's item icons (skates and characters) as PNG files, with no window");
   cmd->add_option("--out", o.out, "The folder to write <item key>.png into (made when missing)")->required();
   cmd->add_option("--size", o.size, "Icon size in pixels, WIDTHxHEIGHT");

@@ -330,6 +330,7 @@ int RunLevels(const LevelsOptions& o) {
     fmt::print(stderr, "levels: --from ({}) must not be greater than --to ({})\n", o.from, o.to);
     return 2;
   }
+  app::WorkBegins();
   const std::filesystem::path content = ContentDir();
   RemoteConfigSource::Install(app::Globals().remoteConfig, content);
   std::unique_ptr<SegmentCatalogue> catalogue;
@@ -393,6 +394,7 @@ int RunLevels(const LevelsOptions& o) {
 
 app::CommandRegistry::Add levelsCommand("levels", [](CLI::App& root) {
   static LevelsOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("levels", "Print which segments normal levels are made of, for a base seed");
   CLI::Option* from = cmd->add_option("--from", o.from, "First level (1 or more)");
   CLI::Option* to = cmd->add_option("--to", o.to, "Last level");

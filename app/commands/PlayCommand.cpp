@@ -43,6 +43,7 @@ int RunPlay(const PlayOptions& o) {
 
 app::CommandRegistry::Add playCommand("play", [](CLI::App& root) {
   static PlayOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("play", "Play the game in a window (drag or arrows/A-D steer, Space/Enter confirm, Escape pauses or goes back)");
   cmd->add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (portrait by default)");
   cmd->add_flag("--mute", o.mute, "Play without sound");

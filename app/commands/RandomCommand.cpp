@@ -79,9 +79,11 @@ class Output {
 int RunRandom(const RandomOptions& o) {
   SeedBasedRandomizer randomizer(o.seed);
   if (o.raw >= 0) {
+    app::WorkBegins();
     Output out;
     for (int64_t i = 0; i < o.raw; ++i) out.Line("{}", randomizer.Generator().NextRaw());
   } else if (o.unit >= 0) {
+    app::WorkBegins();
     Output out;
     // 17 significant digits: the double reads back to the same bits.
     for (int64_t i = 0; i < o.unit; ++i) out.Line("{:.17g}", randomizer.Generator().NextUnit());
@@ -95,12 +97,14 @@ int RunRandom(const RandomOptions& o) {
       if (!ParseInt(minText, min) || min < INT32_MIN || min > INT32_MAX) return Fail(fmt::format("--range: MIN \"{}\" is not a 32-bit integer", minText));
       if (!ParseInt(maxText, max) || max < INT32_MIN || max > INT32_MAX) return Fail(fmt::format("--range: MAX \"{}\" is not a 32-bit integer", maxText));
       if (min > max) return Fail(fmt::format("--range: MIN ({}) must not be greater than MAX ({})", min, max));
+      app::WorkBegins();
       Output out;
       for (int64_t i = 0; i < count; ++i) out.Line("{}", randomizer.Range(static_cast<int32_t>(min), static_cast<int32_t>(max)));
     } else {
       float min = 0, max = 0;
       if (std::string why = ParseFloat("MIN", minText, min); !why.empty()) return Fail(why);
       if (std::string why = ParseFloat("MAX", maxText, max); !why.empty()) return Fail(why);
+      app::WorkBegins();
       Output out;
       // 9 significant digits: the float reads back to the same bits.
       for (int64_t i = 0; i < count; ++i) out.Line("{:.9g}", randomizer.Range(min, max));
@@ -111,6 +115,7 @@ int RunRandom(const RandomOptions& o) {
 
 app::CommandRegistry::Add randomCommand("random", [](CLI::App& root) {
   static RandomOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand(
       "random",
       "Print draws of the seeded level generator, one per line: raw samples (default: 10), unit values in [0, 1), "

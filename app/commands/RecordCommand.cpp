@@ -152,12 +152,7 @@ int PlayRecordHere(const RecordOptions& o, Orvn::HeadlessRunOptions options, app
     segments = ordered_json::array();
     bar.Advance();
   };
-  engine::Log::Sink previous;
-  if (bar.IsOn())
-    previous = engine::Log::SetSink([&bar](engine::LogLevel level, std::string_view text) {
-      const char* tag = level == engine::LogLevel::Warning ? "warning: " : level == engine::LogLevel::Error ? "error: " : "";
-      bar.Print(fmt::format("{}{}", tag, text));
-    });
+  bar.TakeLog();  // the game's log lines go above the bar, not through it
   while (run.Step()) {
     if (!timer && run.Hero() && run.Hero()->ProjectedPlayer()) {
       engine::GameObject& hero = run.Hero()->gameObject();
@@ -179,7 +174,6 @@ int PlayRecordHere(const RecordOptions& o, Orvn::HeadlessRunOptions options, app
     // Timed from the first moment of the ride to its end, as a player rides it.
     if (timer && timer->enabled() != run.IsPlaying()) timer->SetEnabled(run.IsPlaying());
   }
-  if (bar.IsOn()) engine::Log::SetSink(previous);
   const auto say = [&bar](const std::string& line) { bar.Print(line); };
   if (run.Error().empty()) return app::ExitAfterSaves("record", 0, say);
   bar.Print(fmt::format("record: {}", run.Error()));
@@ -197,6 +191,7 @@ int PlayRecordLevels(const RecordOptions& o) {
       fmt::print(stderr, "record: cannot write --out \"{}\": {}\n", o.out, why);
       return 2;
     }
+  app::WorkBegins();
   const long count = levels.Count();
   app::ProgressBar bar(count, when);
   std::vector<ordered_json> rows;
@@ -270,6 +265,7 @@ int ShootTemplates(const RecordOptions& o) {
     fmt::print(stderr, "record: --templates needs --out DIR, the folder for the pictures\n");
     return 2;
   }
+  app::WorkBegins();  // the folder is made from here on
   std::error_code ec;
   std::filesystem::create_directories(o.out, ec);
   if (!std::filesystem::is_directory(o.out)) {
@@ -342,6 +338,7 @@ int RunRecord(const RecordOptions& o) {
 
 app::CommandRegistry::Add recordCommand("record", [](CLI::App& root) {
   static RecordOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("record", "Record what levels hold and how long each segment takes, or picture every segment template");
   o.play.Add(*cmd, true);
   cmd->add_option("--out", o.out, "The JSON file of the records (default: stdout); with --templates, the folder of the pictures");

@@ -135,6 +135,7 @@ int Play(const ReportOptions& o, app::BalanceReport& report) {
   app::ProgressBar::When when{};
   int jobs = 1;
   if (!o.play.Check("report", levels, style, when, jobs)) return 2;
+  app::WorkBegins();
   app::ProgressBar bar(levels.Count(), when);
   // The levels are played by `record`: sim's row of each level and the segment timer's seconds.
   app::SimWorkers workers(levels, jobs,
@@ -199,6 +200,7 @@ int RunReport(const ReportOptions& o) {
 
 app::CommandRegistry::Add reportCommand("report", [](CLI::App& root) {
   static ReportOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("report", "Write the balance report of played levels as one HTML page");
   o.play.Add(*cmd, false);
   cmd->add_option("--input", o.inputs,

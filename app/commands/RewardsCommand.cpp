@@ -76,6 +76,7 @@ int RunRewards(const RewardsOptions& o) {
 
 app::CommandRegistry::Add rewardsCommand("rewards", [](CLI::App& root) {
   static RewardsOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("rewards", "Draw from a reward picker and print each reward's count beside the share its weights give");
   cmd->add_option("--picker", o.picker, "The picker's name (an unknown name lists them)")->required();
   cmd->add_option("--draws", o.draws, "How many picks to draw")->required()->check(CLI::NonNegativeNumber);

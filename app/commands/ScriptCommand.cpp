@@ -85,6 +85,7 @@ int RunScript(const ScriptOptions& o) {
     fmt::print(stderr, "{}:{}: {}: {}\n", o.file, e.Line(), e.Text(), e.what());
     return 1;
   }
+  app::WorkBegins();
   app::ScratchDataDir data;  // a script without --data-dir never touches the player's saved game
   const std::filesystem::path folder = data.Path();
   OffscreenView view;
@@ -104,6 +105,7 @@ int RunScript(const ScriptOptions& o) {
 
 app::CommandRegistry::Add scriptCommand("script", [](CLI::App& root) {
   static ScriptOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("script", "Play the real game headless from a script of commands");
   cmd->footer(kGrammar);
   cmd->add_option("FILE", o.file, "The script to run")->required();

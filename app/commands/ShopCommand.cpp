@@ -102,6 +102,7 @@ int Change(const ShopOptions& o, bool unlock) {
 
 app::CommandRegistry::Add shopCommand("shop", [](CLI::App& root) {
   static ShopOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("shop", "The player's shop items: list them, unlock or wear one (saved in the data folder)");
   cmd->require_subcommand(1);
   auto* list = cmd->add_subcommand("list", "Every shop item with its category, rarity, price, ads needed and state");

@@ -230,6 +230,7 @@ int RunShot(const ShotOptions& o) {
 
 app::CommandRegistry::Add shotCommand("shot", [](CLI::App& root) {
   static ShotOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("shot", "Render a screen or a moment of a level to a PNG, with no window");
   cmd->add_option("--screen", o.screen, "The screen to show: a UI panel (MainMenu, LevelHud, LevelComplete, Settings, ReviveOffer, LevelFailed, DailyReward, Shop), Pause, PrivacyNotice, or a prize room opened from the menu (ChestRoom, WheelOfFortune, GiftOffer)");
   CLI::Option* level = cmd->add_option("--level", o.level, "The level to play with the skilled bot (1 or more)");

@@ -141,15 +141,8 @@ int PlaySimHere(const SimOptions& o, const Orvn::HeadlessRunOptions& options, ap
     std::fflush(stdout);
     bar.Advance();
   };
-  // The game's log lines go above the bar, not through it.
-  engine::Log::Sink previous;
-  if (bar.IsOn())
-    previous = engine::Log::SetSink([&bar](engine::LogLevel level, std::string_view text) {
-      const char* tag = level == engine::LogLevel::Warning ? "warning: " : level == engine::LogLevel::Error ? "error: " : "";
-      bar.Print(fmt::format("{}{}", tag, text));
-    });
+  bar.TakeLog();  // the game's log lines go above the bar, not through it
   run.Run();
-  if (bar.IsOn()) engine::Log::SetSink(previous);
   const auto say = [&bar](const std::string& line) { bar.Print(line); };
   if (run.Error().empty()) return app::ExitAfterSaves("sim", 0, say);
   bar.Print(fmt::format("sim: {}", run.Error()));
@@ -283,6 +276,7 @@ int PlaySimLevels(const SimOptions& o) {
                                                    std::max(count, 1L)));
   app::ProgressBar bar(count, when);
   if (count == 0) return 0;  // a shard with no level of the range
+  app::WorkBegins();
   if (jobs == 1)
     return PlaySimHere(o, {.from = levels.first, .to = levels.last, .step = levels.step, .seed = o.seed, .bot = style,
                         .watchRevives = o.revive == "watch", .presentation = o.presentation,
@@ -335,6 +329,7 @@ int RunSim(const SimOptions& o) {
 
 app::CommandRegistry::Add simCommand("sim", [](CLI::App& root) {
   static SimOptions o;
+  o = {};  // the defaults at every set-up of the command line
   auto* cmd = root.add_subcommand("sim", "Run the game headless and print what happened");
   cmd->add_option("--frames", o.frames, "Frames of 1/60 s to run (1 or more)");
   cmd->add_option("--from", o.from, "First level to play (1 or more)");

@@ -26,9 +26,11 @@ void Collider::SetIsTrigger(bool value) {
 Rigidbody* Collider::attachedRigidbody() const {
   // Rigidbody is final, so an exact type test finds it without a full dynamic cast.
   for (const Transform* t = &transform(); t; t = t->parent())
-    for (auto& c : t->gameObject().components())
-      if (typeid(*c) == typeid(Rigidbody) && c->isActiveAndEnabled() && !c->IsDestroying())
+    for (auto& c : t->gameObject().components()) {
+      const Component& component = *c;
+      if (typeid(component) == typeid(Rigidbody) && c->isActiveAndEnabled() && !c->IsDestroying())
         return static_cast<Rigidbody*>(c.get());
+    }
   return nullptr;
 }
 

@@ -12,6 +12,7 @@ namespace Orvn {
 namespace {
 
 constexpr int64_t kMicrosPerSecond = 1'000'000;
+constexpr int64_t kMaxShiftSeconds = int64_t{10'000} * 366 * 86400;
 
 // Reads exactly `digits` digits at `at`.
 std::optional<int> Digits(std::string_view text, size_t at, size_t digits) {
@@ -66,13 +67,30 @@ std::optional<int64_t> ParseClockInstant(std::string_view text) {
   if (at != text.size()) return std::nullopt;
   if (!DateTime::IsValid(*year, *month, *day, hour, minute, second)) return std::nullopt;
   try {
+    int64_t instant = 0;
     if (offsetSeconds) {
       DateTime wall(*year, *month, *day, hour, minute, second, DateTimeKind::Utc);
-      return ToUnixMicros(wall) - *offsetSeconds * kMicrosPerSecond;
+      instant = ToUnixMicros(wall) - *offsetSeconds * kMicrosPerSecond;
+    } else {
+      instant = ToUnixMicros(DateTime(*year, *month, *day, hour, minute, second, DateTimeKind::Local).ToUniversalTime());
     }
-    return ToUnixMicros(DateTime(*year, *month, *day, hour, minute, second, DateTimeKind::Local).ToUniversalTime());
+    // An offset can carry the first or last day past the dates the game holds.
+    if (!IsShownInstant(instant)) return std::nullopt;
+    return instant;
   } catch (const std::out_of_range&) {
     return std::nullopt;
+  }
+}
+
+bool IsShownInstant(int64_t unixMicros) {
+  constexpr int64_t kLast = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / 10;
+  constexpr int64_t kFirst = -DateTime::UnixEpochTicks / 10;
+  if (unixMicros < kFirst || unixMicros > kLast) return false;
+  try {
+    FormatClockInstant(unixMicros);
+    return true;
+  } catch (const std::out_of_range&) {
+    return false;
   }
 }
 
@@ -99,6 +117,9 @@ std::optional<int64_t> ParseClockShift(std::string_view text) {
       default: return std::nullopt;
     }
     total += amount * unit;
+    // Ten thousand years and more is past any date the game can show; the microseconds of
+    // much more would not fit.
+    if (total > kMaxShiftSeconds) return std::nullopt;
     ++at;
   }
   return sign * total * kMicrosPerSecond;

@@ -14,7 +14,10 @@ namespace Orvn {
 std::optional<int64_t> ParseClockInstant(std::string_view text);
 // None when the text is not a signed shift.
 std::optional<int64_t> ParseClockShift(std::string_view text);
-// The local date and time, "2027-02-14T19:59:00".
+// The local date and time, "2027-02-14T19:59:00"; throws std::out_of_range for an instant
+// that IsShownInstant refuses.
 std::string FormatClockInstant(int64_t unixMicros);
+// Whether the game's dates hold the instant: its local time within 0001-01-01 to 9999-12-31.
+bool IsShownInstant(int64_t unixMicros);
 
 }  // namespace Orvn

@@ -67,7 +67,9 @@ std::string Check(ScriptOp op, const std::vector<std::string>& w) {
   switch (op) {
     case ScriptOp::Frames:
       if (auto e = count(1, 1, "frames N"); !e.empty()) return e;
-      if (!IsWholeNumber(w[0], whole) || whole < 0) return fmt::format("\"{}\" is not a count of frames", w[0]);
+      // A day of frames at most, as wait takes: more is a script that never ends.
+      if (!IsWholeNumber(w[0], whole) || whole < 0 || whole > 86400L * 60)
+        return fmt::format("\"{}\" is not a count of frames (0 to {})", w[0], 86400L * 60);
       return "";
     case ScriptOp::Wait:
       if (!w.empty() && w[0] == "until") {

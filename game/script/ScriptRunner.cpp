@@ -185,7 +185,12 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     }
     case ScriptOp::Clock: {
       const std::string text = Joined(w);
-      if (text[0] == '+' || text[0] == '-') engine::WallClock::Advance(*ParseClockShift(text));
+      const bool shift = text[0] == '+' || text[0] == '-';
+      const int64_t by = shift ? *ParseClockShift(text) : 0;
+      // Past the game's dates every date it shows would fail.
+      if (shift && !IsShownInstant(engine::WallClock::NowUnixMicros() + by))
+        return fmt::format("the clock cannot move {} past the dates of the game (years 1 to 9999)", text);
+      if (shift) engine::WallClock::Advance(by);
       else engine::WallClock::Set(*ParseClockInstant(text));
       return "";
     }

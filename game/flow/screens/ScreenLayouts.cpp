@@ -46,14 +46,7 @@ engine::Image& Picture(GameObject& o, const std::string& sprite, Color color) {
 // A label of the term's words in the language's font, both following the language.
 engine::Label& Term(GameObject& o, const std::string& term, float size, Color color = kText,
                     engine::TextAlignment align = engine::TextAlignment::Center) {
-  engine::Label& l = Text(o, term, size, color, align);
-  auto& words = o.AddComponent<LocalizedText>();
-  words.term = term;
-  words.label = &l;
-  auto& font = o.AddComponent<FontLocalizer>();
-  font.fontName = ScreenTerms::kMainFont;
-  font.tmp = &l;
-  return l;
+  return ui::Words(o, term, size, color, align);
 }
 engine::UIElement& Panel(engine::UIRoot& root, const std::string& name) {
   GameObject& o = Fill(root.gameObject(), name);

@@ -45,13 +45,7 @@ engine::Button& Button(GameObject& parent, const std::string& name, Vector2 anch
 
 // A caption in the term's words and the language's font, both following the language.
 void Caption(GameObject& o, const std::string& term, float size) {
-  engine::Label& l = TournamentText(o, term, size);
-  auto& words = o.AddComponent<LocalizedText>();
-  words.term = term;
-  words.label = &l;
-  auto& font = o.AddComponent<FontLocalizer>();
-  font.fontName = ScreenTerms::kMainFont;
-  font.tmp = &l;
+  ui::Words(o, term, size, kText);
 }
 
 }  // namespace

@@ -53,9 +53,14 @@ TEST_F(ClockText, ReadsLocalAndZonedInstants) {
 TEST_F(ClockText, RejectsWhatIsNoDateAndTime) {
   for (const char* text : {"", "tomorrow", "2027-02-30T10:00:00", "2027-13-01", "2027-02-14T24:00:00",
                            "2027-02-14T19:59:00 extra", "27-02-14", "2027-02-14T19", "2027-02-14T19:59:00+25:00",
-                           "2027/02/14"}) {
+                           "2027/02/14",
+                           // Real dates whose offset carries them past the first or last day the game holds.
+                           "0001-01-01+04:00", "9999-12-31T23:00:00-02:00"}) {
     EXPECT_EQ(Orvn::ParseClockInstant(text), std::nullopt) << text;
   }
+  EXPECT_EQ(Orvn::ParseClockInstant("0001-01-01Z"), std::optional<int64_t>(-62'135'596'800 * kSecond));
+  EXPECT_TRUE(Orvn::IsShownInstant(-62'135'596'800 * kSecond));
+  EXPECT_FALSE(Orvn::IsShownInstant(-62'135'596'800 * kSecond - 1));
 }
 
 TEST_F(ClockText, ReadsSignedShifts) {
@@ -63,7 +68,10 @@ TEST_F(ClockText, ReadsSignedShifts) {
   EXPECT_EQ(Orvn::ParseClockShift("-2h"), -7200 * kSecond);
   EXPECT_EQ(Orvn::ParseClockShift("+90s"), 90 * kSecond);
   EXPECT_EQ(Orvn::ParseClockShift("+1d12h30m"), (86400 + 12 * 3600 + 1800) * kSecond);
-  for (const char* text : {"1d", "+", "+d", "+1", "+1x", "+1d2", "-h3", "+99999999999d"}) {
+  EXPECT_EQ(Orvn::ParseClockShift("+3650000d"), int64_t{3650000} * 86400 * kSecond);
+  // Far past any date the game shows: in microseconds such a shift wrapped round to one back.
+  for (const char* text : {"1d", "+", "+d", "+1", "+1x", "+1d2", "-h3", "+99999999999d", "+1000000000d",
+                           "+999999999d999999999d", "-1000000000d"}) {
     EXPECT_EQ(Orvn::ParseClockShift(text), std::nullopt) << text;
   }
 }

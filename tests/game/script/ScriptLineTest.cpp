@@ -42,6 +42,7 @@ TEST(ScriptLine, RejectsBadLinesNamingThem) {
       {"jump 3", "no command \"jump\""},
       {"frames ten", "not a count of frames"},
       {"frames -1", "not a count of frames"},
+      {"frames 5184001", "not a count of frames (0 to 5184000)"},
       {"wait", "expected: wait SECONDS"},
       {"wait until balance Gems", "expected: wait until"},
       {"wait until screen", "expected: wait until"},

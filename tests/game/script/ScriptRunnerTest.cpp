@@ -77,6 +77,8 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineNamingIt) {
       {"frames 1\nprint balance Rubies\n", "test.skl:2: print balance Rubies: there is no currency \"Rubies\""},
       {"frames 10\nexpect state > 3\n", "expect state > 3: state is \"Load Level\", and > compares numbers only"},
       {"expect var CurrentLevel = $level\n", "nothing was kept as \"$level\""},
+      // A shift the parser takes can still carry the clock past the last date the game holds.
+      {"clock +3000000d\nprint state\n", "test.skl:1: clock +3000000d: the clock cannot move +3000000d past the dates"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
