@@ -525,6 +525,21 @@ void ItemDataTables::ResetRecord(std::string_view key) {
   dirty_ = true;
 }
 
+bool ItemDataTables::IsCreated(std::string_view key) const {
+  const Record* r = Find(key);
+  return r && r->created;
+}
+
+bool ItemDataTables::RemoveCreatedRecord(std::string_view key) {
+  auto it = index_.find(key);
+  if (it == index_.end() || !records_[it->second].created) return false;
+  records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  index_.clear();
+  for (size_t i = 0; i < records_.size(); ++i) index_.emplace(records_[i].key, i);
+  dirty_ = true;
+  return true;
+}
+
 void ItemDataTables::ResetAll() {
   bool changed = false;
   std::vector<Record> kept;

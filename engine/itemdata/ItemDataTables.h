@@ -72,6 +72,10 @@ class ItemDataTables {
   // False (with an error line) when the key exists already with another schema; true
   // when it exists with this one.
   bool CreateRecord(std::string_view key, std::string_view schema);
+  // Whether the record was made at run time (or came back from the saved values), not shipped.
+  bool IsCreated(std::string_view key) const;
+  // Drops a record made at run time, with its saved values. False for a shipped record or none.
+  bool RemoveCreatedRecord(std::string_view key);
 
   bool HasField(std::string_view key, std::string_view field) const;
   int GetInt(std::string_view key, std::string_view field, int defaultValue = 0) const;

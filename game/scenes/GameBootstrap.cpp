@@ -85,6 +85,19 @@ engine::flow::TaskRegistry& Tasks() {
   }
   return tasks;
 }
+// A saved shop item that the content does not ship (a broken or foreign save) is no shop item:
+// it goes, with one line, and the saved file is kept aside first, as for any stored value that
+// cannot be used.
+void DropUnshippedShopItems(engine::ItemDataTables& tables) {
+  for (const std::string& key : tables.KeysOfSchema(GDEShopItemData::kSchema)) {
+    if (!tables.IsCreated(key)) continue;
+    const std::string kept = tables.KeepCopyAside();
+    tables.RemoveCreatedRecord(key);
+    engine::Log::Errorf("Item data tables: the saved shop item \"{}\" is not one the game has; it is dropped{}", key,
+                        kept.empty() ? "" : "; the file is kept as " + kept);
+  }
+}
+
 // A shop item whose look names no look asset would show nothing when bought or equipped.
 void CheckShopLooks(const engine::ItemDataTables& tables, const engine::AssetRegistry& registry) {
   for (const std::string& key : tables.KeysOfSchema(GDEShopItemData::kSchema)) {
@@ -142,6 +155,7 @@ GameBootstrap::GameBootstrap(BootOptions options)
 
   RegisterAssetKinds(registry_);
   registry_.Load(options_.contentDir);
+  DropUnshippedShopItems(tables_);
   CheckShopLooks(tables_, registry_);
   engine::AssetRegistry::SetCurrent(&registry_);
   ledger_ = std::make_unique<RewardLedger>(store_, tables_, registry_);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -111,4 +112,23 @@ TEST_F(GameBootstrapTest, ADroppedGameKeepsOnlyWhatWasWritten) {
     EXPECT_EQ(engine::PreferenceStore::Current().HasKey("test.pending"), save);
     EXPECT_EQ(engine::ItemDataTables::Current().GetInt(kItem, "CurrentUnlockAmount"), save ? shipped + 5 : shipped);
   }
+}
+
+// A saved shop item the game does not ship (a broken save) is dropped with the file kept aside:
+// the game starts, never refusing its own content for it.
+TEST_F(GameBootstrapTest, ASavedShopItemTheGameDoesNotShipIsDroppedNotAContentError) {
+  std::filesystem::create_directories(data);
+  {
+    std::ofstream saved(data / "itemdata.json");
+    saved << R"({"version": 1, "records": [
+  {"key":"Character_Nobody","schema":"ShopItem","fields":{"IsPurchased":{"bool":true}}}]})";
+  }
+  std::unique_ptr<Orvn::GameBootstrap> game;
+  ASSERT_NO_THROW(game = Boot());
+  EXPECT_FALSE(engine::ItemDataTables::Current().HasRecord("Character_Nobody"));
+  EXPECT_TRUE(engine::ItemDataTables::Current().HasRecord(kItem));
+  bool keptAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(data))
+    keptAside |= entry.path().filename().string().rfind("itemdata.json.", 0) == 0;
+  EXPECT_TRUE(keptAside);
 }
