@@ -25,15 +25,6 @@ using engine::Vector2;
 
 constexpr float kRowHeight = 62.0f;
 
-engine::Label& TournamentText(GameObject& o, const std::string& text, float size,
-                    engine::TextAlignment align = engine::TextAlignment::Center, Color color = kText) {
-  auto& l = o.AddComponent<engine::Label>();
-  l.text = text;
-  l.fontSize = size;
-  l.color = color;
-  l.alignment = align;
-  return l;
-}
 engine::Button& Button(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
                        const std::string& icon, Color color) {
   GameObject& o = Node(parent, name, anchor, pos, size);
@@ -65,10 +56,8 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
   Decor(Node(box, "Trophy", {0.5f, 1}, {0, 0}, {200, 200}), "trophy", kAccent);
   ui::Words(Node(box, "Title", {0.5f, 1}, {0, -170}, {900, 110}), "DAILY_TOURNAMENT", 70);
   auto& board = o.AddComponent<TournamentBoard>();
-  board.timeLeft = &TournamentText(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40,
-                         engine::TextAlignment::Center, {1, 1, 1, 0.75f});
-  board.tierLabel = &TournamentText(Node(box, "TournamentYourTier", {0.5f, 1}, {0, -310}, {900, 60}), "", 40,
-                          engine::TextAlignment::Center, kAccent);
+  board.timeLeft = &ui::Text(Node(box, "TournamentTimeLeft", {0.5f, 1}, {0, -250}, {900, 60}), "", 40, {1, 1, 1, 0.75f});
+  board.tierLabel = &ui::Text(Node(box, "TournamentYourTier", {0.5f, 1}, {0, -310}, {900, 60}), "", 40, kAccent);
   GameObject& list = Node(box, "Leaderboard", {0.5f, 1}, {0, -360 - kRows * kRowHeight / 2}, {880, kRows * kRowHeight});
   s.view = &list.AddComponent<TournamentPlayersView>();
   board.view = s.view;
@@ -78,9 +67,9 @@ TournamentScreen TournamentScreen::Build(engine::UIRoot& root) {
     row.object = &r;
     row.background = &Decor(r, "rounded", {1, 1, 1, 0.1f});
     row.icon = &Decor(Node(r, "TournamentIcon" + std::to_string(i), {0, 0.5f}, {40, 0}, {48, 48}), "trophy", kText);
-    row.rank = &TournamentText(Node(r, "TournamentRank" + std::to_string(i), {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, engine::TextAlignment::Left);
-    row.name = &TournamentText(Node(r, "TournamentName" + std::to_string(i), {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, engine::TextAlignment::Left);
-    row.score = &TournamentText(Node(r, "TournamentScore" + std::to_string(i), {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, engine::TextAlignment::Right);
+    row.rank = &ui::Text(Node(r, "TournamentRank" + std::to_string(i), {0, 0.5f}, {80, 0}, {140, kRowHeight}), "", 34, kText, engine::TextAlignment::Left);
+    row.name = &ui::Text(Node(r, "TournamentName" + std::to_string(i), {0, 0.5f}, {420, 0}, {400, kRowHeight}), "", 34, kText, engine::TextAlignment::Left);
+    row.score = &ui::Text(Node(r, "TournamentScore" + std::to_string(i), {1, 0.5f}, {-140, 0}, {240, kRowHeight}), "", 34, kText, engine::TextAlignment::Right);
     board.rows.push_back(row);
   }
   s.board = &board;
