@@ -9,7 +9,8 @@ if(SKATELINE_WERROR)
 endif()
 # g++ 12 at -O3 reports standard-library string copies as overflows that cannot happen.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(skateline_options INTERFACE -Wno-stringop-overflow -Wno-restrict -Wno-array-bounds)
+  target_compile_options(skateline_options INTERFACE -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict
+                                                     -Wno-array-bounds)
 endif()
 if(SKATELINE_SANITIZE)
   target_compile_options(skateline_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
