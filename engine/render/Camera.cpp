@@ -61,19 +61,29 @@ Matrix4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(fieldOfView * Mathf::Deg2Rad, a, nearClipPlane, farClipPlane);
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+Camera::ViewportProjection Camera::viewportProjection() const {
   const Transform& t = transform();
+  ViewportProjection p{t.position(), Inverse(t.rotation()), orthographic, 0.0f, aspect(), 0.0f, 0.0f};
+  if (orthographic) {
+    p.orthographicHalfWidth = orthographicSize * p.aspect;
+    p.orthographicHalfHeight = orthographicSize;
+  } else {
+    p.tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  }
+  return p;
+}
+
+Vector3 Camera::ViewportProjection::WorldToViewportPoint(const Vector3& world) const {
   // Camera space directly from the pose: cheaper and more exact than the matrices.
-  Vector3 c = Inverse(t.rotation()) * (world - t.position());
+  Vector3 c = toCamera * (world - position);
   float nx, ny;
   if (orthographic) {
-    nx = c.x / (orthographicSize * aspect());
-    ny = c.y / orthographicSize;
+    nx = c.x / orthographicHalfWidth;
+    ny = c.y / orthographicHalfHeight;
   } else {
-    float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     // A point on the camera plane has no projection; keep it finite rather than dividing by zero.
     float z = std::fabs(c.z) > 1e-7f ? c.z : (c.z < 0.0f ? -1e-7f : 1e-7f);
-    nx = c.x / (z * tanHalf * aspect());
+    nx = c.x / (z * tanHalf * aspect);
     ny = c.y / (z * tanHalf);
   }
   return {(nx + 1.0f) * 0.5f, (ny + 1.0f) * 0.5f, c.z};

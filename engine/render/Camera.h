@@ -46,7 +46,22 @@ class Camera : public Component {
   // Maps camera space to clip space; depth maps near..far to -1..1.
   Matrix4 projectionMatrix() const;
 
-  Vector3 WorldToViewportPoint(const Vector3& world) const;
+  // The camera's pose and lens as they are now, to project many points: per point it does
+  // only the point's own arithmetic, with the same results as WorldToViewportPoint.
+  struct ViewportProjection {
+    Vector3 position;
+    Quaternion toCamera;  // the inverse of the camera's rotation
+    bool orthographic;
+    float tanHalf;  // of the vertical field of view
+    float aspect;
+    float orthographicHalfWidth, orthographicHalfHeight;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+  };
+  ViewportProjection viewportProjection() const;
+
+  Vector3 WorldToViewportPoint(const Vector3& world) const {
+    return viewportProjection().WorldToViewportPoint(world);
+  }
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;

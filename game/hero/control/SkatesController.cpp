@@ -34,12 +34,15 @@ void SkatesController::PlaceSkate(Transform& skate, const Axes& own, float local
   Vector3 local = skate.localPosition();
   const float oldX = local.x;
   local.x = localX;
-  skate.SetLocalPosition(local);
   // Sliding outward turns the skate's nose outward, in proportion to how far it slid this frame.
   Vector3 aim = own.right * (localX - oldX) * rotationSensitivity + own.forward;
-  skate.SetRotation(Slerp(skate.rotation(), LookRotation(aim, own.up), std::min(rotationLerpSpeedMultiplier, 1.0f)));
-  Vector3 e = skate.localEulerAngles();
-  skate.SetLocalEulerAngles(Vector3(e.x, e.y, roll));
+  const Quaternion turned =
+      Slerp(skate.rotation(), LookRotation(aim, own.up), std::min(rotationLerpSpeedMultiplier, 1.0f));
+  // The turn in the parent's space, as setting the world rotation would keep it, then the roll:
+  // the pose is written once.
+  const Transform* parent = skate.parent();
+  const Vector3 e = EulerAngles(glm::normalize(parent ? Inverse(parent->rotation()) * turned : turned));
+  skate.SetLocalPositionAndRotation(local, Euler(Vector3(e.x, e.y, roll)));
 }
 
 void SkatesController::SplitRollerSkates(float time) {

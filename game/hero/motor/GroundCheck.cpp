@@ -14,8 +14,10 @@ void GroundCheck::Awake() {
 Vector3 GroundCheck::CapsuleColliderLowestPoint() const {
   SphereCollider* c = sphereCollider.Get();
   if (!c) return transform().position();
-  Vector3 centre = c->transform().TransformPoint(c->center());
-  return centre - Vec3::up * c->bounds().extents.y;
+  // The world sphere once: its centre is the collider's centre in the world, its bounds give the drop.
+  const WorldShape sphere = c->worldShape();
+  const Aabb box = sphere.Bounds();
+  return sphere.p0 - Vec3::up * Bounds::FromMinMax(box.min, box.max).extents.y;
 }
 
 float GroundCheck::SpherecastRadius() const {

@@ -20,13 +20,14 @@ void CameraAwareness::Sense() {
   std::vector<Component*>& seen = sensed_;
   seen.clear();
   Physics::SphereCastAll(from, DetectionRange, transform().forward(), hits_, 0.01f, LayersDetected);
+  const Camera::ViewportProjection view = cam->viewportProjection();  // read once for every corner
   for (const RaycastHit& h : hits_) {
     Collider* c = h.collider.Get();
     if (!c) continue;
     const Bounds b = c->bounds();
     for (int i = 0; i < 8; ++i) {
       const Vector3 corner = b.Corner(i);
-      const Vector3 v = cam->WorldToViewportPoint(corner);
+      const Vector3 v = view.WorldToViewportPoint(corner);
       const bool inView = v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f;
       if (inView && !Physics::Linecast(from, corner, CameraBlockingLayers)) {
         seen.push_back(c);
