@@ -1,6 +1,7 @@
 #include "game/hero/control/SkatesController.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -30,19 +31,28 @@ void SkatesController::Update() {
   skateLoopAudio.SetVolume(0.0f);
 }
 
-void SkatesController::PlaceSkate(Transform& skate, const Axes& own, float localX, float roll) {
+bool SkatesController::TurnInputs::operator==(const TurnInputs& o) const {
+  static_assert(sizeof(TurnInputs) == 23 * sizeof(float), "no padding: compared as bytes");
+  return std::memcmp(this, &o, sizeof(TurnInputs)) == 0;
+}
+
+void SkatesController::PlaceSkate(Transform& skate, const Axes& own, float localX, float roll, Turn& last) {
   Vector3 local = skate.localPosition();
   const float oldX = local.x;
   local.x = localX;
-  // Sliding outward turns the skate's nose outward, in proportion to how far it slid this frame.
-  Vector3 aim = own.right * (localX - oldX) * rotationSensitivity + own.forward;
-  const Quaternion turned =
-      Slerp(skate.rotation(), LookRotation(aim, own.up), std::min(rotationLerpSpeedMultiplier, 1.0f));
-  // The turn in the parent's space, as setting the world rotation would keep it, then the roll:
-  // the pose is written once.
   const Transform* parent = skate.parent();
-  const Vector3 e = EulerAngles(glm::normalize(parent ? Inverse(parent->rotation()) * turned : turned));
-  skate.SetLocalPositionAndRotation(local, Euler(Vector3(e.x, e.y, roll)));
+  const TurnInputs in{parent ? parent->rotation() : QuaternionIdentity(), skate.localRotation(), own, oldX, localX, roll,
+                      rotationSensitivity, rotationLerpSpeedMultiplier, parent ? 1 : 0};
+  if (!(in == last.from)) {
+    // Sliding outward turns the skate's nose outward, in proportion to how far it slid this frame.
+    Vector3 aim = own.right * (localX - oldX) * rotationSensitivity + own.forward;
+    const Quaternion turned =
+        Slerp(skate.rotation(), LookRotation(aim, own.up), std::min(rotationLerpSpeedMultiplier, 1.0f));
+    // The turn in the parent's space, as setting the world rotation would keep it, then the roll.
+    const Vector3 e = EulerAngles(glm::normalize(parent ? Inverse(in.parentRotation) * turned : turned));
+    last = {in, Euler(Vector3(e.x, e.y, roll))};
+  }
+  skate.SetLocalPositionAndRotation(local, last.localRotation);
 }
 
 void SkatesController::SplitRollerSkates(float time) {
@@ -55,10 +65,11 @@ void SkatesController::SplitRollerSkates(float time) {
     return Axes{r * Vec3::right, r * Vec3::forward, r * Vec3::up};
   };
   const Axes before = ownAxes();
-  if (left) PlaceSkate(*left, before, Mathf::Lerp(-skateXMin, -skateXMax, time), Mathf::Lerp(0, -45, time));
+  if (left) PlaceSkate(*left, before, Mathf::Lerp(-skateXMin, -skateXMax, time), Mathf::Lerp(0, -45, time), leftTurn_);
   if (right) {
     const bool moved = left && transform().IsChildOf(*left);
-    PlaceSkate(*right, moved ? ownAxes() : before, Mathf::Lerp(skateXMin, skateXMax, time), Mathf::Lerp(0, 45, time));
+    PlaceSkate(*right, moved ? ownAxes() : before, Mathf::Lerp(skateXMin, skateXMax, time), Mathf::Lerp(0, 45, time),
+               rightTurn_);
   }
 }
 

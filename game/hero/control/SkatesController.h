@@ -41,7 +41,21 @@ class SkatesController : public engine::Component {
   struct Axes {
     engine::Vector3 right, forward, up;
   };
-  void PlaceSkate(engine::Transform& skate, const Axes& own, float localX, float roll);
+  // Everything a skate's turn is worked out from, compared bit for bit. Riding with the split
+  // held, these repeat frame after frame, and so does the turn: it is kept, not worked out again.
+  struct TurnInputs {
+    engine::Quaternion parentRotation, localRotation;
+    Axes own;
+    float oldX, localX, roll, sensitivity, lerp;
+    int hasParent = -1;  // none yet
+    bool operator==(const TurnInputs& o) const;
+  };
+  struct Turn {
+    TurnInputs from;
+    engine::Quaternion localRotation;
+  };
+  void PlaceSkate(engine::Transform& skate, const Axes& own, float localX, float roll, Turn& last);
+  Turn leftTurn_{}, rightTurn_{};
   bool isEnabled_ = false;
 };
 
