@@ -7,10 +7,13 @@
 #include "engine/levelgen/LevelGenerator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "game/level/LevelKinds.h"
-#include "game//hero/HeroLayers.h"
+#include "game/core/GameEventBase.h"
+#include "game/core/SharedVariables.h"
+#include "game/flow/tasks/GeneralTasks.h"
+#include "game/hero/HeroLayers.h"
 #include "game/hero/core/HeroBuilder.h"
 #include "game/hero/core/HeroCoreTasks.h"
+#include "game/level/LevelKinds.h"
 #include "support/AllocationCounter.h"
 
 using namespace engine;
@@ -30,12 +33,25 @@ Prefab Straight() {
   }};
 }
 
+// The assets the hero's graph names: the camera state it writes, the channel of its death.
+struct GraphAssets : flow::IAssetResolver {
+  Orvn::IntVariable cameraState;
+  Orvn::GameEventBase heroDied;
+  void* FindAsset(std::string_view name, std::string_view kind) override {
+    if (name == "HeroCameraState" && kind == "IntVariable") return &cameraState;
+    if (name == "OnHeroDied") return &heroDied;
+    return nullptr;
+  }
+};
+
 void BM_HeroRidesGeneratedLevel(benchmark::State& state) {
   Runtime runtime;
   Scene& scene = runtime.CreateScene("Ride");
   flow::TaskRegistry registry;
   Orvn::RegisterHeroCoreTasks(registry);
   RegisterLevelTasks(registry);  // the graph stops the hero at the path's end
+  Orvn::RegisterGeneralTasks(registry);  // it writes the camera's state
+  GraphAssets assets;
   Prefab segment = Straight();
   auto& generator = scene.CreateObject("Generator").AddComponent<LevelGenerator>();
   generator.levels.push_back({"Main", {{"Body", {&segment}, TemplateOrder::InOrder, 200}}});
@@ -48,8 +64,8 @@ void BM_HeroRidesGeneratedLevel(benchmark::State& state) {
   Orvn::HeroOptions options;
   options.path = &path;
   options.generator = &generator;
-  Orvn::Hero hero =
-      Orvn::HeroBuilder::Build(scene, options, Orvn::HeroBuilder::LoadGraph(AssetRegistry::DefaultContentDir(), registry));
+  Orvn::Hero hero = Orvn::HeroBuilder::Build(
+      scene, options, Orvn::HeroBuilder::LoadGraph(AssetRegistry::DefaultContentDir(), registry, &assets));
   auto start = [&] {
     hero.graph->SendEvent("ResetHero");
     hero.graph->SendEvent("StartRun");

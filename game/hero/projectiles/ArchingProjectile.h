@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/scene/CachedComponent.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 namespace Orvn {
 
@@ -32,6 +34,9 @@ class ArchingProjectile : public engine::Component {
 
   void Awake() override;
   std::string TypeName() const override { return "ArchingProjectile"; }
+
+ private:
+  engine::CachedComponent<engine::UIRect> rect_;  // asked every frame of the flight
 };
 
 }  // namespace Orvn

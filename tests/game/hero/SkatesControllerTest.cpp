@@ -132,6 +132,27 @@ TEST_F(SkatesAndGround, SplitStaysInRangeAndRollsTheSkatesOutward) {
   EXPECT_NEAR(rig.right->transform().localPosition().x, 0.875f, 1e-5f);
 }
 
+TEST_F(SkatesAndGround, AHeldSplitKeepsTheSkatesPoseThroughATurnAndAPoseSetFromOutside) {
+  auto rig = herorig::Build(scene, {herorig::Flat()});
+  rig.controller->SetEnabled(true);
+  Transform& right = rig.right->transform();
+  rig.controller->SetInputs(0.5f);
+  Frames(1);
+  rig.controller->SetInputs(0.0f);
+  Frames(2);
+  const Quaternion held = right.localRotation();
+  ASSERT_NEAR(right.localEulerAngles().z, 22.5f, 1e-2f);
+  // Facing another way, the skate turns with the hero and keeps its pose in it.
+  rig.hero->transform().SetRotation(Euler(0, 90, 0));
+  Frames(1);
+  EXPECT_LT(Angle(right.localRotation(), held), 1e-2f);
+  EXPECT_NEAR(glm::dot(right.forward(), rig.hero->transform().forward()), 1.0f, 1e-4f);
+  // A pose set from outside does not last: the next frame puts the held one back.
+  right.SetLocalRotation(Euler(0, 40, 0));
+  Frames(1);
+  EXPECT_LT(Angle(right.localRotation(), held), 1e-2f);
+}
+
 TEST_F(SkatesAndGround, DisabledControllerIgnoresInputAndMutesTheScrape) {
   AudioManager::Instance().DefineGroup({.name = "SkateScrape", .loop = true});
   auto rig = herorig::Build(scene, {herorig::Flat()});
