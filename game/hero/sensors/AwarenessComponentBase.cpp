@@ -10,6 +10,15 @@ namespace Orvn {
 
 void AwarenessComponentBase::Awake() {
   if (!FilterByLayer) LayersDetected = LayerMask::Everything();
+  // Sensors come with each level's segments: their lists get room for the hero's parts as
+  // the level is made, so the first sensing on the ride allocates nothing.
+  constexpr size_t kRoom = 8;
+  ComponentsInAwareness.reserve(kRoom);
+  hits_.reserve(kRoom);
+  overlaps_.reserve(kRoom);
+  sensed_.reserve(kRoom);
+  leaving_.reserve(kRoom);
+  listed_.reserve(kRoom);
 }
 
 void AwarenessComponentBase::OnEnable() { ComponentsInAwareness.clear(); }
