@@ -25,7 +25,8 @@ void CharacterPlayerInput::Update() {
     const Touch& touch = touches.GetTouch(0);
     Vector2 now = touch.position, before = touch.previousPosition();
     float xNow = cam->ScreenToWorldPoint(Vector3(now.x, now.y, 0.0f)).x;
-    float xBefore = cam->ScreenToWorldPoint(Vector3(before.x, before.y, 0.0f)).x;
+    // A resting finger (most frames): the same point, so the same x.
+    float xBefore = before == now ? xNow : cam->ScreenToWorldPoint(Vector3(before.x, before.y, 0.0f)).x;
     input = controllerInputSensitivity() * (xNow - xBefore);
   }
   Keyboard& keys = Keyboard::Current();
