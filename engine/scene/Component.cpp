@@ -11,6 +11,17 @@
 
 namespace engine {
 
+namespace detail {
+uint32_t NextComponentClass() {
+  static uint32_t next = 0;
+  return next++;
+}
+}  // namespace detail
+
+Component::~Component() {
+  if (classSlot_ >= 0) gameObject_->scene().registry_.Remove(*this);
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 

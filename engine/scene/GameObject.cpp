@@ -14,11 +14,12 @@ void GameObject::SetActive(bool value) {
   scene_->RefreshActivation(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases, uint32_t classId) {
   Component& comp = *c;
   comp.gameObject_ = this;
   comp.phases_ = phases;
   components_.push_back(std::move(c));
+  scene_->registry_.Add(comp, classId);
   ++componentsVersion_;
   HierarchyChanged();
   if (!activeInHierarchy_) return;  // woken when the object first becomes active
