@@ -18,10 +18,6 @@ uint32_t NextComponentClass() {
 }
 }  // namespace detail
 
-Component::~Component() {
-  if (classSlot_ >= 0) gameObject_->scene().registry_.Remove(*this);
-}
-
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 

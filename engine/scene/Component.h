@@ -32,7 +32,7 @@ enum PhaseBits : uint8_t { kPhaseFixed = 1, kPhaseUpdate = 2, kPhaseLate = 4, kP
 class Component : public Object {
  public:
   Component() = default;
-  ~Component() override;
+  ~Component() override = default;
 
   virtual void Awake() {}
   virtual void OnEnable() {}

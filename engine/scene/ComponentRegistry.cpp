@@ -11,6 +11,7 @@ void ComponentRegistry::Add(Component& c, uint32_t classId) {
 }
 
 void ComponentRegistry::Remove(Component& c) {
+  if (c.classSlot_ < 0) return;
   // Order within a class does not matter (answers are sorted): the last member fills the gap.
   std::vector<Component*>& members = byClass_[c.classId_];
   Component* last = members.back();
@@ -18,6 +19,11 @@ void ComponentRegistry::Remove(Component& c) {
   last->classSlot_ = c.classSlot_;
   members.pop_back();
   c.classSlot_ = -1;
+}
+
+uint32_t ComponentRegistry::NextQuery() {
+  static uint32_t next = 0;
+  return next++;
 }
 
 ComponentRegistry::SortKey ComponentRegistry::Key(const Component& c) {

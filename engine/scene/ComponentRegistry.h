@@ -51,19 +51,39 @@ class ComponentRegistry {
     T* component;
   };
   static SortKey Key(const Component& c);
+  // A number for each type asked for (a class or an interface), handed out on first use.
+  template <typename T>
+  static uint32_t QueryOf() {
+    static const uint32_t id = NextQuery();
+    return id;
+  }
+  static uint32_t NextQuery();
 
   template <typename T, typename F>
   void Collect(bool includeInactive, F&& take) const {
-    for (const std::vector<Component*>& members : byClass_) {
-      // Every member has the same class: one cast tells whether the class is a T.
-      if (members.empty() || !dynamic_cast<T*>(members.front())) continue;
+    const uint32_t query = QueryOf<T>();
+    for (uint32_t k = 0; k < byClass_.size(); ++k) {
+      const std::vector<Component*>& members = byClass_[k];
+      if (members.empty() || !IsA<T>(query, k, *members.front())) continue;
       for (Component* c : members)
         if (!c->IsDestroying() && (includeInactive || c->gameObject().activeInHierarchy()))
           take(dynamic_cast<T*>(c), *c);
     }
   }
+  // Whether the components of class k are T's. Every member has the same class, so one
+  // cast of one member answers for good (members leave before they start to be destroyed).
+  template <typename T>
+  bool IsA(uint32_t query, uint32_t k, Component& member) const {
+    if (query >= isA_.size()) isA_.resize(query + 1);
+    std::vector<int8_t>& row = isA_[query];
+    if (k >= row.size()) row.resize(byClass_.size(), kUnknown);
+    if (row[k] == kUnknown) row[k] = dynamic_cast<T*>(&member) != nullptr;
+    return row[k] != 0;
+  }
 
+  static constexpr int8_t kUnknown = -1;
   std::vector<std::vector<Component*>> byClass_;
+  mutable std::vector<std::vector<int8_t>> isA_;  // [type asked for][class]: 1, 0 or kUnknown
 };
 
 }  // namespace engine

@@ -6,7 +6,10 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Before any of them starts to be destroyed: the registry casts its members.
+  for (auto& c : components_) scene_->registry_.Remove(*c);
+}
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;

@@ -297,8 +297,10 @@ TEST_F(SceneTest, TypeLookupsFollowObjectsAndComponentsThroughTheirLives) {
   GameObject& first = scene.CreateObject("first");
   GameObject& second = scene.CreateObject("second");
   GameObject& child = scene.CreateObject("child", &first.transform());
-  second.AddComponent<TaggedB>("second.b");
   first.AddComponent<Plain>();
+  // Asked before any component of the interface exists: classes met later still answer.
+  EXPECT_EQ(scene.FindObjectOfType<Tagged>(), nullptr);
+  second.AddComponent<TaggedB>("second.b");
   first.AddComponent<TaggedA>("first.a");
   child.AddComponent<TaggedB>("child.b");
   first.AddComponent<TaggedB>("first.b");  // added last, found with its object
