@@ -36,7 +36,8 @@ class ArchingProjectile : public engine::Component {
   std::string TypeName() const override { return "ArchingProjectile"; }
 
  private:
-  engine::CachedComponent<engine::UIRect> rect_;  // asked every frame of the flight
+  // Asked on every frame of a flight (gems fly to the counter by the dozen).
+  engine::CachedComponent<engine::UIRect> rect_;
 };
 
 }  // namespace Orvn
