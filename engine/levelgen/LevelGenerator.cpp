@@ -253,8 +253,27 @@ bool LevelGenerator::SpawnNext() {
   return true;
 }
 
+bool LevelGenerator::IsBuilder(const Component& c) {
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, builder] : builderTypes_)
+    if (known == type) return builder;
+  const bool builder = dynamic_cast<const SegmentBuilder*>(&c) != nullptr;
+  builderTypes_.emplace_back(type, builder);
+  return builder;
+}
+
+void LevelGenerator::CollectBuilders(const GameObject& o, std::vector<SegmentBuilder*>& out) {
+  if (!o.activeInHierarchy()) return;
+  for (const auto& c : o.components())
+    if (!c->IsDestroying() && IsBuilder(*c)) out.push_back(static_cast<SegmentBuilder*>(c.get()));
+  for (const Transform* child : o.transform().children()) CollectBuilders(child->gameObject(), out);
+}
+
 void LevelGenerator::RunBuilders(GameObject& root) {
-  for (SegmentBuilder* b : root.GetComponentsInChildren<SegmentBuilder>()) b->Build();
+  // All of them first: a builder may add objects (gems) that hold no builder.
+  std::vector<SegmentBuilder*> builders;
+  CollectBuilders(root, builders);
+  for (SegmentBuilder* b : builders) b->Build();
 }
 
 void LevelGenerator::EnterLevel(int levelIndex) {

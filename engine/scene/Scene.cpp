@@ -40,10 +40,15 @@ void Scene::CompactObjects() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   auto* o = new GameObject(*this, std::move(name));
   Register(*o);
-  if (parent)
-    o->transform().SetParent(parent, false);  // refreshes activation
-  else
-    RefreshActivation(*o);
+  if (parent) {
+    // What SetParent(parent, false) does to a fresh object, without reading the world poses
+    // it would keep: its local pose stays and its world one is still to be worked out.
+    Transform& t = o->transform();
+    t.parent_ = parent;
+    parent->children_.push_back(&t);
+    parent->owner_->HierarchyChanged();
+  }
+  RefreshActivation(*o);
   return *o;
 }
 
