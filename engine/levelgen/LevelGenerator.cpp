@@ -153,14 +153,17 @@ void LevelGenerator::FinishSequence() {
 }
 
 const Prefab* LevelGenerator::NextTemplate() {
-  const int limit = static_cast<int>(levels.size()) + 2 + [&] {
-    int n = 0;
-    for (const KitLevel& l : levels) n += static_cast<int>(l.sequences.size());
-    return n;
-  }();
+  // More advances in a row that gave nothing than there are levels and sequences (and two):
+  // nothing will. Counted only past the levels alone, as a long list takes a while to count.
+  auto givesNothing = [&] {
+    int limit = static_cast<int>(levels.size()) + 2;
+    if (emptyAdvances_ <= limit) return false;
+    for (const KitLevel& l : levels) limit += static_cast<int>(l.sequences.size());
+    return emptyAdvances_ > limit;
+  };
   while (true) {
     if (type == GenerationType::Normal && levelsBuilt_ >= levelsToBuild_) return nullptr;
-    if (emptyAdvances_ > limit) {
+    if (givesNothing()) {
       LogError(fmt::format("generator '{}': no sequence of any kit level gives a segment; generation stops",
                            gameObject().name()));
       return nullptr;
