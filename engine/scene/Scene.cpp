@@ -48,7 +48,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     parent->children_.push_back(&t);
     parent->owner_->HierarchyChanged();
   }
-  RefreshActivation(*o);
+  // Under an inactive parent (a template being built) a fresh object stays inactive: nothing wakes.
+  if (!parent || parent->gameObject().activeInHierarchy()) RefreshActivation(*o);
   return *o;
 }
 
