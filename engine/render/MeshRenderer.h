@@ -40,10 +40,10 @@ class MeshRenderer final : public Component {
   void OnDisable() override;
 
  private:
-  Material* material_ = nullptr;
-  // Freed with the renderer: a level's segments come and go, and their copies with them.
   static void CompactEnabled();
 
+  Material* material_ = nullptr;
+  // Freed with the renderer: a level's segments come and go, and their copies with them.
   std::unique_ptr<Material> ownMaterial_;
   size_t enabledSlot_ = 0;  // where it stands in the enabled list while enabled
 };

@@ -247,8 +247,16 @@ void Scene::DestroyImmediate(Component& component) {
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
-  std::vector<GameObject*> tree;  // pre-order
-  std::vector<GameObject*> pending{&object};
+  if (destroyDepth_ == destroyLists_.size()) destroyLists_.push_back(std::make_unique<DestroyLists>());
+  DestroyLists& lists = *destroyLists_[destroyDepth_];
+  struct Depth {
+    size_t& depth;
+    ~Depth() { --depth; }
+  } depth{++destroyDepth_};
+  std::vector<GameObject*>& tree = lists.tree;  // pre-order
+  std::vector<GameObject*>& pending = lists.pending;
+  tree.clear();
+  pending.assign(1, &object);
   while (!pending.empty()) {
     GameObject* o = pending.back();
     pending.pop_back();
