@@ -33,6 +33,7 @@ class AabbTree {
   const Aabb& FatBox(int proxy) const { return nodes_[proxy].box; }
   int Height() const { return root_ == kNull ? 0 : links_[root_].height; }
   int LeafCount() const { return leaves_; }
+  float margin() const { return margin_; }
 
   // The segment against b grown by `extent` (a slab test on each axis), as walks test nodes.
   static bool SegmentTouches(const Aabb& b, const Vector3& extent, const Vector3& o, const Vector3& d,

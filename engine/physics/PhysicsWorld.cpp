@@ -77,10 +77,13 @@ void PhysicsWorld::AddCollider(Collider& c) {
   watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
   s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
-  s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
   s.body = c.attachedRigidbody();
-  if (s.body) dynamicDirty_ = true;
-  ++staticLayout_;
+  if (s.body) {
+    dynamicDirty_ = true;
+  } else {
+    s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
+    ++staticLayout_;
+  }
   c.slot_ = idx;
   ++colliderCount_;
 }
@@ -88,9 +91,11 @@ void PhysicsWorld::AddCollider(Collider& c) {
 void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   if (c.slot_ < 0) return;
   Slot& s = slots_[static_cast<size_t>(c.slot_)];
-  tree_.Remove(s.proxy);
+  if (s.proxy != AabbTree::kNull) {
+    tree_.Remove(s.proxy);
+    ++staticLayout_;
+  }
   if (s.body) dynamicDirty_ = true;
-  ++staticLayout_;
   s = Slot{};
   const Transform* t = watch_[static_cast<size_t>(c.slot_)].transform;
   if (auto it = slotsOf_.find(t); it != slotsOf_.end()) {
@@ -132,12 +137,8 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
   std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
   // Colliders still naming it must let go now: the body may be freed before the next step.
-  for (Slot& s : slots_)
-    if (s.collider && s.body == &b) {
-      s.body = nullptr;
-      dynamicDirty_ = true;
-      ++staticLayout_;
-    }
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].collider && slots_[i].body == &b) SetBody(static_cast<int>(i), nullptr);
   bodiesChanged_ = true;
 }
 
@@ -156,14 +157,23 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   s.trigger = s.collider->isTrigger();
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
-  if (tree_.Move(s.proxy, s.box, s.body ? s.box.min - before : Vector3(0.0f)) && !s.body) ++staticLayout_;
+  if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box, s.box.min - before)) ++staticLayout_;
   // A moved collider may have been re-parented under another body.
-  Rigidbody* body = s.collider->attachedRigidbody();
-  if (body != s.body) {
-    s.body = body;
-    dynamicDirty_ = true;
-    ++staticLayout_;
+  SetBody(slot, s.collider->attachedRigidbody());
+}
+
+void PhysicsWorld::SetBody(int slot, Rigidbody* body) {
+  Slot& s = slots_[static_cast<size_t>(slot)];
+  if (body == s.body) return;
+  if (!s.body) {
+    tree_.Remove(s.proxy);
+    s.proxy = AabbTree::kNull;
+  } else if (!body) {
+    s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(slot));
   }
+  s.body = body;
+  dynamicDirty_ = true;
+  ++staticLayout_;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -184,15 +194,8 @@ void PhysicsWorld::SyncTransforms() {
   }
   if (bodiesChanged_) {
     bodiesChanged_ = false;
-    for (Slot& s : slots_) {
-      if (!s.collider) continue;
-      Rigidbody* body = s.collider->attachedRigidbody();
-      if (body != s.body) {
-        s.body = body;
-        dynamicDirty_ = true;
-        ++staticLayout_;
-      }
-    }
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].collider) SetBody(static_cast<int>(i), slots_[i].collider->attachedRigidbody());
   }
 }
 
@@ -231,8 +234,7 @@ void PhysicsWorld::Fill(Local& local, const Aabb& box) {
   local.layout = staticLayout_;
   local.leaves.clear();
   tree_.Query(local.region, [&](uint32_t idx) {
-    const Slot& s = slots_[idx];
-    if (!s.body) local.leaves.push_back({tree_.FatBox(s.proxy), static_cast<int>(idx)});
+    local.leaves.push_back({tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx)});
     return true;
   });
 }
@@ -283,8 +285,7 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
     if (!Fresh(local, d.box)) Fill(local, d.box);
     for (const Local::Leaf& leaf : local.leaves)
       if (leaf.fat.Overlaps(d.box)) pair(static_cast<uint32_t>(leaf.slot));
-    for (int other : dynamicSlots_)
-      if (tree_.FatBox(slots_[static_cast<size_t>(other)].proxy).Overlaps(d.box)) pair(static_cast<uint32_t>(other));
+    for (int other : dynamicSlots_) pair(static_cast<uint32_t>(other));
   }
   std::sort(scratch_.begin(), scratch_.end());
   size_t i = 0, j = 0;
@@ -417,13 +418,9 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
     reach.max[i] = std::max(reach.max[i], end);
   }
   reach = reach.Expanded(extent);
-  Local* local = CastLocal(reach);
-  if (!local) {
-    tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, visit);
-    return;
-  }
-  // The same leaves a walk of the tree would call, in another order; a cast's answer does
-  // not depend on the order (the nearest hit, ties to the lowest serial; or all, sorted).
+  // The leaves a walk of the tree would call and the colliders with bodies, in another
+  // order; a cast's answer does not depend on the order (the nearest hit, ties to the
+  // lowest serial; or all, sorted).
   Vector3 inv;
   for (int i = 0; i < 3; ++i) inv[i] = cast.dir[i] != 0.0f ? 1.0f / cast.dir[i] : INFINITY;
   RebuildDynamic();
@@ -435,10 +432,21 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
     limit = m;
     return true;
   };
-  for (const Local::Leaf& leaf : local->leaves)
-    if (!touch(leaf.fat, leaf.slot)) return;
+  if (Local* local = CastLocal(reach)) {
+    for (const Local::Leaf& leaf : local->leaves)
+      if (!touch(leaf.fat, leaf.slot)) return;
+  } else {
+    bool stopped = false;
+    tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float m) {
+      m = visit(idx, m);
+      if (m < 0.0f) stopped = true;
+      else limit = m;
+      return m;
+    });
+    if (stopped) return;
+  }
   for (int slot : dynamicSlots_)
-    if (!touch(tree_.FatBox(slots_[static_cast<size_t>(slot)].proxy), slot)) return;
+    if (!touch(FatBox(slots_[static_cast<size_t>(slot)]), slot)) return;
 }
 
 bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float maxDistance, LayerMask mask,
@@ -588,12 +596,15 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMas
   Aabb query{position - Vector3(radius), position + Vector3(radius)};
   auto& found = overlapFound_;
   found.clear();
-  tree_.Query(query, [&](uint32_t idx) {
+  auto visit = [&](uint32_t idx) {
     const Slot& s = slots_[idx];
     if (Accepts(s, mask, triggers) && s.box.Overlaps(query) && geometry::PointDistance(s.shape, position) <= radius)
       found.push_back({s.order, s.collider});
     return true;
-  });
+  };
+  tree_.Query(query, visit);
+  RebuildDynamic();
+  for (int slot : dynamicSlots_) visit(static_cast<uint32_t>(slot));
   std::sort(found.begin(), found.end());
   for (auto& f : found) out.push_back(f.second);
 }

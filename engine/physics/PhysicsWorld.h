@@ -103,7 +103,7 @@ class PhysicsWorld {
     // is refreshed whenever the collider reports a change.
     GameObject* object = nullptr;
     bool trigger = false;
-    int proxy = AabbTree::kNull;
+    int proxy = AabbTree::kNull;  // none while it has a body
     Rigidbody* body = nullptr;
     uint64_t serial = 0;
     uint64_t order = 0;  // enable order, for overlap results
@@ -134,6 +134,12 @@ class PhysicsWorld {
 
   void Sync(int slot, bool force);
   void Refresh(int slot, const Matrix4& m);
+  // Colliders with a body move with it nearly every step: they stay out of the tree (a move
+  // costs no re-insert) and the few of them are tested one by one.
+  void SetBody(int slot, Rigidbody* body);
+  // What a leaf of the tree would hold for a collider with a body: casts test it before the
+  // exact shape, so rounding in the tight box never hides a hit.
+  Aabb FatBox(const Slot& s) const { return s.box.Expanded(Vector3(tree_.margin())); }
   bool Accepts(const Slot& s, LayerMask mask, QueryTriggerInteraction triggers) const;
   // Returns false for a miss; sets startsInside when the cast begins inside the collider.
   bool CastAgainst(const CastShape& cast, const Slot& s, float maxDistance, ShapeHit& hit, bool& startsInside) const;
