@@ -77,7 +77,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
   s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
-  s.body = c.attachedRigidbody();
+  s.body = FindBody(s);
   if (s.body) {
     dynamicDirty_ = true;
   } else {
@@ -132,10 +132,12 @@ void PhysicsWorld::RefreshCollider(Collider& c) {
 void PhysicsWorld::AddBody(Rigidbody& b) {
   bodies_.emplace_back(&b);
   bodiesChanged_ = true;
+  bodyChanges_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
   std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
+  bodyChanges_.fetch_add(1, std::memory_order_relaxed);
   // Colliders still naming it must let go now: the body may be freed before the next step.
   for (size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].collider && slots_[i].body == &b) SetBody(static_cast<int>(i), nullptr);
@@ -159,7 +161,17 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   s.box = s.shape.Bounds();
   if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box, s.box.min - before)) ++staticLayout_;
   // A moved collider may have been re-parented under another body.
-  SetBody(slot, s.collider->attachedRigidbody());
+  Rigidbody* body = s.body;
+  if (s.bodyParents != Transform::parentChanges() || s.bodyChanges != bodyChanges_.load(std::memory_order_relaxed) ||
+      (body && (!body->isActiveAndEnabled() || body->IsDestroying())))
+    body = FindBody(s);
+  SetBody(slot, body);
+}
+
+Rigidbody* PhysicsWorld::FindBody(Slot& s) {
+  s.bodyParents = Transform::parentChanges();
+  s.bodyChanges = bodyChanges_.load(std::memory_order_relaxed);
+  return s.collider->attachedRigidbody();
 }
 
 void PhysicsWorld::SetBody(int slot, Rigidbody* body) {
@@ -195,7 +207,7 @@ void PhysicsWorld::SyncTransforms() {
   if (bodiesChanged_) {
     bodiesChanged_ = false;
     for (size_t i = 0; i < slots_.size(); ++i)
-      if (slots_[i].collider) SetBody(static_cast<int>(i), slots_[i].collider->attachedRigidbody());
+      if (slots_[i].collider) SetBody(static_cast<int>(i), FindBody(slots_[i]));
   }
 }
 

@@ -13,6 +13,7 @@
 //      callbacks in the same order.
 // Casts see the colliders as of the last step (or enable, or SyncTransforms); set
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -105,6 +106,9 @@ class PhysicsWorld {
     bool trigger = false;
     int proxy = AabbTree::kNull;  // none while it has a body
     Rigidbody* body = nullptr;
+    // Re-parentings and bodies turned on or off, anywhere, when `body` was last looked for:
+    // while neither moved, and the body is still live, a moved collider has the same body.
+    uint64_t bodyParents = 0, bodyChanges = 0;
     uint64_t serial = 0;
     uint64_t order = 0;  // enable order, for overlap results
     Aabb box;
@@ -137,6 +141,9 @@ class PhysicsWorld {
   // Colliders with a body move with it nearly every step: they stay out of the tree (a move
   // costs no re-insert) and the few of them are tested one by one.
   void SetBody(int slot, Rigidbody* body);
+  Rigidbody* FindBody(Slot& s);
+  // Grows each time a body of any world is turned on or off.
+  static inline std::atomic<uint64_t> bodyChanges_{0};
   // What a leaf of the tree would hold for a collider with a body: casts test it before the
   // exact shape, so rounding in the tight box never hides a hit.
   Aabb FatBox(const Slot& s) const { return s.box.Expanded(Vector3(tree_.margin())); }
