@@ -155,11 +155,10 @@ void PhysicsWorld::Sync(int slot, bool force) {
 void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   Slot& s = slots_[static_cast<size_t>(slot)];
   watchMatrix_[static_cast<size_t>(slot)] = m;
-  Vector3 before = s.box.min;
   s.trigger = s.collider->isTrigger();
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
-  if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box, s.box.min - before)) ++staticLayout_;
+  if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box)) ++staticLayout_;
   // A moved collider may have been re-parented under another body.
   Rigidbody* body = s.body;
   if (s.bodyParents != Transform::parentChanges() || s.bodyChanges != bodyChanges_.load(std::memory_order_relaxed) ||
@@ -257,7 +256,7 @@ PhysicsWorld::Local* PhysicsWorld::CastLocal(const Aabb& reach) {
   for (Local& local : castLocal_)
     if (Fresh(local, reach)) return &local;
   Local& local = castLocal_[nextCastLocal_];
-  nextCastLocal_ = (nextCastLocal_ + 1) % 2;
+  nextCastLocal_ = (nextCastLocal_ + 1) % kCastLocals;
   Fill(local, reach);
   return &local;
 }
@@ -275,29 +274,32 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
   }
 
   scratch_.clear();
+  // `d` has a body; its shape goes first into the overlap test.
+  auto pair = [&](const Slot& d, const Slot& s) {
+    if (s.body == d.body) return;  // parts of one body never touch each other
+    if (!d.trigger && !s.trigger) return;
+    if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return;
+    const bool dFirst = d.serial < s.serial;
+    const Slot& a = dFirst ? d : s;
+    const Slot& b = dFirst ? s : d;
+    scratch_.push_back({a.serial, b.serial, a.collider, b.collider, a.body, b.body});
+  };
   for (size_t k = 0; k < dynamicSlots_.size(); ++k) {
-    const int idx = dynamicSlots_[k];
-    const Slot& d = slots_[static_cast<size_t>(idx)];
+    const Slot& d = slots_[static_cast<size_t>(dynamicSlots_[k])];
     if (!d.collider || !d.body) continue;
-    auto pair = [&](uint32_t other) {
-      if (static_cast<int>(other) == idx) return;
-      const Slot& s = slots_[other];
-      if (s.body == d.body) return;  // parts of one body never touch each other
-      if (!d.trigger && !s.trigger) return;
-      if (s.body && s.serial < d.serial) return;  // the other dynamic collider reports this pair
-      if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return;
-      const bool dFirst = d.serial < s.serial;
-      const Slot& a = dFirst ? d : s;
-      const Slot& b = dFirst ? s : d;
-      scratch_.push_back({a.serial, b.serial, a.collider, b.collider, a.body, b.body});
-    };
-    // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them:
-    // the bodiless ones from the list around it, the few with bodies one by one.
+    // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them,
+    // from the list around it.
     Local& local = contactLocal_[k];
     if (!Fresh(local, d.box)) Fill(local, d.box);
     for (const Local::Leaf& leaf : local.leaves)
-      if (leaf.fat.Overlaps(d.box)) pair(static_cast<uint32_t>(leaf.slot));
-    for (int other : dynamicSlots_) pair(static_cast<uint32_t>(other));
+      if (leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
+    // Two colliders with bodies meet once, the one of the lower serial first.
+    for (size_t k2 = k + 1; k2 < dynamicSlots_.size(); ++k2) {
+      const Slot& o = slots_[static_cast<size_t>(dynamicSlots_[k2])];
+      if (!o.collider || !o.body) continue;
+      if (d.serial < o.serial) pair(d, o);
+      else pair(o, d);
+    }
   }
   std::sort(scratch_.begin(), scratch_.end());
   size_t i = 0, j = 0;
@@ -436,9 +438,12 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
   Vector3 inv;
   for (int i = 0; i < 3; ++i) inv[i] = cast.dir[i] != 0.0f ? 1.0f / cast.dir[i] : INFINITY;
   RebuildDynamic();
+  // A box clear of the reach by a margin holds no shape the cast can touch, whatever the
+  // rounding of the slab test: that cheap test goes first.
+  const Aabb near = reach.Expanded(Vector3(tree_.margin()));
   float limit = maxDistance;
   auto touch = [&](const Aabb& fat, int slot) {
-    if (!AabbTree::SegmentTouches(fat, extent, cast.origin, cast.dir, inv, limit)) return true;
+    if (!fat.Overlaps(near) || !AabbTree::SegmentTouches(fat, extent, cast.origin, cast.dir, inv, limit)) return true;
     const float m = visit(static_cast<uint32_t>(slot), limit);
     if (m < 0.0f) return false;
     limit = m;
@@ -447,6 +452,15 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
   if (Local* local = CastLocal(reach)) {
     for (const Local::Leaf& leaf : local->leaves)
       if (!touch(leaf.fat, leaf.slot)) return;
+  } else if (maxDistance <= std::max({extent.x, extent.y, extent.z})) {
+    // Short next to its width (a wide sphere nudged forward): its reach is about all the
+    // slab tests would keep, and box tests are cheaper.
+    bool stopped = false;
+    tree_.Query(near, [&](uint32_t idx) {
+      stopped = !touch(tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx));
+      return !stopped;
+    });
+    if (stopped) return;
   } else {
     bool stopped = false;
     tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float m) {
@@ -614,7 +628,13 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMas
       found.push_back({s.order, s.collider});
     return true;
   };
-  tree_.Query(query, visit);
+  // A small sphere reads the list around the last searches, as short casts do: the same leaves.
+  if (Local* local = CastLocal(query)) {
+    for (const Local::Leaf& leaf : local->leaves)
+      if (leaf.fat.Overlaps(query)) visit(static_cast<uint32_t>(leaf.slot));
+  } else {
+    tree_.Query(query, visit);
+  }
   RebuildDynamic();
   for (int slot : dynamicSlots_) visit(static_cast<uint32_t>(slot));
   std::sort(found.begin(), found.end());

@@ -180,6 +180,7 @@ class PhysicsWorld {
   void Fill(Local& local, const Aabb& box);
   // Where a cast of this reach finds its candidates; none when it reaches too far to gain.
   Local* CastLocal(const Aabb& reach);
+  static constexpr int kCastLocals = 3;
   void Deliver(const std::vector<Contact>& events, bool enter);
   Contact* FindContact(uint64_t sa, uint64_t sb);
   // False while a scene is being unloaded: its listeners go with it and hear nothing more.
@@ -210,7 +211,7 @@ class PhysicsWorld {
   bool dynamicDirty_ = true;
   uint64_t staticLayout_ = 1;
   std::vector<Local> contactLocal_;  // parallel to dynamicSlots_
-  Local castLocal_[2];
+  Local castLocal_[kCastLocals];
   int nextCastLocal_ = 0;
   std::vector<Contact> contacts_;  // sorted
   // Scratch of the *All casts and overlaps (no callback runs inside them).
