@@ -252,7 +252,7 @@ void PhysicsWorld::Fill(Local& local, const Aabb& box) {
 
 PhysicsWorld::Local* PhysicsWorld::CastLocal(const Aabb& reach) {
   const Vector3 size = reach.max - reach.min;
-  if (!(size.x <= 4.0f && size.y <= 4.0f && size.z <= 4.0f)) return nullptr;  // long (or endless) casts
+  if (!(size.x <= kLocalReach && size.y <= kLocalReach && size.z <= kLocalReach)) return nullptr;  // long (or endless) casts
   for (Local& local : castLocal_)
     if (Fresh(local, reach)) return &local;
   Local& local = castLocal_[nextCastLocal_];
@@ -452,15 +452,6 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
   if (Local* local = CastLocal(reach)) {
     for (const Local::Leaf& leaf : local->leaves)
       if (!touch(leaf.fat, leaf.slot)) return;
-  } else if (maxDistance <= std::max({extent.x, extent.y, extent.z})) {
-    // Short next to its width (a wide sphere nudged forward): its reach is about all the
-    // slab tests would keep, and box tests are cheaper.
-    bool stopped = false;
-    tree_.Query(near, [&](uint32_t idx) {
-      stopped = !touch(tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx));
-      return !stopped;
-    });
-    if (stopped) return;
   } else {
     bool stopped = false;
     tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float m) {

@@ -179,8 +179,11 @@ class PhysicsWorld {
   }
   void Fill(Local& local, const Aabb& box);
   // Where a cast of this reach finds its candidates; none when it reaches too far to gain.
+  // A roadside sensor asks the same thing every frame and the skates' ground checks ask
+  // near each other: enough lists that each keeps its own between frames.
   Local* CastLocal(const Aabb& reach);
-  static constexpr int kCastLocals = 3;
+  static constexpr int kCastLocals = 8;
+  static constexpr float kLocalReach = 20.0f;
   void Deliver(const std::vector<Contact>& events, bool enter);
   Contact* FindContact(uint64_t sa, uint64_t sb);
   // False while a scene is being unloaded: its listeners go with it and hear nothing more.
