@@ -131,13 +131,18 @@ void PhysicsWorld::RefreshCollider(Collider& c) {
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
   bodies_.emplace_back(&b);
+  bodyTransforms_.push_back(&b.transform());
   bodiesChanged_ = true;
   bodyChanges_.fetch_add(1, std::memory_order_relaxed);
+  registeredBodies_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
-  std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
+  const size_t gone = std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
+  bodyTransforms_.clear();
+  for (const Ref<Rigidbody>& r : bodies_) bodyTransforms_.push_back(&r->transform());
   bodyChanges_.fetch_add(1, std::memory_order_relaxed);
+  registeredBodies_.fetch_sub(gone, std::memory_order_relaxed);
   // Colliders still naming it must let go now: the body may be freed before the next step.
   for (size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].collider && slots_[i].body == &b) SetBody(static_cast<int>(i), nullptr);
@@ -170,6 +175,14 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
 Rigidbody* PhysicsWorld::FindBody(Slot& s) {
   s.bodyParents = Transform::parentChanges();
   s.bodyChanges = bodyChanges_.load(std::memory_order_relaxed);
+  // A live body is a registered one. While every registered body is ours, a collider with
+  // none of them on its object or above has no body, and its components need no search.
+  if (bodies_.size() == registeredBodies_.load(std::memory_order_relaxed)) {
+    bool above = false;
+    for (const Transform* t = &s.collider->transform(); t && !above; t = t->parent())
+      above = std::find(bodyTransforms_.begin(), bodyTransforms_.end(), t) != bodyTransforms_.end();
+    if (!above) return nullptr;
+  }
   return s.collider->attachedRigidbody();
 }
 

@@ -209,6 +209,9 @@ class PhysicsWorld {
   size_t colliderCount_ = 0;
   uint64_t nextOrder_ = 1;
   std::vector<Ref<Rigidbody>> bodies_;
+  std::vector<const Transform*> bodyTransforms_;  // parallel to bodies_
+  // Bodies registered with any world, so a world can tell when it knows every one.
+  static inline std::atomic<size_t> registeredBodies_{0};
   bool bodiesChanged_ = false;
   std::vector<int> dynamicSlots_;  // slots with a body, rebuilt when attachments change
   bool dynamicDirty_ = true;
