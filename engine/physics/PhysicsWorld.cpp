@@ -435,7 +435,8 @@ bool PhysicsWorld::CastAgainst(const CastShape& cast, const Slot& s, float maxDi
 }
 
 template <typename F>
-void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3& extent, F&& visit) {
+void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3& extent, LayerMask mask,
+                        QueryTriggerInteraction triggers, F&& visit) {
   // What the swept shape can reach; a short cast near the last ones reads a list, not the tree.
   Aabb reach{cast.origin, cast.origin};
   for (int i = 0; i < 3; ++i) {
@@ -475,8 +476,10 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
     });
     if (stopped) return;
   }
-  for (int slot : dynamicSlots_)
-    if (!touch(FatBox(slots_[static_cast<size_t>(slot)]), slot)) return;
+  for (int slot : dynamicSlots_) {
+    const Slot& s = slots_[static_cast<size_t>(slot)];
+    if (Accepts(s, mask, triggers) && !touch(FatBox(s), slot)) return;
+  }
 }
 
 bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float maxDistance, LayerMask mask,
@@ -502,7 +505,7 @@ bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float max
     bestHit = h;
     return h.distance;
   };
-  Walk(cast, maxDistance, extent, visit);
+  Walk(cast, maxDistance, extent, mask, triggers, visit);
   if (best < 0) return false;
   if (out) *out = {bestHit.point, bestHit.normal, bestHit.distance, slots_[static_cast<size_t>(best)].collider};
   return true;
@@ -529,7 +532,7 @@ void PhysicsWorld::CastAll(const CastShape& cast, float maxDistance, LayerMask m
       found.push_back({s.serial, RaycastHit{h.point, h.normal, h.distance, s.collider}});
     return limit;
   };
-  Walk(cast, maxDistance, extent, visit);
+  Walk(cast, maxDistance, extent, mask, triggers, visit);
   std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
     return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
   });

@@ -155,9 +155,11 @@ class PhysicsWorld {
   void CastAll(const CastShape& cast, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
                bool reportStartInside, std::vector<RaycastHit>& out);
   // Calls visit(slot, maxDistance) for every leaf the cast's swept box may touch, as
-  // AabbTree::RayCast does.
+  // AabbTree::RayCast does. The colliders with bodies are mostly the hero's, which most casts
+  // do not look for: those the mask or the trigger rule refuse are passed over first.
   template <typename F>
-  void Walk(const CastShape& cast, float maxDistance, const Vector3& extent, F&& visit);
+  void Walk(const CastShape& cast, float maxDistance, const Vector3& extent, LayerMask mask,
+            QueryTriggerInteraction triggers, F&& visit);
   void UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters);
   void RebuildDynamic();
 
