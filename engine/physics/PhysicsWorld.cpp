@@ -452,12 +452,9 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
   Vector3 inv;
   for (int i = 0; i < 3; ++i) inv[i] = cast.dir[i] != 0.0f ? 1.0f / cast.dir[i] : INFINITY;
   RebuildDynamic();
-  // A box clear of the reach by a margin holds no shape the cast can touch, whatever the
-  // rounding of the slab test: that cheap test goes first.
-  const Aabb near = reach.Expanded(Vector3(tree_.margin()));
   float limit = maxDistance;
   auto touch = [&](const Aabb& fat, int slot) {
-    if (!fat.Overlaps(near) || !AabbTree::SegmentTouches(fat, extent, cast.origin, cast.dir, inv, limit)) return true;
+    if (!AabbTree::SegmentTouches(fat, extent, cast.origin, cast.dir, inv, limit)) return true;
     const float m = visit(static_cast<uint32_t>(slot), limit);
     if (m < 0.0f) return false;
     limit = m;
