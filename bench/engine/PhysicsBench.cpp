@@ -110,6 +110,33 @@ BENCHMARK(BM_PhysicsStepOneMovingBody);
 }  // namespace
 
 namespace {
+// Roadside sensors along the path, each asking every frame from where it stands: a camera's
+// wide sphere nudged forward and a sphere overlap, both for the hero's layer, with the hero
+// riding past.
+void BM_RoadsideSensorsOnLevel(benchmark::State& state) {
+  LevelFixture f;
+  testlevel::Hero hero = testlevel::SpawnHero(f.scene, f.level.path[0]);
+  hero.body->SetIsKinematic(true);
+  const std::vector<Vector3> route = f.Along(0.0f, 0.3f);
+  const std::vector<Vector3> sensors = f.Along(1.5f, 9.0f);
+  const LayerMask heroLayer = LayerMask::Of({testlevel::kHeroLayer});
+  std::vector<RaycastHit> seen;
+  std::vector<Collider*> near;
+  size_t step = 0;
+  for (auto _ : state) {
+    hero.body->MovePosition(route[step]);
+    f.world.Step(0.02f);
+    const size_t at = step * sensors.size() / route.size();
+    for (size_t s = at; s < std::min(at + 4, sensors.size()); ++s) {
+      f.world.SphereCastAll(sensors[s], 8.0f, Vec3::forward, 0.01f, heroLayer, QueryTriggerInteraction::Collide, seen);
+      f.world.OverlapSphere(sensors[s], 2.2f, heroLayer, QueryTriggerInteraction::Collide, near);
+      benchmark::DoNotOptimize(seen.size() + near.size());
+    }
+    step = (step + 1) % route.size();
+  }
+}
+BENCHMARK(BM_RoadsideSensorsOnLevel);
+
 // What every physics step pays to notice static colliders that game code moved.
 void BM_SyncTransformsOfLevel(benchmark::State& state) {
   LevelFixture f;

@@ -40,15 +40,12 @@ void AabbTree::Remove(int proxy) {
   --leaves_;
 }
 
-bool AabbTree::Move(int proxy, const Aabb& tight, const Vector3& displacement) {
-  Aabb fat = tight.Expanded(Vector3(margin_));
-  Vector3 ahead = displacement * 4.0f;
-  for (int i = 0; i < 3; ++i) (ahead[i] < 0.0f ? fat.min[i] : fat.max[i]) += ahead[i];
+bool AabbTree::Move(int proxy, const Aabb& tight) {
+  const Aabb fat = tight.Expanded(Vector3(margin_));
   const Aabb& old = nodes_[proxy].box;
   if (old.Contains(tight)) {
-    // Keep a leaf that shrank a lot, or stopped, from staying huge: its box may be at most
-    // a few margins larger than a fresh one. Size, not place: a steady mover's box trails
-    // behind it by design.
+    // Keep a leaf that shrank a lot from staying huge: its box may be at most a few margins
+    // larger than a fresh one.
     const Vector3 slack = (fat.max - fat.min) + Vector3(8.0f * margin_);
     const Vector3 size = old.max - old.min;
     if (size.x <= slack.x && size.y <= slack.y && size.z <= slack.z) return false;

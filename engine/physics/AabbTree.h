@@ -23,16 +23,15 @@ class AabbTree {
 
   int Insert(const Aabb& tight, uint32_t user);
   void Remove(int proxy);
-  // Re-inserts the leaf only when the tight box left its fat box, or the fat box grew more
+  // Re-inserts the leaf only when the tight box left its fat box, or the fat box is more
   // than a few margins larger than a fresh one would be; returns whether it did.
-  // `displacement` (the last move) stretches the new fat box ahead, so a steadily moving
-  // leaf is re-inserted every few steps instead of every step.
-  bool Move(int proxy, const Aabb& tight, const Vector3& displacement = Vector3(0.0f));
+  bool Move(int proxy, const Aabb& tight);
 
   uint32_t User(int proxy) const { return nodes_[proxy].User(); }
   const Aabb& FatBox(int proxy) const { return nodes_[proxy].box; }
   int Height() const { return root_ == kNull ? 0 : links_[root_].height; }
   int LeafCount() const { return leaves_; }
+  float margin() const { return margin_; }
 
   // The segment against b grown by `extent` (a slab test on each axis), as walks test nodes.
   static bool SegmentTouches(const Aabb& b, const Vector3& extent, const Vector3& o, const Vector3& d,

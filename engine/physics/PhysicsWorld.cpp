@@ -77,10 +77,13 @@ void PhysicsWorld::AddCollider(Collider& c) {
   watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
   s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
-  s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
-  s.body = c.attachedRigidbody();
-  if (s.body) dynamicDirty_ = true;
-  ++staticLayout_;
+  s.body = FindBody(s);
+  if (s.body) {
+    dynamicDirty_ = true;
+  } else {
+    s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(idx));
+    ++staticLayout_;
+  }
   c.slot_ = idx;
   ++colliderCount_;
 }
@@ -88,9 +91,11 @@ void PhysicsWorld::AddCollider(Collider& c) {
 void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   if (c.slot_ < 0) return;
   Slot& s = slots_[static_cast<size_t>(c.slot_)];
-  tree_.Remove(s.proxy);
+  if (s.proxy != AabbTree::kNull) {
+    tree_.Remove(s.proxy);
+    ++staticLayout_;
+  }
   if (s.body) dynamicDirty_ = true;
-  ++staticLayout_;
   s = Slot{};
   const Transform* t = watch_[static_cast<size_t>(c.slot_)].transform;
   if (auto it = slotsOf_.find(t); it != slotsOf_.end()) {
@@ -126,18 +131,21 @@ void PhysicsWorld::RefreshCollider(Collider& c) {
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
   bodies_.emplace_back(&b);
+  bodyTransforms_.push_back(&b.transform());
   bodiesChanged_ = true;
+  bodyChanges_.fetch_add(1, std::memory_order_relaxed);
+  registeredBodies_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
-  std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
+  const size_t gone = std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
+  bodyTransforms_.clear();
+  for (const Ref<Rigidbody>& r : bodies_) bodyTransforms_.push_back(&r->transform());
+  bodyChanges_.fetch_add(1, std::memory_order_relaxed);
+  registeredBodies_.fetch_sub(gone, std::memory_order_relaxed);
   // Colliders still naming it must let go now: the body may be freed before the next step.
-  for (Slot& s : slots_)
-    if (s.collider && s.body == &b) {
-      s.body = nullptr;
-      dynamicDirty_ = true;
-      ++staticLayout_;
-    }
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].collider && slots_[i].body == &b) SetBody(static_cast<int>(i), nullptr);
   bodiesChanged_ = true;
 }
 
@@ -152,18 +160,44 @@ void PhysicsWorld::Sync(int slot, bool force) {
 void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   Slot& s = slots_[static_cast<size_t>(slot)];
   watchMatrix_[static_cast<size_t>(slot)] = m;
-  Vector3 before = s.box.min;
   s.trigger = s.collider->isTrigger();
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
-  if (tree_.Move(s.proxy, s.box, s.body ? s.box.min - before : Vector3(0.0f)) && !s.body) ++staticLayout_;
+  if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box)) ++staticLayout_;
   // A moved collider may have been re-parented under another body.
-  Rigidbody* body = s.collider->attachedRigidbody();
-  if (body != s.body) {
-    s.body = body;
-    dynamicDirty_ = true;
-    ++staticLayout_;
+  Rigidbody* body = s.body;
+  if (s.bodyParents != Transform::parentChanges() || s.bodyChanges != bodyChanges_.load(std::memory_order_relaxed) ||
+      (body && (!body->isActiveAndEnabled() || body->IsDestroying())))
+    body = FindBody(s);
+  SetBody(slot, body);
+}
+
+Rigidbody* PhysicsWorld::FindBody(Slot& s) {
+  s.bodyParents = Transform::parentChanges();
+  s.bodyChanges = bodyChanges_.load(std::memory_order_relaxed);
+  // A live body is a registered one. While every registered body is ours, a collider with
+  // none of them on its object or above has no body, and its components need no search.
+  if (bodies_.size() == registeredBodies_.load(std::memory_order_relaxed)) {
+    bool above = false;
+    for (const Transform* t = &s.collider->transform(); t && !above; t = t->parent())
+      above = std::find(bodyTransforms_.begin(), bodyTransforms_.end(), t) != bodyTransforms_.end();
+    if (!above) return nullptr;
   }
+  return s.collider->attachedRigidbody();
+}
+
+void PhysicsWorld::SetBody(int slot, Rigidbody* body) {
+  Slot& s = slots_[static_cast<size_t>(slot)];
+  if (body == s.body) return;
+  if (!s.body) {
+    tree_.Remove(s.proxy);
+    s.proxy = AabbTree::kNull;
+  } else if (!body) {
+    s.proxy = tree_.Insert(s.box, static_cast<uint32_t>(slot));
+  }
+  s.body = body;
+  dynamicDirty_ = true;
+  ++staticLayout_;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -184,15 +218,8 @@ void PhysicsWorld::SyncTransforms() {
   }
   if (bodiesChanged_) {
     bodiesChanged_ = false;
-    for (Slot& s : slots_) {
-      if (!s.collider) continue;
-      Rigidbody* body = s.collider->attachedRigidbody();
-      if (body != s.body) {
-        s.body = body;
-        dynamicDirty_ = true;
-        ++staticLayout_;
-      }
-    }
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].collider) SetBody(static_cast<int>(i), FindBody(slots_[i]));
   }
 }
 
@@ -231,19 +258,18 @@ void PhysicsWorld::Fill(Local& local, const Aabb& box) {
   local.layout = staticLayout_;
   local.leaves.clear();
   tree_.Query(local.region, [&](uint32_t idx) {
-    const Slot& s = slots_[idx];
-    if (!s.body) local.leaves.push_back({tree_.FatBox(s.proxy), static_cast<int>(idx)});
+    local.leaves.push_back({tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx)});
     return true;
   });
 }
 
 PhysicsWorld::Local* PhysicsWorld::CastLocal(const Aabb& reach) {
   const Vector3 size = reach.max - reach.min;
-  if (!(size.x <= 4.0f && size.y <= 4.0f && size.z <= 4.0f)) return nullptr;  // long (or endless) casts
+  if (!(size.x <= kLocalReach && size.y <= kLocalReach && size.z <= kLocalReach)) return nullptr;  // long (or endless) casts
   for (Local& local : castLocal_)
     if (Fresh(local, reach)) return &local;
   Local& local = castLocal_[nextCastLocal_];
-  nextCastLocal_ = (nextCastLocal_ + 1) % 2;
+  nextCastLocal_ = (nextCastLocal_ + 1) % kCastLocals;
   Fill(local, reach);
   return &local;
 }
@@ -261,30 +287,32 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
   }
 
   scratch_.clear();
+  // `d` has a body; its shape goes first into the overlap test.
+  auto pair = [&](const Slot& d, const Slot& s) {
+    if (s.body == d.body) return;  // parts of one body never touch each other
+    if (!d.trigger && !s.trigger) return;
+    if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return;
+    const bool dFirst = d.serial < s.serial;
+    const Slot& a = dFirst ? d : s;
+    const Slot& b = dFirst ? s : d;
+    scratch_.push_back({a.serial, b.serial, a.collider, b.collider, a.body, b.body});
+  };
   for (size_t k = 0; k < dynamicSlots_.size(); ++k) {
-    const int idx = dynamicSlots_[k];
-    const Slot& d = slots_[static_cast<size_t>(idx)];
+    const Slot& d = slots_[static_cast<size_t>(dynamicSlots_[k])];
     if (!d.collider || !d.body) continue;
-    auto pair = [&](uint32_t other) {
-      if (static_cast<int>(other) == idx) return;
-      const Slot& s = slots_[other];
-      if (s.body == d.body) return;  // parts of one body never touch each other
-      if (!d.trigger && !s.trigger) return;
-      if (s.body && s.serial < d.serial) return;  // the other dynamic collider reports this pair
-      if (!d.box.Overlaps(s.box) || !geometry::Overlap(d.shape, s.shape)) return;
-      const bool dFirst = d.serial < s.serial;
-      const Slot& a = dFirst ? d : s;
-      const Slot& b = dFirst ? s : d;
-      scratch_.push_back({a.serial, b.serial, a.collider, b.collider, a.body, b.body});
-    };
-    // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them:
-    // the bodiless ones from the list around it, the few with bodies one by one.
+    // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them,
+    // from the list around it.
     Local& local = contactLocal_[k];
     if (!Fresh(local, d.box)) Fill(local, d.box);
     for (const Local::Leaf& leaf : local.leaves)
-      if (leaf.fat.Overlaps(d.box)) pair(static_cast<uint32_t>(leaf.slot));
-    for (int other : dynamicSlots_)
-      if (tree_.FatBox(slots_[static_cast<size_t>(other)].proxy).Overlaps(d.box)) pair(static_cast<uint32_t>(other));
+      if (leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
+    // Two colliders with bodies meet once, the one of the lower serial first.
+    for (size_t k2 = k + 1; k2 < dynamicSlots_.size(); ++k2) {
+      const Slot& o = slots_[static_cast<size_t>(dynamicSlots_[k2])];
+      if (!o.collider || !o.body) continue;
+      if (d.serial < o.serial) pair(d, o);
+      else pair(o, d);
+    }
   }
   std::sort(scratch_.begin(), scratch_.end());
   size_t i = 0, j = 0;
@@ -407,7 +435,8 @@ bool PhysicsWorld::CastAgainst(const CastShape& cast, const Slot& s, float maxDi
 }
 
 template <typename F>
-void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3& extent, F&& visit) {
+void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3& extent, LayerMask mask,
+                        QueryTriggerInteraction triggers, F&& visit) {
   // What the swept shape can reach; a short cast near the last ones reads a list, not the tree.
   Aabb reach{cast.origin, cast.origin};
   for (int i = 0; i < 3; ++i) {
@@ -417,13 +446,9 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
     reach.max[i] = std::max(reach.max[i], end);
   }
   reach = reach.Expanded(extent);
-  Local* local = CastLocal(reach);
-  if (!local) {
-    tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, visit);
-    return;
-  }
-  // The same leaves a walk of the tree would call, in another order; a cast's answer does
-  // not depend on the order (the nearest hit, ties to the lowest serial; or all, sorted).
+  // The leaves a walk of the tree would call and the colliders with bodies, in another
+  // order; a cast's answer does not depend on the order (the nearest hit, ties to the
+  // lowest serial; or all, sorted).
   Vector3 inv;
   for (int i = 0; i < 3; ++i) inv[i] = cast.dir[i] != 0.0f ? 1.0f / cast.dir[i] : INFINITY;
   RebuildDynamic();
@@ -435,10 +460,23 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
     limit = m;
     return true;
   };
-  for (const Local::Leaf& leaf : local->leaves)
-    if (!touch(leaf.fat, leaf.slot)) return;
-  for (int slot : dynamicSlots_)
-    if (!touch(tree_.FatBox(slots_[static_cast<size_t>(slot)].proxy), slot)) return;
+  if (Local* local = CastLocal(reach)) {
+    for (const Local::Leaf& leaf : local->leaves)
+      if (!touch(leaf.fat, leaf.slot)) return;
+  } else {
+    bool stopped = false;
+    tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float m) {
+      m = visit(idx, m);
+      if (m < 0.0f) stopped = true;
+      else limit = m;
+      return m;
+    });
+    if (stopped) return;
+  }
+  for (int slot : dynamicSlots_) {
+    const Slot& s = slots_[static_cast<size_t>(slot)];
+    if (Accepts(s, mask, triggers) && !touch(FatBox(s), slot)) return;
+  }
 }
 
 bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float maxDistance, LayerMask mask,
@@ -464,7 +502,7 @@ bool PhysicsWorld::CastNearest(const CastShape& cast, RaycastHit* out, float max
     bestHit = h;
     return h.distance;
   };
-  Walk(cast, maxDistance, extent, visit);
+  Walk(cast, maxDistance, extent, mask, triggers, visit);
   if (best < 0) return false;
   if (out) *out = {bestHit.point, bestHit.normal, bestHit.distance, slots_[static_cast<size_t>(best)].collider};
   return true;
@@ -491,7 +529,7 @@ void PhysicsWorld::CastAll(const CastShape& cast, float maxDistance, LayerMask m
       found.push_back({s.serial, RaycastHit{h.point, h.normal, h.distance, s.collider}});
     return limit;
   };
-  Walk(cast, maxDistance, extent, visit);
+  Walk(cast, maxDistance, extent, mask, triggers, visit);
   std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
     return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
   });
@@ -588,12 +626,21 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMas
   Aabb query{position - Vector3(radius), position + Vector3(radius)};
   auto& found = overlapFound_;
   found.clear();
-  tree_.Query(query, [&](uint32_t idx) {
+  auto visit = [&](uint32_t idx) {
     const Slot& s = slots_[idx];
     if (Accepts(s, mask, triggers) && s.box.Overlaps(query) && geometry::PointDistance(s.shape, position) <= radius)
       found.push_back({s.order, s.collider});
     return true;
-  });
+  };
+  // A small sphere reads the list around the last searches, as short casts do: the same leaves.
+  if (Local* local = CastLocal(query)) {
+    for (const Local::Leaf& leaf : local->leaves)
+      if (leaf.fat.Overlaps(query)) visit(static_cast<uint32_t>(leaf.slot));
+  } else {
+    tree_.Query(query, visit);
+  }
+  RebuildDynamic();
+  for (int slot : dynamicSlots_) visit(static_cast<uint32_t>(slot));
   std::sort(found.begin(), found.end());
   for (auto& f : found) out.push_back(f.second);
 }

@@ -13,6 +13,7 @@
 //      callbacks in the same order.
 // Casts see the colliders as of the last step (or enable, or SyncTransforms); set
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -103,8 +104,11 @@ class PhysicsWorld {
     // is refreshed whenever the collider reports a change.
     GameObject* object = nullptr;
     bool trigger = false;
-    int proxy = AabbTree::kNull;
+    int proxy = AabbTree::kNull;  // none while it has a body
     Rigidbody* body = nullptr;
+    // Re-parentings and bodies turned on or off, anywhere, when `body` was last looked for:
+    // while neither moved, and the body is still live, a moved collider has the same body.
+    uint64_t bodyParents = 0, bodyChanges = 0;
     uint64_t serial = 0;
     uint64_t order = 0;  // enable order, for overlap results
     Aabb box;
@@ -134,6 +138,15 @@ class PhysicsWorld {
 
   void Sync(int slot, bool force);
   void Refresh(int slot, const Matrix4& m);
+  // Colliders with a body move with it nearly every step: they stay out of the tree (a move
+  // costs no re-insert) and the few of them are tested one by one.
+  void SetBody(int slot, Rigidbody* body);
+  Rigidbody* FindBody(Slot& s);
+  // Grows each time a body of any world is turned on or off.
+  static inline std::atomic<uint64_t> bodyChanges_{0};
+  // What a leaf of the tree would hold for a collider with a body: casts test it before the
+  // exact shape, so rounding in the tight box never hides a hit.
+  Aabb FatBox(const Slot& s) const { return s.box.Expanded(Vector3(tree_.margin())); }
   bool Accepts(const Slot& s, LayerMask mask, QueryTriggerInteraction triggers) const;
   // Returns false for a miss; sets startsInside when the cast begins inside the collider.
   bool CastAgainst(const CastShape& cast, const Slot& s, float maxDistance, ShapeHit& hit, bool& startsInside) const;
@@ -142,9 +155,11 @@ class PhysicsWorld {
   void CastAll(const CastShape& cast, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
                bool reportStartInside, std::vector<RaycastHit>& out);
   // Calls visit(slot, maxDistance) for every leaf the cast's swept box may touch, as
-  // AabbTree::RayCast does.
+  // AabbTree::RayCast does. The colliders with bodies are mostly the hero's, which most casts
+  // do not look for: those the mask or the trigger rule refuse are passed over first.
   template <typename F>
-  void Walk(const CastShape& cast, float maxDistance, const Vector3& extent, F&& visit);
+  void Walk(const CastShape& cast, float maxDistance, const Vector3& extent, LayerMask mask,
+            QueryTriggerInteraction triggers, F&& visit);
   void UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters);
   void RebuildDynamic();
 
@@ -166,7 +181,11 @@ class PhysicsWorld {
   }
   void Fill(Local& local, const Aabb& box);
   // Where a cast of this reach finds its candidates; none when it reaches too far to gain.
+  // A roadside sensor asks the same thing every frame and the skates' ground checks ask
+  // near each other: enough lists that each keeps its own between frames.
   Local* CastLocal(const Aabb& reach);
+  static constexpr int kCastLocals = 8;
+  static constexpr float kLocalReach = 20.0f;
   void Deliver(const std::vector<Contact>& events, bool enter);
   Contact* FindContact(uint64_t sa, uint64_t sb);
   // False while a scene is being unloaded: its listeners go with it and hear nothing more.
@@ -192,12 +211,15 @@ class PhysicsWorld {
   size_t colliderCount_ = 0;
   uint64_t nextOrder_ = 1;
   std::vector<Ref<Rigidbody>> bodies_;
+  std::vector<const Transform*> bodyTransforms_;  // parallel to bodies_
+  // Bodies registered with any world, so a world can tell when it knows every one.
+  static inline std::atomic<size_t> registeredBodies_{0};
   bool bodiesChanged_ = false;
   std::vector<int> dynamicSlots_;  // slots with a body, rebuilt when attachments change
   bool dynamicDirty_ = true;
   uint64_t staticLayout_ = 1;
   std::vector<Local> contactLocal_;  // parallel to dynamicSlots_
-  Local castLocal_[2];
+  Local castLocal_[kCastLocals];
   int nextCastLocal_ = 0;
   std::vector<Contact> contacts_;  // sorted
   // Scratch of the *All casts and overlaps (no callback runs inside them).

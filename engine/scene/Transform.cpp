@@ -143,6 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_->owner_->HierarchyChanged();
   }
   parent_ = newParent;
+  parentChanges_.fetch_add(1, std::memory_order_relaxed);
   if (parent_) {
     parent_->children_.push_back(this);
     parent_->owner_->HierarchyChanged();

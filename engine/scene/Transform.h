@@ -4,6 +4,8 @@
 // and its whole subtree dirty (a dirty node's descendants are always dirty). The
 // world matrix and the world rotation are each recomputed when first read, so
 // reading positions down a chain never pays for rotations nobody asked for.
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +88,9 @@ class Transform final : public Object {
   // Grows whenever this transform's world pose may have changed (its own or an
   // ancestor's change), so a watcher can skip reading an unchanged one.
   uint32_t changeCount() const { return changes_; }
+  // Grows with every re-parenting of any transform (in any thread): a transform's chain of
+  // ancestors is the same while this stays the same.
+  static uint64_t parentChanges() { return parentChanges_.load(std::memory_order_relaxed); }
 
   // Where a watcher of many transforms (the physics world) hears which of them may have
   // moved, instead of asking each one every step: each time the change count grows the
@@ -128,6 +133,7 @@ class Transform final : public Object {
   mutable Matrix4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable Matrix4 worldInverse_{1.0f};
+  static inline std::atomic<uint64_t> parentChanges_{0};
 };
 
 }  // namespace engine

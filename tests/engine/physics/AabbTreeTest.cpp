@@ -78,25 +78,25 @@ TEST(AabbTree, StaysShallowWhenBuiltInPathOrder) {
   EXPECT_LE(tree.Height(), 20);  // log2(1024) = 10; a list would be 1023
 }
 
-// A leaf moving steadily keeps its (stretched) fat box for several moves, and one that stops
-// gets a tight fat box back instead of staying stretched.
-TEST(AabbTree, ASteadyMoverKeepsItsLeafAndAStoppedOneShrinks) {
+// A leaf that moves a little keeps its fat box (no re-insert) while its box stays inside it,
+// is re-inserted once it leaves, and one that shrank a lot gets a snug fat box back.
+TEST(AabbTree, ALeafKeepsItsFatBoxUntilItLeavesItOrShrinks) {
   AabbTree tree(0.1f);
   tree.Insert({Vector3(-50.0f), Vector3(50.0f, -40.0f, 50.0f)}, 0);  // ground to share the tree with
-  const Vector3 half(0.2f);
-  Vector3 at(0.0f);
-  int proxy = tree.Insert({at - half, at + half}, 1);
-  const Vector3 step(0.0f, 0.0f, 0.3f);
-  int reinserts = 0;
-  for (int i = 0; i < 40; ++i) {
-    at += step;
-    reinserts += tree.Move(proxy, {at - half, at + half}, step);
-    ASSERT_TRUE(tree.FatBox(proxy).Contains({at - half, at + half}));
-  }
-  EXPECT_LE(reinserts, 12);  // about one move in four
+  auto around = [](Vector3 at, float half) { return Aabb{at - Vector3(half), at + Vector3(half)}; };
+  const int proxy = tree.Insert(around(Vector3(0.0f), 0.2f), 1);
+  const Aabb first = tree.FatBox(proxy);
 
-  for (int i = 0; i < 3; ++i) tree.Move(proxy, {at - half, at + half});
-  const Aabb fat = tree.FatBox(proxy);
-  EXPECT_LE(fat.max.z - fat.min.z, 2.0f * half.z + 2.0f * 0.1f + 8.0f * 0.1f + 1e-4f);
-  EXPECT_TRUE(fat.Contains({at - half, at + half}));
+  EXPECT_FALSE(tree.Move(proxy, around({0.0f, 0.0f, 0.08f}, 0.2f)));
+  EXPECT_EQ(tree.FatBox(proxy).max.z, first.max.z);
+  EXPECT_TRUE(tree.Move(proxy, around({0.0f, 0.0f, 0.15f}, 0.2f)));
+  EXPECT_TRUE(tree.FatBox(proxy).Contains(around({0.0f, 0.0f, 0.15f}, 0.3f - 1e-5f)));
+
+  tree.Move(proxy, around(Vector3(0.0f), 3.0f));
+  EXPECT_TRUE(tree.Move(proxy, around(Vector3(0.0f), 0.2f)));
+  const Aabb snug = tree.FatBox(proxy);
+  EXPECT_LE(snug.max.x - snug.min.x, 0.4f + 2.0f * 0.1f + 1e-4f);
+  std::set<uint32_t> found;
+  tree.Query(around(Vector3(0.0f), 0.01f), [&](uint32_t user) { return found.insert(user), true; });
+  EXPECT_EQ(found, std::set<uint32_t>{1});
 }

@@ -266,3 +266,43 @@ TEST_F(Triggers, VolumesMovedOrAddedNextToABodyAtRestAreHeard) {
   Steps(2);
   EXPECT_EQ(j.lines.size(), 4u);
 }
+
+// A collider re-parented under a body rides it: it pairs with static volumes and casts find it
+// where the body takes it. Taken off again, it is a static collider once more, found where it is.
+TEST_F(Triggers, AColliderReParentedOntoOrOffABodyFollowsIt) {
+  Volume("Volume", Vec3::zero, {2, 2, 2}).AddComponent<Listener>(j, "Volume");
+  GameObject& carrier = scene.CreateObject("Carrier");
+  carrier.transform().SetPosition({0, 0, 10});
+  auto& body = carrier.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true});
+  GameObject& ball = scene.CreateObject("Ball");
+  auto& sphere = ball.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.2f});
+  auto seenAt = [&](float z) {  // a ray straight down onto the road at z meets the ball
+    RaycastHit hit;
+    return Physics::Raycast({0, 3, z}, Vec3::down, hit, 5.0f, Physics::kDefaultMask, QueryTriggerInteraction::Ignore) &&
+           hit.collider.Get() == &sphere;
+  };
+  Steps(1);
+  EXPECT_TRUE(seenAt(0));
+  EXPECT_EQ(j.lines, Lines{});  // no body, no pair
+
+  ball.transform().SetParent(&carrier.transform());  // stays at the origin, 10 behind the carrier
+  body.MovePosition({0, 0, 10.1f});
+  Steps(1);
+  EXPECT_EQ(j.lines, Lines{"Volume enter Ball"});
+  EXPECT_TRUE(seenAt(0.1f));
+  body.MovePosition({0, 0, 30});
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"Volume enter Ball", "Volume exit Ball"}));
+  EXPECT_TRUE(seenAt(20));
+  EXPECT_FALSE(seenAt(0.1f));
+
+  ball.transform().SetParent(nullptr);
+  ball.transform().SetPosition({0, 0, 0.1f});
+  Steps(1);
+  EXPECT_EQ(j.lines.size(), 2u);  // a static collider in a static volume: no pair
+  EXPECT_TRUE(seenAt(0.1f));
+  EXPECT_FALSE(seenAt(20));
+  body.MovePosition({0, 0, 0});
+  Steps(1);
+  EXPECT_TRUE(seenAt(0.1f));  // its old body moving does not take it along
+}
