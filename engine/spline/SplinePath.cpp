@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/scene/Transform.h"
@@ -117,10 +118,25 @@ int SplinePath::samplesPerSpan() const {
   return static_cast<int>(std::clamp(n, 1.0, 1000.0));
 }
 
-void SplinePath::Rebuild() { Build(); }
+void SplinePath::Rebuild() {
+  Build();
+  lastQuery_.valid = false;
+}
+
+bool SplinePath::UpToDate() const {
+  // The world matrix is compared only when the transform may have moved since it last matched.
+  const Transform& t = transform();
+  if (t.changeCount() == checkedChanges_ && !dirty_) return true;
+  if (dirty_ || t.localToWorldMatrix() != builtMatrix_) return false;
+  checkedChanges_ = t.changeCount();
+  return true;
+}
 
 void SplinePath::EnsureBuilt() const {
-  if (dirty_ || transform().localToWorldMatrix() != builtMatrix_) Build();
+  if (UpToDate()) return;
+  Build();
+  lastQuery_.valid = false;
+  checkedChanges_ = transform().changeCount();
 }
 
 size_t SplinePath::sampleCount() const {
@@ -355,6 +371,9 @@ size_t SplinePath::IntervalAtDistance(double d) const {
   // lower edge is at or below d, none above its upper edge is.
   auto lo = dist_.begin(), hi = dist_.end();
   if (bucketWidth_ > 0.0 && d >= 0.0 && d <= dist_.back()) {
+    // The ends, where every whole-path search starts and stops (the table is sorted here).
+    if (d < dist_[1]) return 0;
+    if (d == dist_.back()) return dist_.size() - 2;
     const size_t last = distBuckets_.size() - 1;
     size_t k = std::min(static_cast<size_t>(d / bucketWidth_), last);
     while (k > 0 && d < static_cast<double>(k) * bucketWidth_) --k;
@@ -426,7 +445,7 @@ SplineSample SplinePath::Evaluate(double percent) const {
 }
 
 SplineSample SplinePath::EvaluateStart() const {
-  if (!dirty_ && transform().localToWorldMatrix() == builtMatrix_) return Evaluate(0.0);
+  if (UpToDate()) return Evaluate(0.0);
   // What Build and SampleAtDistance(0) would work out, from the first span alone: the first
   // sample's position and tangent, the first up, and (for the one interval at distance 0) that
   // the second sample lies apart from the first. Anything unusual takes the long way.
@@ -517,19 +536,29 @@ bool SplinePath::ProjectWithin(const Vector3& point, double maxDistance, SplineS
 bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
                              SplineSample& out) const {
   EnsureBuilt();
+  const double askedFrom = from, askedTo = to;
   from = std::clamp(from, 0.0, 1.0);
   to = std::clamp(to, 0.0, 1.0);
   if (from > to) std::swap(from, to);
-  if (pos_.empty()) {
+  if (pos_.empty() || dist_.back() <= 0.0) {
     out = Evaluate(from);
     return true;
   }
-  const double total = dist_.back();
-  if (total <= 0.0) {
-    out = Evaluate(from);
-    return true;
+  // A body at rest (waiting to start, stopped, between steps that do not move it) is asked
+  // about the same point every step: the answer is that of the last search.
+  const Query query{point, subdivisions, askedFrom, askedTo, maxDistance};
+  if (!lastQuery_.valid || std::memcmp(&lastQuery_.query, &query, sizeof(Query)) != 0) {
+    lastQuery_.found = Search(point, from, to, subdivisions, maxDistance, lastQuery_.sample);
+    lastQuery_.query = query;
+    lastQuery_.valid = true;
   }
+  if (lastQuery_.found) out = lastQuery_.sample;
+  return lastQuery_.found;
+}
 
+bool SplinePath::Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+                        SplineSample& out) const {
+  const double total = dist_.back();
   const dvec3 p(point);
   const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
 

@@ -123,7 +123,23 @@ class SplinePath : public Component {
     int32_t left = -1, right = -1;
   };
 
+  // A projection asked, as given (the memo of the last one compares it byte for byte).
+  struct Query {
+    Vector3 point;
+    int subdivisions;
+    double from, to, maxDistance;
+  };
+  static_assert(sizeof(Query) == 40, "a Query has no padding");
+  struct LastQuery {
+    bool valid = false;
+    bool found = false;
+    Query query{};
+    SplineSample sample;
+  };
+
   void MarkDirty() { dirty_ = true; }
+  // True when the table matches the points and the transform's world matrix.
+  bool UpToDate() const;
   void EnsureBuilt() const;
   void Build() const;
   // World positions of the points, consecutive copies counted once (`most` at most), and the
@@ -151,6 +167,9 @@ class SplinePath : public Component {
   SplineSample Fallback() const;
   bool ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
                    SplineSample& out) const;
+  // ProjectCore's search on a built table of some length, `from` <= `to` both in 0..1.
+  bool Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+              SplineSample& out) const;
 
   std::vector<SplinePoint> points_;
   double precision_ = 0.9;
@@ -159,6 +178,9 @@ class SplinePath : public Component {
   mutable bool dirty_ = true;
   mutable int builtPer_ = 1;  // samples per span of the current table
   mutable Matrix4 builtMatrix_{0.0f};
+  // The transform's change count when its matrix last matched builtMatrix_.
+  mutable uint32_t checkedChanges_ = 0;
+  mutable LastQuery lastQuery_;
   mutable std::vector<Span> spans_;
   mutable std::vector<glm::dvec3> pos_, tan_, up_;
   mutable std::vector<double> u_, dist_;
