@@ -332,22 +332,31 @@ glm::dvec3 SplinePath::SpanPosition(const Span& p, double s) { return ((p.a * s 
 
 glm::dvec3 SplinePath::SpanDerivative(const Span& p, double s) { return (3.0 * p.a * s + 2.0 * p.b) * s + p.c; }
 
-glm::dvec3 SplinePath::CurvePosition(double u) const {
+glm::dvec3 SplinePath::SpanSecond(const Span& p, double s) { return 6.0 * p.a * s + 2.0 * p.b; }
+
+const SplinePath::Span& SplinePath::SpanAt(double u, double& s) const {
   size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
-  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  return SpanPosition(spans_[j], s);
+  s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
+  return spans_[j];
 }
 
-glm::dvec3 SplinePath::CurveSecond(double u) const {
-  size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
-  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  return 6.0 * spans_[j].a * s + 2.0 * spans_[j].b;
+glm::dvec3 SplinePath::CurvePosition(double u) const {
+  double s;
+  const Span& span = SpanAt(u, s);
+  return SpanPosition(span, s);
 }
 
 glm::dvec3 SplinePath::CurveDerivative(double u) const {
-  size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
-  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  return SpanDerivative(spans_[j], s);
+  double s;
+  const Span& span = SpanAt(u, s);
+  return SpanDerivative(span, s);
+}
+
+void SplinePath::CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const {
+  double s;
+  const Span& span = SpanAt(u, s);
+  first = SpanDerivative(span, s);
+  second = SpanSecond(span, s);
 }
 
 void SplinePath::BuildDistanceBuckets() const {
@@ -591,12 +600,18 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
     else
       break;
   }
-  int32_t stack[64];
+  // Each pending node carries its box distance, worked out once when its parent ordered it.
+  struct Pending {
+    int32_t node;
+    double box2;
+  };
+  Pending stack[64];
   int top = 0;
-  stack[top++] = start;
+  stack[top++] = {start, Box2(p, nodes_[start].lo, nodes_[start].hi)};
   while (top > 0) {
-    const Node& node = nodes_[stack[--top]];
-    if (node.last <= cFrom || node.first > cTo || Box2(p, node.lo, node.hi) >= best) continue;
+    const Pending pending = stack[--top];
+    const Node& node = nodes_[pending.node];
+    if (node.last <= cFrom || node.first > cTo || pending.box2 >= best) continue;
     if (node.left < 0) {
       size_t lo = std::max<size_t>(node.first, cFrom), hi = std::min<size_t>(node.last - 1, cTo);
       for (size_t c = lo; c <= hi; ++c) {
@@ -615,9 +630,10 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
     }
     const Node& l = nodes_[node.left];
     const Node& r = nodes_[node.right];
-    bool leftFirst = Box2(p, l.lo, l.hi) <= Box2(p, r.lo, r.hi);
-    stack[top++] = leftFirst ? node.right : node.left;
-    stack[top++] = leftFirst ? node.left : node.right;
+    const Pending left{node.left, Box2(p, l.lo, l.hi)}, right{node.right, Box2(p, r.lo, r.hi)};
+    const bool leftFirst = left.box2 <= right.box2;
+    stack[top++] = leftFirst ? right : left;
+    stack[top++] = leftFirst ? left : right;
   }
   if (found < kInf && !(best < found)) return false;
 
@@ -629,7 +645,8 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
     dvec3 e = CurvePosition(u) - p;
     double bestCurve = glm::dot(e, e);
     for (int round = 0; round < subdivisions; ++round) {
-      dvec3 d1 = CurveDerivative(u), d2 = CurveSecond(u);
+      dvec3 d1, d2;
+      CurveDerivatives(u, d1, d2);
       double f = glm::dot(e, d1), df = glm::dot(d1, d1) + glm::dot(e, d2);
       if (df <= 0.0 || f == 0.0) break;
       double step = f / df;

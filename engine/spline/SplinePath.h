@@ -149,6 +149,7 @@ class SplinePath : public Component {
   static Span MakeSpan(const std::vector<glm::dvec3>& q, size_t j);
   static glm::dvec3 SpanPosition(const Span& span, double s);
   static glm::dvec3 SpanDerivative(const Span& span, double s);
+  static glm::dvec3 SpanSecond(const Span& span, double s);
   glm::dvec3 FirstUp(const glm::dvec3& normal, const glm::dvec3& tangent) const;
   void BuildUps(const std::vector<glm::dvec3>& normals) const;
   // How fast the path turns at sample i (radians per unit of length).
@@ -156,9 +157,12 @@ class SplinePath : public Component {
   void BuildTree() const;
   void BuildDistanceBuckets() const;
   int32_t BuildNode(uint32_t first, uint32_t last) const;
+  // The span holding curve parameter u, and u's place on it (s).
+  const Span& SpanAt(double u, double& s) const;
   glm::dvec3 CurvePosition(double u) const;
+  // The first and second derivatives at u, from one span lookup.
+  void CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const;
   glm::dvec3 CurveDerivative(double u) const;
-  glm::dvec3 CurveSecond(double u) const;
   // Sample interval holding a distance / a curve parameter.
   size_t IntervalAtDistance(double d) const;
   size_t IntervalAtParameter(double u) const;
