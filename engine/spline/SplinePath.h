@@ -97,7 +97,8 @@ class SplinePath : public Component {
                 double* moved = nullptr) const;
   double PercentAtDistance(double distance) const;
 
-  // The nearest point of the path to a world point, searched between two percents.
+  // The nearest point of the path to a world point, searched between two percents. The path
+  // keeps its last answer: the same question again, with nothing changed, is not searched again.
   SplineSample Project(const Vector3& point, double from = 0.0, double to = 1.0) const;
   SplineSample Project(const Vector3& point, double from, double to, int subdivisions) const;
   // Project, for a caller that only wants answers within `maxDistance` of the point: false when
