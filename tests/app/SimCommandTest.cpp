@@ -2,10 +2,10 @@
 
 #include "tests/app/ProgramRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +121,18 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
   }
+}
+
+// What only the picture reads (the camera rig, pose and leg IK, trails, particles, HUD and screen
+// animations) changes no row of 200 levels played by the skilled bot, revives watched.
+TEST(SimCommand, PresentationChangesNoRowOf200Levels) {
+  const std::string levels = "--from 1 --to 200 --revive watch --json --jobs 2";
+  const Result off = Scratch(levels);
+  ASSERT_EQ(off.code, 0) << off.err;
+  const Result on = Scratch(levels + " --presentation");
+  ASSERT_EQ(on.code, 0) << on.err;
+  EXPECT_EQ(std::count(off.out.begin(), off.out.end(), '\n'), 200);
+  EXPECT_EQ(on.out, off.out);
 }
 
 // Worker processes print what one process prints, byte for byte, and shards of a run

@@ -33,6 +33,11 @@ for f in "$content"/flow/*.json; do seed FlowGraph "shipped-$(basename "$f")" "$
 seed ItemData shipped-gde_data "$content/gde_data.json" 0
 for f in "$root"/tests/scripts/*.skl; do seed Script "script-$(basename "$f")" "$f"; done
 for f in "$root"/tests/scripts/*.remote.json; do [ -e "$f" ] && seed RemoteConfig "script-$(basename "$f")" "$f"; done
+# A script's console lines, as the console target's lines.
+for f in "$root"/tests/scripts/*.skl; do
+  lines="$(sed -n 's/^console \(refuses \)\{0,1\}//p' "$f")"
+  [ -z "$lines" ] || { mkdir -p "$corpus/Console"; printf '%s\n' "$lines" > "$corpus/Console/script-$(basename "$f")"; }
+done
 
 if [ -n "$program" ]; then
   data="$(mktemp -d)"

@@ -261,10 +261,9 @@ TEST_F(RunScreens, ARevivedHeroStandsUntilATouchAndARunRevivesOnce) {
   EXPECT_EQ(states, (std::vector<std::string>{"Died", "Fail Level", "Run Failed"})) << "a second revive was offered";
 }
 
-// Every button a screen shows does something when pressed.
+// Every button any screen shows does something when pressed: every panel of the UI, each
+// shown alone with every part that can appear on it.
 TEST_F(RunScreens, NoScreenShowsADeadButton) {
-  const char* screens[] = {ScreenNames::kMainMenu,    ScreenNames::kSettings,    ScreenNames::kLevelHud,
-                           ScreenNames::kLevelComplete, ScreenNames::kReviveOffer, ScreenNames::kLevelFailed};
   std::function<void(engine::GameObject&)> check = [&](engine::GameObject& o) {
     if (!o.activeInHierarchy()) return;
     if (auto* b = o.GetComponent<engine::Button>(); b && b->CanClick()) {
@@ -272,14 +271,13 @@ TEST_F(RunScreens, NoScreenShowsADeadButton) {
     }
     for (engine::Transform* child : o.transform().children()) check(child->gameObject());
   };
-  for (const char* name : screens) {
-    SCOPED_TRACE(name);
-    engine::UIElement* panel = Ui().FindElement(name, ScreenNames::kCategory);
-    ASSERT_NE(panel, nullptr);
+  const std::vector<engine::UIElement*> panels = Ui().Elements();
+  EXPECT_GE(panels.size(), 15u);
+  for (engine::UIElement* panel : panels) {
+    SCOPED_TRACE(panel->gameObject().name());
     Ui().HideAll(true);
     Ui().Show(*panel, {.immediate = true});
     Frames(2);
-    // A panel shows every part that can appear on it.
     for (engine::Transform* child : panel->transform().children()) child->gameObject().SetActive(true);
     check(panel->gameObject());
   }
