@@ -423,14 +423,16 @@ SplineSample SplinePath::SampleAtDistance(double d) const {
   double seg = dist_[i + 1] - dist_[i];
   double f = seg > 0.0 ? std::clamp((d - dist_[i]) / seg, 0.0, 1.0) : 0.0;
   double u = u_[i] + f * (u_[i + 1] - u_[i]);
-  dvec3 der = CurveDerivative(u);
+  double at;
+  const Span& span = SpanAt(u, at);
+  dvec3 der = SpanDerivative(span, at);
   double len = glm::length(der);
   dvec3 fwd = len > 1e-12 ? der / len : glm::normalize(glm::mix(tan_[i], tan_[i + 1], f));
   dvec3 up;
   if (!SquareTo(glm::mix(up_[i], up_[i + 1], f), fwd, 1e-9, up) && !SquareTo(up_[i], fwd, 1e-9, up)) up = up_[i];
 
   SplineSample s;
-  s.position = ToFloat(CurvePosition(u));
+  s.position = ToFloat(SpanPosition(span, at));
   s.forward = ToFloat(fwd);
   s.up = ToFloat(up);
   s.percent = total > 0.0 ? d / total : 0.0;
