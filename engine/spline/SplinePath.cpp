@@ -571,7 +571,6 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
                         SplineSample& out) const {
   const double total = dist_.back();
   const dvec3 p(point);
-  const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
 
   // A limited search starts with the limit as its best. Whatever the search can answer lies on
   // the curve, within chordDeviation_ of the chords searched, and is then rounded to float and
@@ -587,7 +586,11 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
     const double reach = maxDistance + chordDeviation_ + 1e-5 * scale;
     found = reach > 0.0 ? reach * reach : 0.0;
     best = found * (1.0 + 1e-8);
+    // Every node's box lies inside the root's, so none is nearer than it: a path wholly beyond
+    // the limit is refused before the range is looked up.
+    if (Box2(p, nodes_[0].lo, nodes_[0].hi) >= best) return false;
   }
+  const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
   size_t bestChord = cFrom;
   double bestF = 0.0;
   // Start from the smallest node holding the whole range: the nodes above it would only add
