@@ -56,3 +56,31 @@ void BM_TransformChainReadAfterRootMoved(benchmark::State& state) {
 BENCHMARK(BM_TransformChainReadAfterRootMoved);
 
 }  // namespace
+
+namespace {
+
+class Rare final : public Component {};
+
+// The end of a level asks the whole scene for a panel's components: a level's thousands of
+// objects, of which one holds what is asked for.
+void BM_FindObjectsOfTypeInALevelSizedScene(benchmark::State& state) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Bench");
+  for (int i = 0; i < 5000; ++i) scene.CreateObject("piece").AddComponent<Counter>();
+  scene.CreateObject("panel").AddComponent<Rare>();
+  for (auto _ : state) benchmark::DoNotOptimize(scene.FindObjectsOfType<Rare>(true));
+}
+BENCHMARK(BM_FindObjectsOfTypeInALevelSizedScene);
+
+// A moving piece of a level placed in world space under its still segment, every frame.
+void BM_SetPositionUnderAStillParent(benchmark::State& state) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Bench");
+  Transform& segment = scene.CreateObject("segment").transform();
+  segment.SetLocalPositionAndRotation({3.0f, 0.0f, 40.0f}, Euler(Vector3(0.0f, 30.0f, 0.0f)));
+  Transform& piece = scene.CreateObject("piece", &segment).transform();
+  for (auto _ : state) piece.SetPosition(piece.position() + Vector3(0.0f, 0.0f, 0.02f));
+}
+BENCHMARK(BM_SetPositionUnderAStillParent);
+
+}  // namespace

@@ -14,7 +14,7 @@ void Blackboard::Insert(std::unique_ptr<BlackboardVariable> variable) {
 }
 
 BlackboardVariable* Blackboard::Find(std::string_view name) const {
-  auto it = index_.find(std::string(name));
+  auto it = index_.find(name);
   return it == index_.end() ? nullptr : variables_[it->second].get();
 }
 

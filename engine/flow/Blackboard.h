@@ -114,8 +114,13 @@ class Blackboard {
       return ValueTraits<T>::Name;
     }
   }
+  // Found by a string_view without building a string from it.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   std::vector<std::unique_ptr<BlackboardVariable>> variables_;
-  std::unordered_map<std::string, size_t> index_;
+  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
 };
 
 // Which variable types content may declare, by the type name it writes.

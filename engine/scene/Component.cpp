@@ -11,6 +11,13 @@
 
 namespace engine {
 
+namespace detail {
+uint32_t NextComponentClass() {
+  static uint32_t next = 0;
+  return next++;
+}
+}  // namespace detail
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 

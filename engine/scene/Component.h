@@ -69,6 +69,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ComponentRegistry;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -77,7 +78,20 @@ class Component : public Object {
   bool startQueued_ = false;
   uint8_t phases_ = 0;
   int32_t slot_[3] = {-1, -1, -1};  // index in the scene's phase lists
+  uint32_t classId_ = 0;
+  int32_t classSlot_ = -1;  // index in the scene registry's list of its class; -1: not listed
 };
+
+namespace detail {
+uint32_t NextComponentClass();
+}
+
+// A small number for each concrete component class (the registry's index), handed out on first use.
+template <typename T>
+uint32_t ComponentClassOf() {
+  static const uint32_t id = detail::NextComponentClass();
+  return id;
+}
 
 template <typename T>
 constexpr uint8_t PhasesOf() {

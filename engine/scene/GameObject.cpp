@@ -6,7 +6,10 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Before any of them starts to be destroyed: the registry casts its members.
+  for (auto& c : components_) scene_->registry_.Remove(*c);
+}
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
@@ -14,11 +17,12 @@ void GameObject::SetActive(bool value) {
   scene_->RefreshActivation(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases, uint32_t classId) {
   Component& comp = *c;
   comp.gameObject_ = this;
   comp.phases_ = phases;
   components_.push_back(std::move(c));
+  scene_->registry_.Add(comp, classId);
   ++componentsVersion_;
   HierarchyChanged();
   if (!activeInHierarchy_) return;  // woken when the object first becomes active

@@ -39,7 +39,8 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c), PhasesOf<T>() | (Presentation::IsMarked<T>() ? kPhasePresentationOnly : 0));
+    Attach(std::move(c), PhasesOf<T>() | (Presentation::IsMarked<T>() ? kPhasePresentationOnly : 0),
+           ComponentClassOf<T>());
     return ref;
   }
 
@@ -96,7 +97,8 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class Component;
-  void Attach(std::unique_ptr<Component> c, uint8_t phases);
+  friend class ComponentRegistry;
+  void Attach(std::unique_ptr<Component> c, uint8_t phases, uint32_t classId);
   void OnParentChanged();
   void HierarchyChanged();  // this object and its ancestors
 

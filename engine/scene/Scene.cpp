@@ -229,6 +229,7 @@ void Scene::DestroyComponentNow(Component& c) {
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
   if (it != list.end()) {
     std::unique_ptr<Component> doomed = std::move(*it);
+    registry_.Remove(c);
     list.erase(it);
     ++o.componentsVersion_;
     o.HierarchyChanged();

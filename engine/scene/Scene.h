@@ -8,6 +8,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 
@@ -41,20 +42,14 @@ class Scene {
   GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
   std::vector<GameObject*> RootObjects() const;
   size_t ObjectCount() const { return objects_.size() - objectHoles_; }
+  // In the order of a walk of the objects in creation order, each object's components in its order.
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& o : objects_)
-      if (o && (includeInactive || o->activeInHierarchy()))
-        if (T* t = o->GetComponent<T>()) return t;
-    return nullptr;
+    return registry_.FindFirst<T>(includeInactive);
   }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<T*> out;
-    for (auto& o : objects_)
-      if (o && (includeInactive || o->activeInHierarchy()))
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
-    return out;
+    return registry_.FindAll<T>(includeInactive);
   }
 
   RoutineScheduler& routines() { return routines_; }
@@ -71,6 +66,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+  friend class ComponentRegistry;
   void Register(GameObject& o);
   void Unregister(GameObject& o);
   // Re-evaluates active-in-hierarchy below `root` and runs Awake, OnEnable and OnDisable.
@@ -90,6 +86,8 @@ class Scene {
   void CompactObjects();
 
   std::string name_;
+  // Before objects_: the components of objects destroyed with the scene leave it as they go.
+  ComponentRegistry registry_;
   // In creation order; a destroyed object leaves a hole (none) until the list is
   // compacted, so destroying a level's thousands of objects costs no shifting.
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -12,6 +12,7 @@ void Transform::MarkDirty() {
   if (dirty_ && rotationDirty_) return;
   if (!dirty_) {
     dirty_ = true;
+    inverseStale_ = true;
     ++changes_;
     if (changeLog_) changeLog_->changed.push_back(this);
   }
@@ -71,7 +72,16 @@ Vector3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const Matrix4& Transform::WorldInverse() const {
+  Update();
+  if (inverseStale_) {
+    worldInverse_ = glm::inverse(world_);
+    inverseStale_ = false;
+  }
+  return worldInverse_;
+}
+
+Matrix4 Transform::worldToLocalMatrix() const { return WorldInverse(); }
 
 void Transform::SetPosition(const Vector3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -93,7 +103,7 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  return Vector3(worldToLocalMatrix() * Vector4(p, 1.0f));
+  return Vector3(WorldInverse() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
@@ -101,7 +111,7 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-  return Vector3(worldToLocalMatrix() * Vector4(v, 0.0f));
+  return Vector3(WorldInverse() * Vector4(v, 0.0f));
 }
 
 void Transform::Translate(const Vector3& delta, bool worldSpace) {

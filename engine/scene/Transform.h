@@ -109,6 +109,9 @@ class Transform final : public Object {
     if (rotationDirty_) RecomputeRotation();
   }
   void RecomputeRotation() const;
+  // The inverse of world_, kept while world_ is clean: moving a child in world space
+  // (SetPosition) inverts its parent's matrix, which rarely moves itself.
+  const Matrix4& WorldInverse() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -119,10 +122,12 @@ class Transform final : public Object {
 
   mutable bool dirty_ = true;  // world_
   mutable bool rotationDirty_ = true;  // worldRotation_
+  mutable bool inverseStale_ = true;  // worldInverse_, also stale whenever world_ is dirty
   uint32_t changes_ = 0;
   ChangeLog* changeLog_ = nullptr;
   mutable Matrix4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable Matrix4 worldInverse_{1.0f};
 };
 
 }  // namespace engine

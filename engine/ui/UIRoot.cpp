@@ -281,21 +281,25 @@ void UIRoot::OpenNextQueued() {
 
 // ---- bots and pointer ----
 
+namespace {
+// Depth first, in child order: the first active object of that name below `t`.
+GameObject* FindActiveBelow(const Transform& t, std::string_view name) {
+  for (Transform* c : t.children()) {
+    GameObject& go = c->gameObject();
+    if (!go.activeInHierarchy() || go.IsDestroying()) continue;
+    if (go.name() == name) return &go;
+    if (GameObject* found = FindActiveBelow(*c, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
 GameObject* UIRoot::FindObject(std::string_view nameOrPath) const {
   if (nameOrPath.find('/') != std::string_view::npos) {
     Transform* t = transform().Find(nameOrPath);
     return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
   }
-  std::function<GameObject*(const Transform&)> walk = [&](const Transform& t) -> GameObject* {
-    for (Transform* c : t.children()) {
-      GameObject& go = c->gameObject();
-      if (!go.activeInHierarchy() || go.IsDestroying()) continue;
-      if (go.name() == nameOrPath) return &go;
-      if (GameObject* found = walk(*c)) return found;
-    }
-    return nullptr;
-  };
-  return walk(transform());
+  return FindActiveBelow(transform(), nameOrPath);
 }
 
 bool UIRoot::Culls(const GameObject& o) const {

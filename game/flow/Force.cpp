@@ -13,13 +13,14 @@ using namespace engine;
 namespace Orvn {
 
 bool Force::Pressed() {
-  Camera* cam = Camera::main();
-  Collider* own = collider_.Get(&gameObject());
-  if (!cam || !own) return false;
+  // Fingers that went down this frame are rare: the camera and the collider are looked up for one.
   TouchScreen& touch = TouchScreen::Current();
   for (int i = 0; i < touch.touchCount(); ++i) {
     const Touch& t = touch.GetTouch(i);
     if (t.phase != TouchPhase::Began) continue;
+    Camera* cam = Camera::main();
+    Collider* own = collider_.Get(&gameObject());
+    if (!cam || !own) return false;
     const Ray ray = cam->ScreenPointToRay({t.position.x, t.position.y, 0.0f});
     RaycastHit hit;
     if (Physics::Raycast(ray.origin, ray.direction, hit, 1000.0f, LayerMask::Of({gameObject().layer()})) &&

@@ -118,10 +118,16 @@ void HeadlessRun::CountKindFrame() {
   static const std::string kNone = "none";
   // A reference, not a copy: this runs every frame.
   const std::string& name = segment ? SegmentName(segment) : kNone;
-  auto& frames = result_.kindFrames;
-  auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& e) { return e.first == name; });
-  if (it == frames.end()) frames.emplace_back(name, 1);
-  else ++it->second;
+  auto it = std::find_if(kindFrames_.begin(), kindFrames_.end(),
+                         [&](const auto& e) { return kindNames_[e.first] == name; });
+  if (it != kindFrames_.end()) {
+    ++it->second;
+    return;
+  }
+  const auto known = std::find(kindNames_.begin(), kindNames_.end(), name);
+  const size_t kind = static_cast<size_t>(known - kindNames_.begin());
+  if (known == kindNames_.end()) kindNames_.push_back(name);
+  kindFrames_.emplace_back(kind, 1);
 }
 
 void HeadlessRun::OnMainState(const std::string& to) {
@@ -206,6 +212,8 @@ void HeadlessRun::Finish(LevelOutcome outcome) {
   gemsCounted_ = false;
   if (gemsBalance_) result_.gemsPaid = std::lround(gemsBalance_->Value() - gemsAtStart_);
   if (levelEnd_) result_.levelEnd = levelEnd_->Take();
+  for (const auto& [kind, frames] : kindFrames_) result_.kindFrames.emplace_back(kindNames_[kind], frames);
+  kindFrames_.clear();
   if (onLevel) onLevel(result_);
   result_ = LevelRunResult{};
   running_ = false;

@@ -26,7 +26,7 @@ bool PrivacyConsent::Accepted() const {
 bool PrivacyConsent::IsShowing() const {
   engine::GameObject* p = panel_.Get();
   if (!p) return false;
-  auto* e = p->GetComponent<engine::UIElement>();
+  auto* e = panelElement_.Get(p);
   return e && e->IsVisible();
 }
 

@@ -8,10 +8,12 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/CachedComponent.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 class GameObject;
+class UIElement;
 class UIRoot;
 }  // namespace engine
 
@@ -46,6 +48,8 @@ class PrivacyConsent {
   void ReportDismissed();
 
   engine::Ref<engine::GameObject> panel_;
+  // The headless player asks every frame whether the panel shows.
+  mutable engine::CachedComponent<engine::UIElement> panelElement_;
   std::map<int, std::function<void()>> listeners_;
   int nextId_ = 1;
   bool protectedRegion_ = false;

@@ -252,16 +252,12 @@ void ShopController::RefreshUnlockRandomButton() {
 }
 
 void ShopController::UpdateCanAffordUnlockValue() {
-  bool can = false;
   const CurrencyAccount* gems = gemsAccount.Get();
-  if (ShopItemPageCollection* category = Category())
-    for (const ShopItemPage* page : category->Pages()) {
-      if (page->HasNewItems()) can = true;
-      if (page->UnlockMode() == UnlockMode::Shop && !page->IsCompletelyUnlocked() && gems &&
-          gems->TestWithdrawal(page->RandomUnlockPrice()))
-        can = true;
-      if (can) break;
-    }
+  ShopItemPageCollection* category = Category();
+  const bool can = category && category->AnyPage([gems](const ShopItemPage& page) {
+    return page.HasNewItems() || (page.UnlockMode() == UnlockMode::Shop && !page.IsCompletelyUnlocked() && gems &&
+                                  gems->TestWithdrawal(page.RandomUnlockPrice()));
+  });
   const bool changed = can != canAffordAnUnlock_;
   canAffordAnUnlock_ = can;
   if (onCanAffordAnUnlockChanged && (changed || !started_)) onCanAffordAnUnlockChanged(can);

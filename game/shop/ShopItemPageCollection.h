@@ -31,6 +31,14 @@ class ShopItemPageCollection : public engine::DataAsset {
   void CurrentPage(ShopItemPage* page) { currentPage_ = page; }
   // A new list of the enabled pages, in order, on every call.
   std::vector<ShopItemPage*> Pages() const;
+  // Whether `test` holds for one of the enabled pages, asked in order; builds no list (the
+  // shop asks on every gem picked up during a ride).
+  template <typename Test>
+  bool AnyPage(Test&& test) const {
+    for (const engine::Ref<ShopItemPage>& p : pages)
+      if (p && p->IsEnabled() && test(*p.Get())) return true;
+    return false;
+  }
 
   void Read(engine::FieldReader& r) override;
 

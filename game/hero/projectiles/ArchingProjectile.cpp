@@ -28,7 +28,7 @@ void ArchingProjectile::UpdateMovement(float moveSpeed) {
   t = Mathf::Clamp01(t + Time::deltaTime() * moveSpeed);
   Vector2 p = SampleParabola(startPos, targetPos, arcHeight, t);
   // On the UI the points are canvas points, and the sprite's rect carries it there.
-  if (auto* rect = gameObject().GetComponent<UIRect>()) {
+  if (auto* rect = rect_.Get(&gameObject())) {
     rect->anchorMin = rect->anchorMax = Vector2(0.0f);
     rect->anchoredPosition = p;
     return;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/scene/CachedComponent.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 namespace Orvn {
 
@@ -32,6 +34,10 @@ class ArchingProjectile : public engine::Component {
 
   void Awake() override;
   std::string TypeName() const override { return "ArchingProjectile"; }
+
+ private:
+  // Asked on every frame of a flight (gems fly to the counter by the dozen).
+  engine::CachedComponent<engine::UIRect> rect_;
 };
 
 }  // namespace Orvn

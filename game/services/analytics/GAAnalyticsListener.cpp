@@ -59,7 +59,8 @@ void GAAnalyticsListener::OnDisable() {
 }
 
 void GAAnalyticsListener::OnSegmentExit(engine::GameObject&, engine::LevelSegment& segment) {
-  if (!UnderCap() || segment.index() == 0) return;
+  // Every few seconds of a ride: the names are built only when the events go somewhere.
+  if (!GameAnalytics::Recording() || !UnderCap() || segment.index() == 0) return;
   GameAnalytics::NewDesignEvent("ModulePerformance:Passed:" + SegmentShortName(segment) + ":" + Level());
   double percent = projector_ ? projector_->percent() : 0.0;
   GameAnalytics::NewDesignEvent("Progression:Completed:" + Level(), RoundPercent(percent));

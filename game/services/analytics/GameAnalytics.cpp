@@ -26,10 +26,12 @@ void GameAnalytics::Send(AnalyticsEvent event) {
 }
 
 void GameAnalytics::NewDesignEvent(const std::string& eventName) {
+  if (!g_client) return;  // before the name is copied into an event
   Send({.kind = AnalyticsEventKind::Design, .eventId = eventName});
 }
 
 void GameAnalytics::NewDesignEvent(const std::string& eventName, float eventValue) {
+  if (!g_client) return;
   Send({.kind = AnalyticsEventKind::Design, .eventId = eventName, .value = eventValue});
 }
 

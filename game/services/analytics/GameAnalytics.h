@@ -19,6 +19,9 @@ class GameAnalytics {
   // The client events go to; returns the one it replaces.
   static IAnalyticsClient* SetClient(IAnalyticsClient* client);
   static IAnalyticsClient* Client();
+  // Whether events go anywhere: callers that build an event's name for each of many
+  // moments (every segment passed) skip that when they would not.
+  static bool Recording() { return Client() != nullptr; }
 
  private:
   static void Send(AnalyticsEvent event);

@@ -258,3 +258,75 @@ TEST_F(SceneTest, PresentationOffSkipsOnlyTheMarkedTypesPhases) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"p.FixedUpdate", "r.FixedUpdate", "p.Update", "r.Update",
                                                "p.LateUpdate", "r.LateUpdate"}));
 }
+
+namespace {
+// Two unrelated classes that both answer to one interface, and a plain component.
+class Tagged {
+ public:
+  virtual ~Tagged() = default;
+  virtual std::string Label() const = 0;
+};
+class TaggedA final : public Component, public Tagged {
+ public:
+  explicit TaggedA(std::string label) : label_(std::move(label)) {}
+  std::string Label() const override { return label_; }
+
+ private:
+  std::string label_;
+};
+class TaggedB final : public Component, public Tagged {
+ public:
+  explicit TaggedB(std::string label) : label_(std::move(label)) {}
+  std::string Label() const override { return label_; }
+
+ private:
+  std::string label_;
+};
+class Plain final : public Component {};
+
+std::vector<std::string> Labels(const std::vector<Tagged*>& found) {
+  std::vector<std::string> out;
+  for (Tagged* t : found) out.push_back(t->Label());
+  return out;
+}
+}  // namespace
+
+// Type lookups answer as a walk of every object in creation order would, each object's
+// components in its order, however the components came and went.
+TEST_F(SceneTest, TypeLookupsFollowObjectsAndComponentsThroughTheirLives) {
+  GameObject& first = scene.CreateObject("first");
+  GameObject& second = scene.CreateObject("second");
+  GameObject& child = scene.CreateObject("child", &first.transform());
+  first.AddComponent<Plain>();
+  // Asked before any component of the interface exists: classes met later still answer.
+  EXPECT_EQ(scene.FindObjectOfType<Tagged>(), nullptr);
+  second.AddComponent<TaggedB>("second.b");
+  first.AddComponent<TaggedA>("first.a");
+  child.AddComponent<TaggedB>("child.b");
+  first.AddComponent<TaggedB>("first.b");  // added last, found with its object
+  EXPECT_EQ(Labels(scene.FindObjectsOfType<Tagged>()),
+            (std::vector<std::string>{"first.a", "first.b", "second.b", "child.b"}));
+  EXPECT_EQ(scene.FindObjectOfType<Tagged>()->Label(), "first.a");
+  EXPECT_EQ(scene.FindObjectsOfType<TaggedB>().size(), 3u);
+  EXPECT_EQ(scene.FindObjectOfType<Plain>(), first.GetComponent<Plain>());
+
+  // Inactive objects count only when asked for; a component being destroyed never does.
+  first.SetActive(false);
+  EXPECT_EQ(Labels(scene.FindObjectsOfType<Tagged>()), (std::vector<std::string>{"second.b"}));
+  EXPECT_EQ(Labels(scene.FindObjectsOfType<Tagged>(true)),
+            (std::vector<std::string>{"first.a", "first.b", "second.b", "child.b"}));
+  scene.Destroy(*first.GetComponent<TaggedA>());
+  EXPECT_EQ(scene.FindObjectOfType<Tagged>(true)->Label(), "first.b");
+  runtime.Step(0.02f);
+  EXPECT_EQ(Labels(scene.FindObjectsOfType<Tagged>(true)), (std::vector<std::string>{"first.b", "second.b", "child.b"}));
+
+  // Destroyed objects take their components (and their children's) with them, and the
+  // objects made after them keep their places.
+  GameObject& third = scene.CreateObject("third");
+  third.AddComponent<TaggedA>("third.a");
+  scene.DestroyImmediate(first);
+  EXPECT_EQ(Labels(scene.FindObjectsOfType<Tagged>(true)), (std::vector<std::string>{"second.b", "third.a"}));
+  EXPECT_EQ(scene.FindObjectOfType<Plain>(true), nullptr);
+  for (GameObject* r : scene.RootObjects()) scene.DestroyImmediate(*r);
+  EXPECT_TRUE(scene.FindObjectsOfType<Tagged>(true).empty());
+}

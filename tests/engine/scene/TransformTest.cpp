@@ -53,6 +53,10 @@ TEST(Transform, WorldValuesAreTheExactProductsOfParentAndLocal) {
       if (readMatrices) {
         ASSERT_TRUE(SameBits(chain[i]->localToWorldMatrix(), expected)) << "round " << round << ", depth " << i;
       }
+      // The inverse is kept between reads: it must follow every change above it too.
+      if (round % 2 == 0) {
+        ASSERT_TRUE(SameBits(chain[i]->worldToLocalMatrix(), glm::inverse(expected))) << "round " << round << ", depth " << i;
+      }
       if (readRotations) {
         const Quaternion q = chain[i]->rotation();
         ASSERT_EQ(std::memcmp(&q, &expectedRotation, sizeof q), 0) << "round " << round << ", depth " << i;
