@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -60,7 +61,17 @@ void SetUpClock(const CLI::App& root) {
   if (window) {
     if (now) engine::WallClock::Set(*now);
   } else {
-    engine::WallClock::StartAt(now ? *now : engine::WallClock::SystemUnixMicros());
+    if (!now) {
+      // This whole second, written down: worker processes (sim --jobs, record, report) start
+      // their clocks at the very instant this process does.
+      const std::time_t second = static_cast<std::time_t>(engine::WallClock::SystemUnixMicros() / 1000000);
+      std::tm utc{};
+      gmtime_r(&second, &utc);
+      Globals().now = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", utc.tm_year + 1900, utc.tm_mon + 1,
+                                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+      now = Orvn::ParseClockInstant(Globals().now);
+    }
+    engine::WallClock::StartAt(*now);
   }
 }
 

@@ -153,14 +153,17 @@ void LevelGenerator::FinishSequence() {
 }
 
 const Prefab* LevelGenerator::NextTemplate() {
-  const int limit = static_cast<int>(levels.size()) + 2 + [&] {
-    int n = 0;
-    for (const KitLevel& l : levels) n += static_cast<int>(l.sequences.size());
-    return n;
-  }();
+  // More advances in a row that gave nothing than there are levels and sequences (and two):
+  // nothing will. Counted only past the levels alone, as a long list takes a while to count.
+  auto givesNothing = [&] {
+    int limit = static_cast<int>(levels.size()) + 2;
+    if (emptyAdvances_ <= limit) return false;
+    for (const KitLevel& l : levels) limit += static_cast<int>(l.sequences.size());
+    return emptyAdvances_ > limit;
+  };
   while (true) {
     if (type == GenerationType::Normal && levelsBuilt_ >= levelsToBuild_) return nullptr;
-    if (emptyAdvances_ > limit) {
+    if (givesNothing()) {
       LogError(fmt::format("generator '{}': no sequence of any kit level gives a segment; generation stops",
                            gameObject().name()));
       return nullptr;
@@ -253,8 +256,27 @@ bool LevelGenerator::SpawnNext() {
   return true;
 }
 
+bool LevelGenerator::IsBuilder(const Component& c) {
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, builder] : builderTypes_)
+    if (known == type) return builder;
+  const bool builder = dynamic_cast<const SegmentBuilder*>(&c) != nullptr;
+  builderTypes_.emplace_back(type, builder);
+  return builder;
+}
+
+void LevelGenerator::CollectBuilders(const GameObject& o, std::vector<SegmentBuilder*>& out) {
+  if (!o.activeInHierarchy()) return;
+  for (const auto& c : o.components())
+    if (!c->IsDestroying() && IsBuilder(*c)) out.push_back(static_cast<SegmentBuilder*>(c.get()));
+  for (const Transform* child : o.transform().children()) CollectBuilders(child->gameObject(), out);
+}
+
 void LevelGenerator::RunBuilders(GameObject& root) {
-  for (SegmentBuilder* b : root.GetComponentsInChildren<SegmentBuilder>()) b->Build();
+  // All of them first: a builder may add objects (gems) that hold no builder.
+  std::vector<SegmentBuilder*> builders;
+  CollectBuilders(root, builders);
+  for (SegmentBuilder* b : builders) b->Build();
 }
 
 void LevelGenerator::EnterLevel(int levelIndex) {

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/levelgen/KitLevel.h"
@@ -28,6 +30,7 @@
 namespace engine {
 
 class SegmentProjector;
+class SegmentBuilder;
 
 enum class GenerationType { Normal, Endless };
 
@@ -87,6 +90,12 @@ class LevelGenerator : public Component {
   void FinishSequence();
   bool SpawnNext();
   void RunBuilders(GameObject& root);
+  // The active builders of a tree, in tree order (as GetComponentsInChildren lists them).
+  void CollectBuilders(const GameObject& o, std::vector<SegmentBuilder*>& out);
+  // Whether a component is a builder, answered once per class: a segment holds hundreds of
+  // components of a few dozen classes, and a failed dynamic_cast compares type names up the
+  // whole class tree.
+  bool IsBuilder(const Component& c);
   void Fill(int budget);
   void RemoveBehind();
   int ReferenceIndex() const;
@@ -113,6 +122,7 @@ class LevelGenerator : public Component {
   int emptyAdvances_ = 0;
   int spawnedTotal_ = 0;
   std::mt19937 rng_;
+  std::vector<std::pair<const std::type_info*, bool>> builderTypes_;
 };
 
 }  // namespace engine

@@ -8,19 +8,46 @@
 
 namespace engine {
 namespace {
-std::vector<MeshRenderer*>& EnabledList() {
-  static std::vector<MeshRenderer*> list;
-  return list;
+// A disabled renderer leaves a hole, squeezed out when the list is read or holes are half
+// of it: a level's hundreds of renderers go in one frame, and erasing each would shift all
+// behind it.
+struct EnabledRenderers {
+  std::vector<MeshRenderer*> list;
+  size_t holes = 0;
+};
+EnabledRenderers& EnabledList() {
+  static EnabledRenderers enabled;
+  return enabled;
 }
 }  // namespace
 
-const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledList(); }
+void MeshRenderer::CompactEnabled() {
+  auto& e = EnabledList();
+  size_t w = 0;
+  for (MeshRenderer* r : e.list)
+    if (r) {
+      r->enabledSlot_ = w;
+      e.list[w++] = r;
+    }
+  e.list.resize(w);
+  e.holes = 0;
+}
 
-void MeshRenderer::OnEnable() { EnabledList().push_back(this); }
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() {
+  if (EnabledList().holes > 0) CompactEnabled();
+  return EnabledList().list;
+}
+
+void MeshRenderer::OnEnable() {
+  auto& e = EnabledList();
+  enabledSlot_ = e.list.size();
+  e.list.push_back(this);
+}
 
 void MeshRenderer::OnDisable() {
-  auto& l = EnabledList();
-  l.erase(std::find(l.begin(), l.end(), this));
+  auto& e = EnabledList();
+  e.list[enabledSlot_] = nullptr;
+  if (++e.holes * 2 > e.list.size()) CompactEnabled();
 }
 
 Material& MeshRenderer::OwnMaterial() {

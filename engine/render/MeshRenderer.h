@@ -40,9 +40,12 @@ class MeshRenderer final : public Component {
   void OnDisable() override;
 
  private:
+  static void CompactEnabled();
+
   Material* material_ = nullptr;
   // Freed with the renderer: a level's segments come and go, and their copies with them.
   std::unique_ptr<Material> ownMaterial_;
+  size_t enabledSlot_ = 0;  // where it stands in the enabled list while enabled
 };
 
 }  // namespace engine

@@ -40,10 +40,16 @@ void Scene::CompactObjects() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   auto* o = new GameObject(*this, std::move(name));
   Register(*o);
-  if (parent)
-    o->transform().SetParent(parent, false);  // refreshes activation
-  else
-    RefreshActivation(*o);
+  if (parent) {
+    // What SetParent(parent, false) does to a fresh object, without reading the world poses
+    // it would keep: its local pose stays and its world one is still to be worked out.
+    Transform& t = o->transform();
+    t.parent_ = parent;
+    parent->children_.push_back(&t);
+    parent->owner_->HierarchyChanged();
+  }
+  // Under an inactive parent (a template being built) a fresh object stays inactive: nothing wakes.
+  if (!parent || parent->gameObject().activeInHierarchy()) RefreshActivation(*o);
   return *o;
 }
 
@@ -242,8 +248,16 @@ void Scene::DestroyImmediate(Component& component) {
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
-  std::vector<GameObject*> tree;  // pre-order
-  std::vector<GameObject*> pending{&object};
+  if (destroyDepth_ == destroyLists_.size()) destroyLists_.push_back(std::make_unique<DestroyLists>());
+  DestroyLists& lists = *destroyLists_[destroyDepth_];
+  struct Depth {
+    size_t& depth;
+    ~Depth() { --depth; }
+  } depth{++destroyDepth_};
+  std::vector<GameObject*>& tree = lists.tree;  // pre-order
+  std::vector<GameObject*>& pending = lists.pending;
+  tree.clear();
+  pending.assign(1, &object);
   while (!pending.empty()) {
     GameObject* o = pending.back();
     pending.pop_back();

@@ -102,6 +102,12 @@ class Scene {
   // Kept between calls so pooled objects that come and go allocate nothing.
   std::vector<std::unique_ptr<ActivationLists>> activationLists_;
   size_t activationDepth_ = 0;
+  // The same for DestroyImmediate, whose OnDisable and OnDestroy may destroy more at once.
+  struct DestroyLists {
+    std::vector<GameObject*> tree, pending;
+  };
+  std::vector<std::unique_ptr<DestroyLists>> destroyLists_;
+  size_t destroyDepth_ = 0;
   bool tearingDown_ = false;
 };
 

@@ -180,6 +180,8 @@ void SplinePath::Build() const {
   const Quaternion rot = transform().rotation();
 
   std::vector<dvec3> q, n;
+  q.reserve(points_.size());
+  n.reserve(points_.size());
   CurvePoints(m, rot, std::numeric_limits<size_t>::max(), q, n);
 
   spans_.clear();
@@ -198,6 +200,7 @@ void SplinePath::Build() const {
   if (q.size() < 2) return;
 
   const size_t count = q.size();
+  spans_.reserve(count - 1);
   for (size_t j = 0; j + 1 < count; ++j) spans_.push_back(MakeSpan(q, j));
 
   const int per = samplesPerSpan();
@@ -213,13 +216,17 @@ void SplinePath::Build() const {
   tan_.reserve(total);
   u_.reserve(total);
   dist_.reserve(total);
+  pointSample_.reserve(count);
   for (size_t j = 0; j < count; ++j) {
     pointSample_.push_back(static_cast<uint32_t>(j * per));
     const int steps = j + 1 < count ? per : 1;
     for (int k = 0; k < steps; ++k) {
       double u = static_cast<double>(j) + static_cast<double>(k) / per;
-      dvec3 p = CurvePosition(u);
-      dvec3 d = CurveDerivative(u);
+      // CurvePosition and CurveDerivative, sharing the span lookup.
+      const size_t at = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
+      const double s = std::clamp(u - static_cast<double>(at), 0.0, 1.0);
+      dvec3 p = SpanPosition(spans_[at], s);
+      dvec3 d = SpanDerivative(spans_[at], s);
       double len = glm::length(d);
       size_t span = std::min(j, count - 2);
       dvec3 t = len > 1e-12 ? d / len : glm::normalize(q[span + 1] - q[span]);

@@ -190,6 +190,49 @@ TEST_F(LevelGeneratorTest, BuildersRunOnceThePieceIsInPlace) {
   EXPECT_LT(Distance(probe->position, exit.position + exit.forward * 5.0f + Vector3(0, 1, 0)), 1e-4f);
 }
 
+namespace {
+// Writes its tag to a shared log when the kit builds it.
+class TaggedBuilder : public SegmentBuilder {
+ public:
+  TaggedBuilder(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+  void Build() override { log_.push_back(tag_); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string tag_;
+};
+class OtherTaggedBuilder final : public TaggedBuilder {
+  using TaggedBuilder::TaggedBuilder;
+};
+class NotABuilder : public Component {};
+}  // namespace
+
+TEST_F(LevelGeneratorTest, BuildersRunInTreeOrderSkippingInactiveAndDestroyedOnes) {
+  // Builders of two classes among other components, the same classes in every segment (each
+  // class is recognised once): tree order, and inactive or destroying ones left out.
+  std::vector<std::string> log;
+  Prefab mixed{"Mixed", [&log](GameObject& root) {
+                 root.AddComponent<SplinePath>(shapes::Straight(10));
+                 root.AddComponent<NotABuilder>();
+                 root.AddComponent<TaggedBuilder>(log, "root");
+                 Scene& s = root.scene();
+                 GameObject& a = s.CreateObject("A", &root.transform());
+                 a.AddComponent<OtherTaggedBuilder>(log, "a");
+                 s.CreateObject("A1", &a.transform()).AddComponent<TaggedBuilder>(log, "a1");
+                 GameObject& off = s.CreateObject("Off", &root.transform());
+                 off.AddComponent<TaggedBuilder>(log, "off");
+                 off.SetActive(false);
+                 GameObject& b = s.CreateObject("B", &root.transform());
+                 s.Destroy(b.AddComponent<TaggedBuilder>(log, "gone"));  // still listed, as destroying
+                 b.AddComponent<NotABuilder>();
+                 b.AddComponent<TaggedBuilder>(log, "b");
+               }};
+  LevelGenerator& g = scene.CreateObject("Generator").AddComponent<LevelGenerator>();
+  g.levels.push_back({"Main", {kit::List("Body", {&mixed}, 2)}});
+  g.StartGeneration();
+  EXPECT_EQ(log, (std::vector<std::string>{"root", "a", "a1", "b", "root", "a", "a1", "b"}));
+}
+
 TEST_F(LevelGeneratorTest, StartLevelWrapsWhileTheLevelIndexCounts) {
   Prefab probed{"Probed", [](GameObject& root) {
                   root.AddComponent<SplinePath>(shapes::Straight(10));

@@ -99,6 +99,23 @@ TEST_F(SceneTest, InactiveObjectsDeferAwakeUntilFirstActive) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
 }
 
+TEST_F(SceneTest, ChildMadeUnderAParentTakesItsPoseAndFollowsIt) {
+  GameObject& parent = scene.CreateObject("Parent");
+  parent.transform().SetPositionAndRotation(Vector3(5, 1, -2), Euler(Vector3(0, 90, 0)));
+  const Vector3 before = parent.transform().position();  // the parent's world pose is cached now
+  GameObject& child = scene.CreateObject("Child", &parent.transform());
+  EXPECT_EQ(child.transform().parent(), &parent.transform());
+  EXPECT_EQ(parent.transform().GetChild(0), &child.transform());
+  EXPECT_EQ(child.transform().position(), before) << "a fresh child keeps its local pose, at its parent";
+  child.transform().SetLocalPosition(Vector3(0, 0, 2));
+  EXPECT_LT(Distance(child.transform().position(), Vector3(7, 1, -2)), 1e-5f);
+
+  const uint32_t seen = child.transform().changeCount();
+  parent.transform().SetPosition(Vector3(0, 0, 0));
+  EXPECT_GT(child.transform().changeCount(), seen) << "watchers of the child hear that it moved";
+  EXPECT_LT(Distance(child.transform().position(), Vector3(2, 0, 0)), 1e-5f);
+}
+
 TEST_F(SceneTest, EnabledToggleStopsAndResumesTheFramePhases) {
   GameObject& o = scene.CreateObject("O");
   Recorder& r = o.AddComponent<Recorder>(j, "r");
