@@ -1,10 +1,12 @@
 // The level path of a generated 30-segment level, joined as the loader joins it
 // (sampling precision 0.98): projecting a point onto it (target: under 5 us),
-// rebuilding it, and one tracker update of a body riding it.
+// rebuilding it, one tracker update of a body riding it, and one segment
+// projector update of a body riding the level's segments.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "engine/levelgen/SegmentProjector.h"
 #include "engine/spline/SplineTracker.h"
 #include "tests/engine/levelgen/KitFixtures.h"
 
@@ -82,5 +84,20 @@ void BM_TrackerStepOnJoinedLevelPath(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TrackerStepOnJoinedLevelPath);
+
+void BM_SegmentProjectorStepOnJoinedLevel(benchmark::State& state) {
+  JoinedLevel level;
+  SegmentProjector& projector = level.scene.CreateObject("Hero").AddComponent<SegmentProjector>();
+  projector.SetGenerator(&level.generator);
+  double p = 0.0;
+  for (auto _ : state) {
+    // A body riding the level at 30 units per second, one physics step at a time.
+    projector.transform().SetPosition(level.path.Evaluate(p).position);
+    projector.UpdateProjection();
+    p += 0.6 / level.path.length();
+    if (p > 1.0) p = 0.0;
+  }
+}
+BENCHMARK(BM_SegmentProjectorStepOnJoinedLevel);
 
 }  // namespace

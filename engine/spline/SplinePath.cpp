@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/scene/Transform.h"
@@ -117,10 +118,25 @@ int SplinePath::samplesPerSpan() const {
   return static_cast<int>(std::clamp(n, 1.0, 1000.0));
 }
 
-void SplinePath::Rebuild() { Build(); }
+void SplinePath::Rebuild() {
+  Build();
+  lastQuery_.valid = false;
+}
+
+bool SplinePath::UpToDate() const {
+  // The world matrix is compared only when the transform may have moved since it last matched.
+  const Transform& t = transform();
+  if (t.changeCount() == checkedChanges_ && !dirty_) return true;
+  if (dirty_ || t.localToWorldMatrix() != builtMatrix_) return false;
+  checkedChanges_ = t.changeCount();
+  return true;
+}
 
 void SplinePath::EnsureBuilt() const {
-  if (dirty_ || transform().localToWorldMatrix() != builtMatrix_) Build();
+  if (UpToDate()) return;
+  Build();
+  lastQuery_.valid = false;
+  checkedChanges_ = transform().changeCount();
 }
 
 size_t SplinePath::sampleCount() const {
@@ -323,22 +339,31 @@ glm::dvec3 SplinePath::SpanPosition(const Span& p, double s) { return ((p.a * s 
 
 glm::dvec3 SplinePath::SpanDerivative(const Span& p, double s) { return (3.0 * p.a * s + 2.0 * p.b) * s + p.c; }
 
-glm::dvec3 SplinePath::CurvePosition(double u) const {
+glm::dvec3 SplinePath::SpanSecond(const Span& p, double s) { return 6.0 * p.a * s + 2.0 * p.b; }
+
+const SplinePath::Span& SplinePath::SpanAt(double u, double& s) const {
   size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
-  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  return SpanPosition(spans_[j], s);
+  s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
+  return spans_[j];
 }
 
-glm::dvec3 SplinePath::CurveSecond(double u) const {
-  size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
-  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  return 6.0 * spans_[j].a * s + 2.0 * spans_[j].b;
+glm::dvec3 SplinePath::CurvePosition(double u) const {
+  double s;
+  const Span& span = SpanAt(u, s);
+  return SpanPosition(span, s);
 }
 
 glm::dvec3 SplinePath::CurveDerivative(double u) const {
-  size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
-  double s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
-  return SpanDerivative(spans_[j], s);
+  double s;
+  const Span& span = SpanAt(u, s);
+  return SpanDerivative(span, s);
+}
+
+void SplinePath::CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const {
+  double s;
+  const Span& span = SpanAt(u, s);
+  first = SpanDerivative(span, s);
+  second = SpanSecond(span, s);
 }
 
 void SplinePath::BuildDistanceBuckets() const {
@@ -362,6 +387,9 @@ size_t SplinePath::IntervalAtDistance(double d) const {
   // lower edge is at or below d, none above its upper edge is.
   auto lo = dist_.begin(), hi = dist_.end();
   if (bucketWidth_ > 0.0 && d >= 0.0 && d <= dist_.back()) {
+    // The ends, where every whole-path search starts and stops (the table is sorted here).
+    if (d < dist_[1]) return 0;
+    if (d == dist_.back()) return dist_.size() - 2;
     const size_t last = distBuckets_.size() - 1;
     size_t k = std::min(static_cast<size_t>(d / bucketWidth_), last);
     while (k > 0 && d < static_cast<double>(k) * bucketWidth_) --k;
@@ -402,14 +430,16 @@ SplineSample SplinePath::SampleAtDistance(double d) const {
   double seg = dist_[i + 1] - dist_[i];
   double f = seg > 0.0 ? std::clamp((d - dist_[i]) / seg, 0.0, 1.0) : 0.0;
   double u = u_[i] + f * (u_[i + 1] - u_[i]);
-  dvec3 der = CurveDerivative(u);
+  double at;
+  const Span& span = SpanAt(u, at);
+  dvec3 der = SpanDerivative(span, at);
   double len = glm::length(der);
   dvec3 fwd = len > 1e-12 ? der / len : glm::normalize(glm::mix(tan_[i], tan_[i + 1], f));
   dvec3 up;
   if (!SquareTo(glm::mix(up_[i], up_[i + 1], f), fwd, 1e-9, up) && !SquareTo(up_[i], fwd, 1e-9, up)) up = up_[i];
 
   SplineSample s;
-  s.position = ToFloat(CurvePosition(u));
+  s.position = ToFloat(SpanPosition(span, at));
   s.forward = ToFloat(fwd);
   s.up = ToFloat(up);
   s.percent = total > 0.0 ? d / total : 0.0;
@@ -433,7 +463,7 @@ SplineSample SplinePath::Evaluate(double percent) const {
 }
 
 SplineSample SplinePath::EvaluateStart() const {
-  if (!dirty_ && transform().localToWorldMatrix() == builtMatrix_) return Evaluate(0.0);
+  if (UpToDate()) return Evaluate(0.0);
   // What Build and SampleAtDistance(0) would work out, from the first span alone: the first
   // sample's position and tangent, the first up, and (for the one interval at distance 0) that
   // the second sample lies apart from the first. Anything unusual takes the long way.
@@ -524,21 +554,30 @@ bool SplinePath::ProjectWithin(const Vector3& point, double maxDistance, SplineS
 bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
                              SplineSample& out) const {
   EnsureBuilt();
+  const double askedFrom = from, askedTo = to;
   from = std::clamp(from, 0.0, 1.0);
   to = std::clamp(to, 0.0, 1.0);
   if (from > to) std::swap(from, to);
-  if (pos_.empty()) {
+  if (pos_.empty() || dist_.back() <= 0.0) {
     out = Evaluate(from);
     return true;
   }
-  const double total = dist_.back();
-  if (total <= 0.0) {
-    out = Evaluate(from);
-    return true;
+  // A body at rest (waiting to start, stopped, between steps that do not move it) is asked
+  // about the same point every step: the answer is that of the last search.
+  const Query query{point, subdivisions, askedFrom, askedTo, maxDistance};
+  if (!lastQuery_.valid || std::memcmp(&lastQuery_.query, &query, sizeof(Query)) != 0) {
+    lastQuery_.found = Search(point, from, to, subdivisions, maxDistance, lastQuery_.sample);
+    lastQuery_.query = query;
+    lastQuery_.valid = true;
   }
+  if (lastQuery_.found) out = lastQuery_.sample;
+  return lastQuery_.found;
+}
 
+bool SplinePath::Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+                        SplineSample& out) const {
+  const double total = dist_.back();
   const dvec3 p(point);
-  const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
 
   // A limited search starts with the limit as its best. Whatever the search can answer lies on
   // the curve, within chordDeviation_ of the chords searched, and is then rounded to float and
@@ -554,7 +593,11 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
     const double reach = maxDistance + chordDeviation_ + 1e-5 * scale;
     found = reach > 0.0 ? reach * reach : 0.0;
     best = found * (1.0 + 1e-8);
+    // Every node's box lies inside the root's, so none is nearer than it: a path wholly beyond
+    // the limit is refused before the range is looked up.
+    if (Box2(p, nodes_[0].lo, nodes_[0].hi) >= best) return false;
   }
+  const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
   size_t bestChord = cFrom;
   double bestF = 0.0;
   // Start from the smallest node holding the whole range: the nodes above it would only add
@@ -569,12 +612,18 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
     else
       break;
   }
-  int32_t stack[64];
+  // Each pending node carries its box distance, worked out once when its parent ordered it.
+  struct Pending {
+    int32_t node;
+    double box2;
+  };
+  Pending stack[64];
   int top = 0;
-  stack[top++] = start;
+  stack[top++] = {start, Box2(p, nodes_[start].lo, nodes_[start].hi)};
   while (top > 0) {
-    const Node& node = nodes_[stack[--top]];
-    if (node.last <= cFrom || node.first > cTo || Box2(p, node.lo, node.hi) >= best) continue;
+    const Pending pending = stack[--top];
+    const Node& node = nodes_[pending.node];
+    if (node.last <= cFrom || node.first > cTo || pending.box2 >= best) continue;
     if (node.left < 0) {
       size_t lo = std::max<size_t>(node.first, cFrom), hi = std::min<size_t>(node.last - 1, cTo);
       for (size_t c = lo; c <= hi; ++c) {
@@ -593,9 +642,10 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
     }
     const Node& l = nodes_[node.left];
     const Node& r = nodes_[node.right];
-    bool leftFirst = Box2(p, l.lo, l.hi) <= Box2(p, r.lo, r.hi);
-    stack[top++] = leftFirst ? node.right : node.left;
-    stack[top++] = leftFirst ? node.left : node.right;
+    const Pending left{node.left, Box2(p, l.lo, l.hi)}, right{node.right, Box2(p, r.lo, r.hi)};
+    const bool leftFirst = left.box2 <= right.box2;
+    stack[top++] = leftFirst ? right : left;
+    stack[top++] = leftFirst ? left : right;
   }
   if (found < kInf && !(best < found)) return false;
 
@@ -607,7 +657,8 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
     dvec3 e = CurvePosition(u) - p;
     double bestCurve = glm::dot(e, e);
     for (int round = 0; round < subdivisions; ++round) {
-      dvec3 d1 = CurveDerivative(u), d2 = CurveSecond(u);
+      dvec3 d1, d2;
+      CurveDerivatives(u, d1, d2);
       double f = glm::dot(e, d1), df = glm::dot(d1, d1) + glm::dot(e, d2);
       if (df <= 0.0 || f == 0.0) break;
       double step = f / df;

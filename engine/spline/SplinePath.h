@@ -97,7 +97,8 @@ class SplinePath : public Component {
                 double* moved = nullptr) const;
   double PercentAtDistance(double distance) const;
 
-  // The nearest point of the path to a world point, searched between two percents.
+  // The nearest point of the path to a world point, searched between two percents. The path
+  // keeps its last answer: the same question again, with nothing changed, is not searched again.
   SplineSample Project(const Vector3& point, double from = 0.0, double to = 1.0) const;
   SplineSample Project(const Vector3& point, double from, double to, int subdivisions) const;
   // Project, for a caller that only wants answers within `maxDistance` of the point: false when
@@ -123,7 +124,23 @@ class SplinePath : public Component {
     int32_t left = -1, right = -1;
   };
 
+  // A projection asked, as given (the memo of the last one compares it byte for byte).
+  struct Query {
+    Vector3 point;
+    int subdivisions;
+    double from, to, maxDistance;
+  };
+  static_assert(sizeof(Query) == 40, "a Query has no padding");
+  struct LastQuery {
+    bool valid = false;
+    bool found = false;
+    Query query{};
+    SplineSample sample;
+  };
+
   void MarkDirty() { dirty_ = true; }
+  // True when the table matches the points and the transform's world matrix.
+  bool UpToDate() const;
   void EnsureBuilt() const;
   void Build() const;
   // World positions of the points, consecutive copies counted once (`most` at most), and the
@@ -133,6 +150,7 @@ class SplinePath : public Component {
   static Span MakeSpan(const std::vector<glm::dvec3>& q, size_t j);
   static glm::dvec3 SpanPosition(const Span& span, double s);
   static glm::dvec3 SpanDerivative(const Span& span, double s);
+  static glm::dvec3 SpanSecond(const Span& span, double s);
   glm::dvec3 FirstUp(const glm::dvec3& normal, const glm::dvec3& tangent) const;
   void BuildUps(const std::vector<glm::dvec3>& normals) const;
   // How fast the path turns at sample i (radians per unit of length).
@@ -140,9 +158,12 @@ class SplinePath : public Component {
   void BuildTree() const;
   void BuildDistanceBuckets() const;
   int32_t BuildNode(uint32_t first, uint32_t last) const;
+  // The span holding curve parameter u, and u's place on it (s).
+  const Span& SpanAt(double u, double& s) const;
   glm::dvec3 CurvePosition(double u) const;
+  // The first and second derivatives at u, from one span lookup.
+  void CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const;
   glm::dvec3 CurveDerivative(double u) const;
-  glm::dvec3 CurveSecond(double u) const;
   // Sample interval holding a distance / a curve parameter.
   size_t IntervalAtDistance(double d) const;
   size_t IntervalAtParameter(double u) const;
@@ -151,6 +172,9 @@ class SplinePath : public Component {
   SplineSample Fallback() const;
   bool ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
                    SplineSample& out) const;
+  // ProjectCore's search on a built table of some length, `from` <= `to` both in 0..1.
+  bool Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+              SplineSample& out) const;
 
   std::vector<SplinePoint> points_;
   double precision_ = 0.9;
@@ -159,6 +183,9 @@ class SplinePath : public Component {
   mutable bool dirty_ = true;
   mutable int builtPer_ = 1;  // samples per span of the current table
   mutable Matrix4 builtMatrix_{0.0f};
+  // The transform's change count when its matrix last matched builtMatrix_.
+  mutable uint32_t checkedChanges_ = 0;
+  mutable LastQuery lastQuery_;
   mutable std::vector<Span> spans_;
   mutable std::vector<glm::dvec3> pos_, tan_, up_;
   mutable std::vector<double> u_, dist_;

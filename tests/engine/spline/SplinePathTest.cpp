@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -162,6 +163,47 @@ TEST(SplinePath, BoundedProjectionIsProjectOrRefusesOnlyFartherPoints) {
   // Both outcomes were exercised.
   EXPECT_GT(answered, 0);
   EXPECT_GT(refused, 0);
+}
+
+// A path answers a projection asked again from its last answer: after any change of its shape
+// or place it answers anew, to the bit as a twin path that was never asked before the change.
+TEST(SplinePath, RepeatedProjectionFollowsEveryChangeOfThePath) {
+  struct Change {
+    const char* name;
+    std::function<void(SplinePath&, const SplinePath& other)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"moved", [](SplinePath& p, const SplinePath&) { p.transform().SetPosition(Vector3(0.5f, 0, 0)); }},
+      {"parent turned", [](SplinePath& p, const SplinePath&) { p.transform().parent()->SetRotation(Euler(0, 20, 0)); }},
+      {"point moved", [](SplinePath& p, const SplinePath&) { p.SetPointPosition(2, Vector3(1, 0, 7), Space::Local); }},
+      {"points set", [](SplinePath& p, const SplinePath&) { p.SetPoints(shapes::Corner(6, 1), Space::Local); }},
+      {"merged", [](SplinePath& p, const SplinePath& other) { p.Merge({&other}); }},
+      {"precision", [](SplinePath& p, const SplinePath&) { p.SetSamplingPrecision(0.5); }},
+      {"subdivisions", [](SplinePath& p, const SplinePath&) { p.SetSubdivisions(0); }},
+  };
+  auto same = [](const SplineSample& a, const SplineSample& b) {
+    return a.position == b.position && a.forward == b.forward && a.up == b.up && a.percent == b.percent;
+  };
+  const Vector3 q(0.7f, 0.4f, 6.0f);
+  for (const Change& change : changes) {
+    Scene scene;
+    auto make = [&] {
+      GameObject& parent = scene.CreateObject("Parent");
+      SplinePath& path = MakePath(scene, shapes::Corner(8, 1));
+      path.transform().SetParent(&parent.transform());
+      return &path;
+    };
+    SplinePath& asked = *make();
+    SplinePath& twin = *make();
+    const SplinePath& other = MakePath(scene, shapes::Straight(12));
+    const SplineSample before = asked.Project(q);
+    ASSERT_TRUE(same(before, asked.Project(q)));
+    change.apply(asked, other);
+    change.apply(twin, other);
+    const SplineSample after = asked.Project(q);
+    EXPECT_TRUE(same(after, twin.Project(q))) << change.name;
+    EXPECT_FALSE(same(after, before)) << change.name << " should change the answer";
+  }
 }
 
 // The start of a path worked out without its sample table is Evaluate(0) to the bit: fresh paths
