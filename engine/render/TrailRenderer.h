@@ -39,36 +39,4 @@ class TrailRenderer : public Component {
   RingBuffer<Point> points_;
 };
 
-// Particles with trails, the least the skates' sparkles need: a colour over lifetime
-// and a start colour that the game sets; the front end draws `particles()`.
-class ParticleSystem : public Component {
- public:
-  struct Particle {
-    Vector3 position, velocity;
-    float age = 0.0f;
-  };
-  bool emitting = true;
-  float rate = 30.0f;  // per second
-  float lifetime = 0.5f;
-  float speed = 1.0f;
-  float size = 0.08f;
-  Color startColor{1, 1, 1, 1};
-  Gradient colorOverLifetime;
-  bool trails = true;
-  // The particles' renderer material (shared, owned elsewhere); none draws them untextured.
-  Material* material = nullptr;
-
-  void Update() override;
-  // Starts emitting; with children, every particle system below it in the hierarchy too.
-  void Play(bool withChildren = true);
-  const std::vector<Particle>& particles() const { return particles_; }
-  Color ColorOf(const Particle& p) const;
-  std::string TypeName() const override { return "ParticleSystem"; }
-
- private:
-  std::vector<Particle> particles_;
-  float carry_ = 0.0f;
-  uint32_t seed_ = 12345u;
-};
-
 }  // namespace engine

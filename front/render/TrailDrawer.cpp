@@ -1,8 +1,10 @@
 #include "front/render/TrailDrawer.h"
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIRect.h"
 
 namespace front {
 namespace {
@@ -85,6 +87,21 @@ void TrailDrawer::Draw(const ViewCamera& camera, float aspect) {
               engine::Mathf::Lerp(trail->startWidth, trail->endWidth, fa) * 0.5f,
               engine::Mathf::Lerp(trail->startWidth, trail->endWidth, fb) * 0.5f, trail->colorGradient.Evaluate(fa),
               trail->colorGradient.Evaluate(fb));
+    }
+  }
+  // Particles as small squares facing the camera; a UI panel's own are drawn with the panel.
+  const engine::Vector3 right = camera.rotation * engine::Vector3(1, 0, 0);
+  const engine::Vector3 up = camera.rotation * engine::Vector3(0, 1, 0);
+  for (const engine::ParticleSystem* ps : engine::ParticleSystem::Enabled()) {
+    if (ps->particles().empty() || !ps->gameObject().activeInHierarchy()) continue;
+    if (ps->gameObject().GetComponent<engine::UIRect>()) continue;
+    const float half = ps->size * 0.5f;
+    for (const auto& p : ps->particles()) {
+      const engine::Vector3 c = ps->WorldPosition(p);
+      const engine::Color colour = ps->ColorOf(p);
+      const engine::Vector3 a = c - right * half - up * half, b = c + right * half - up * half;
+      const engine::Vector3 d = c - right * half + up * half, e = c + right * half + up * half;
+      for (const engine::Vector3* v : {&a, &b, &e, &a, &e, &d}) vertex(*v, colour);
     }
   }
   if (vertices_.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
-// Draws every enabled line and trail as a ribbon facing the camera. A trail's width runs
+// Draws every enabled line and trail as a ribbon facing the camera, and every particle in the
+// world as a small square facing it. A trail's width runs
 // from startWidth to endWidth from its newest point to its oldest and its colour follows its
 // gradient by age (what the game's trail colour setters change); a line's run along it. Unlit, blended, and
 // depth-tested without writing depth, so it never hides what lies behind it.

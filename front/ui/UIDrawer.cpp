@@ -3,8 +3,10 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -147,7 +149,31 @@ void UIDrawer::DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImD
       }
     }
   }
+  if (auto* ps = o.GetComponent<engine::ParticleSystem>(); ps && ps->isActiveAndEnabled() && !ps->particles().empty())
+    DrawParticles(root, *ps, dl, alpha, screenHeight);
   for (engine::Transform* c : o.transform().children()) DrawObject(root, c->gameObject(), dl, alpha, screenHeight);
+}
+
+// Confetti: each particle a square turning as it flies, around the emitter's rect centre
+// (its particles sit in canvas units about it, y up).
+void UIDrawer::DrawParticles(const engine::UIRoot& root, const engine::ParticleSystem& ps, ImDrawList& dl, float alpha,
+                             int screenHeight) {
+  const auto* rect = ps.gameObject().GetComponent<engine::UIRect>();
+  if (!rect) return;
+  const engine::Rect s = root.CanvasToScreen(rect->WorldRect());
+  const float cx = s.x + s.width / 2, cy = static_cast<float>(screenHeight) - (s.y + s.height / 2);
+  const float scale = root.ScaleFactor(), half = ps.size * scale * 0.5f;
+  float turn = 0.0f;
+  for (const auto& p : ps.particles()) {
+    const float x = cx + p.position.x * scale, y = cy - p.position.y * scale;
+    const float angle = p.age * 7.0f + (turn += 1.3f);
+    const float ux = std::cos(angle) * half, uy = std::sin(angle) * half;
+    // Flat pieces: one side shrinks as it tumbles.
+    const float flip = 0.35f + 0.65f * std::abs(std::sin(p.age * 5.0f + turn));
+    const ImVec2 a{x + ux - uy * flip, y + uy + ux * flip}, b{x - ux - uy * flip, y - uy + ux * flip};
+    const ImVec2 c{x - ux + uy * flip, y - uy - ux * flip}, d{x + ux + uy * flip, y + uy - ux * flip};
+    dl.AddQuadFilled(a, b, c, d, Pack(ps.ColorOf(p), alpha));
+  }
 }
 
 }  // namespace front

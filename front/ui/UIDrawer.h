@@ -7,6 +7,9 @@
 #include "engine/ui/UIRoot.h"
 #include "game/effects/BlurMask.h"
 
+namespace engine {
+class ParticleSystem;
+}
 struct ImFont;
 struct ImDrawList;
 
@@ -27,6 +30,8 @@ class UIDrawer {
 
  private:
   void DrawObject(const engine::UIRoot& root, engine::GameObject& o, ImDrawList& dl, float alpha, int screenHeight);
+  void DrawParticles(const engine::UIRoot& root, const engine::ParticleSystem& ps, ImDrawList& dl, float alpha,
+                     int screenHeight);
   // A blur waits in the draw list until the list is rendered, after Draw returns.
   struct BlurCall {
     ImageEffects* effects;

@@ -1,7 +1,7 @@
 #pragma once
 // A burst in a given colour: the aura's start colour is set, then the root system plays
 // with every particle system below it.
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 
 namespace Orvn {

@@ -93,6 +93,7 @@ void SpinWheelManager::OnFinishedSpin() {
   if (onFinishedSpin) onFinishedSpin(selectedItem);
   if (SpinWheelView* v = view.Get())
     if (SpinItemCell* cell = v->Item(static_cast<size_t>(selectedItem))) cell->OnSelected();
+  if (engine::ParticleSystem* happy = happyParticle.Get()) happy->Play();
   engine::AudioManager::Instance().Play(winAudio, 1.0f);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Prefab.h"
 #include "game/core/Randomizer.h"
 #include "game/flow/views/IViewBaseDelegate.h"
@@ -24,6 +25,7 @@ class SpinWheelManager final : public engine::Component,
   engine::Ref<engine::Transform> handle;
   std::string beepAudio = "WheelTick";
   std::string winAudio = "WheelWin";
+  engine::Ref<engine::ParticleSystem> happyParticle;  // played on a win
   bool reverseWheelRotation = false;
   bool reverseHandleRotation = false;
   float spinSpeed = 400.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/LegIK.h"
 #include "engine/camerarig/CameraBrain.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Presentation.h"
 #include "game/effects/GradentToAnimation.h"
@@ -42,6 +43,8 @@ constexpr PresentationOnlySystem kSystems[] = {
      &Presentation::Mark<engine::LegIK>},
     {"TrailRenderer", "lays the points of the ribbon the front end draws behind a skate",
      &Presentation::Mark<engine::TrailRenderer>},
+    {"ParticleSystem", "moves and fades the sparkles and confetti the front end draws; nothing reads a particle",
+     &Presentation::Mark<engine::ParticleSystem>},
     {"FloatingText", "carries a text in the world along with an object; nothing reads where a text is",
      &Presentation::Mark<FloatingText>},
     {"LevelProgressHud",

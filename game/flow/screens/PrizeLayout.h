@@ -26,6 +26,7 @@ inline const engine::Color kTile{1.0f, 1.0f, 1.0f, 0.12f};
 inline const engine::Color kRoom{0.07f, 0.09f, 0.19f, 0.98f};
 inline const engine::Color kDim{0.30f, 0.38f, 0.62f, 1.0f};
 
+using ui::Confetti;
 using ui::Decor;
 using ui::Fill;
 using ui::Node;

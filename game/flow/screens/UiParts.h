@@ -3,6 +3,7 @@
 // that fills its parent, a picture that takes no taps, and a label. The screens' layout files share them instead of each keeping a copy.
 #include <string>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -71,6 +72,27 @@ inline engine::Label& Words(engine::GameObject& o, const std::string& term, floa
   font.fontName = "MainFont";
   font.tmp = &l;
   return l;
+}
+
+// A burst of confetti from the middle of `parent`, in canvas units: thrown when played, or
+// each time `parent` is shown with `onShow`.
+inline engine::ParticleSystem& Confetti(engine::GameObject& parent, bool onShow) {
+  engine::GameObject& o = Node(parent, "Confetti", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto& c = o.AddComponent<engine::ParticleSystem>();
+  c.localSpace = true;
+  c.emitting = false;
+  c.playOnEnable = onShow;
+  c.rate = 0.0f;
+  c.burst = 70;
+  c.lifetime = 1.6f;
+  c.speed = 1100.0f;
+  c.spread = 2.5f;
+  c.gravity = {0, -1500.0f, 0};
+  c.size = 16.0f;
+  c.trails = false;
+  c.colorOverLifetime = engine::Gradient::TwoColors({1, 1, 1, 1}, {1, 1, 1, 0});
+  c.palette = {colors::kAccent, colors::kGem, colors::kGo, {0.95f, 0.35f, 0.55f, 1}, {1, 1, 1, 1}};
+  return c;
 }
 
 }  // namespace Orvn::ui

@@ -43,6 +43,7 @@ engine::Prefab WheelScreen::GiftPopUp() {
             GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 60}, {420, 420});
             Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
             flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
+            Confetti(flash, true);
             GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 150}, {600, 170});
             auto& n = o.AddComponent<engine::UINotification>();
             auto& grant = o.AddComponent<GrantGiftNotification>();
@@ -98,6 +99,7 @@ WheelScreen WheelScreen::Build(engine::UIRoot& root) {
   manager.itemCellPrefab = SliceTemplate();
   manager.wheel = &slices.transform();
   manager.handle = &pointer.transform();
+  manager.happyParticle = &Confetti(o, false);
 
   GameObject& buttons = Node(o, "SpinButtons", {0.5f, 0}, {0, 420}, {700, 180});
   auto& wheel = o.AddComponent<WheelOfFortuneView>();
@@ -168,6 +170,7 @@ GiftOfferScreen GiftOfferScreen::Build(engine::UIRoot& root) {
   GameObject& flash = Node(box, "OpenEffect", {0.5f, 0.5f}, {0, 80}, {460, 460});
   Decor(flash, "rays", {1, 0.9f, 0.4f, 0.45f});
   flash.AddComponent<DAX_Rotator>().AngularSpeed = 45.0f;
+  Confetti(flash, true);
   GameObject& buttons = Node(box, "Buttons", {0.5f, 0}, {0, 260}, {700, 300});
   GameObject& nothing = Node(box, "NothingInside", {0.5f, 0}, {0, 330}, {800, 80});
   Words(nothing, "NOTHING_TO_GIVE", 44);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Ragdoll.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/effects/GradentToAnimation.h"
 #include "game/effects/PropertySetters.h"
@@ -262,8 +263,20 @@ Prefab HeroBodyBuilder::SkatePrefab(const SkateLook& look) {
     fade.duration = 0.35f;
     engine::Ref<TrailColorSetter> target(&setter);
     fade.onCurrentChanged.Add(setter, [target](const Gradient& g) { target->Gradient(g); });
+    // Sparkles off the wheels in their colour, while the trail lays.
+    auto& sparkles = trailObject.AddComponent<ParticleSystem>();
+    sparkles.emitting = false;
+    sparkles.rate = 22.0f;
+    sparkles.lifetime = 0.35f;
+    sparkles.speed = 1.8f;
+    sparkles.spread = 1.4f;
+    sparkles.gravity = {0, -7.0f, 0};
+    sparkles.size = 0.07f;
+    sparkles.colorOverLifetime =
+        Gradient::TwoColors({look.wheels.r, look.wheels.g, look.wheels.b, 1.0f}, {1, 1, 1, 0.0f});
     auto& rep = root.AddComponent<RollerSkateRepresentation>();
     rep.trail = &trail;
+    rep.sparkles = &sparkles;
     rep.trailFade = &fade;
     rep.depthMask = &mask.transform();
   }};

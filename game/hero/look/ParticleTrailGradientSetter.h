@@ -2,7 +2,7 @@
 // Colours a particle system's trails: a whole gradient, or one main colour that
 // keeps the trails' current transparency.
 #include "engine/math/Gradient.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Orvn {
 

@@ -1,6 +1,7 @@
 #pragma once
-// A skate look: the visible skate, its trail and the depth mask that hides the
-// foot inside the boot.
+// A skate look: the visible skate, its trail, the sparkles its wheels throw while the trail
+// lays, and the depth mask that hides the foot inside the boot.
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
 #include "game/effects/GradentToAnimation.h"
@@ -10,6 +11,7 @@ namespace Orvn {
 class RollerSkateRepresentation : public engine::Component {
  public:
   engine::Ref<engine::TrailRenderer> trail;
+  engine::Ref<engine::ParticleSystem> sparkles;  // none: the look throws none
   engine::Ref<engine::Transform> depthMask;
   // Fades the trail in when it starts again (none: it pops on).
   engine::Ref<GradentToAnimation> trailFade;

@@ -73,6 +73,7 @@ void RollerSkateCore::SetTrialEmission(bool emit) {
       if (emit && !trail->emitting)
         if (GradentToAnimation* fade = look->trailFade.Get()) fade->Play();
       trail->emitting = emit;
+      if (engine::ParticleSystem* sparks = look->sparkles.Get()) sparks->emitting = emit;
     }
 }
 

@@ -117,6 +117,19 @@ TEST_F(WheelTest, FourSpinsPayFourSlicesAndLeaveThree) {
   EXPECT_TRUE(ledger->Owed().empty());
 }
 
+// The confetti flies when the wheel stops on its winner, not before.
+TEST_F(WheelTest, ConfettiFliesAtTheWin) {
+  Show();
+  engine::ParticleSystem* confetti = manager->happyParticle.Get();
+  ASSERT_NE(confetti, nullptr);
+  wheel->SpinButtonClicked();
+  while (manager->IsWheelSpinning()) {
+    EXPECT_TRUE(confetti->particles().empty());
+    runtime.Step(0.05f);
+  }
+  EXPECT_EQ(static_cast<int>(confetti->particles().size()), confetti->burst);
+}
+
 // A tap while the wheel turns neither spins again nor counts; a crash mid-spin leaves the
 // prize owed with the spin counted, paid by the next start and not again by the wheel.
 TEST_F(WheelTest, ATapWhileTurningIsIgnoredAndACrashMidSpinPaysOnce) {

@@ -99,4 +99,22 @@ TEST_F(HeroLookTest, SkatesFollowTheLegsWhileDeadAndComeBackOnReset) {
   EXPECT_TRUE(hero.left->representation->DepthMask()->gameObject().activeSelf());
 }
 
+// The wheels' sparkles fly with the trail: grounded only, and those in the air live out their time.
+TEST_F(HeroLookTest, SparklesFlyOnlyWhileGrounded) {
+  for (Orvn::RollerSkateCore* skate : hero.core->rollerSkates()) {
+    ASSERT_NE(skate->representation->sparkles.Get(), nullptr);
+  }
+  ParticleSystem& sparkles = *hero.left->representation->sparkles;
+  hero.core->OnGroundedStateBegan();
+  Frames(20);
+  EXPECT_TRUE(sparkles.emitting);
+  EXPECT_FALSE(sparkles.particles().empty());
+  hero.core->OnGroundedStateEnded();
+  hero.core->OnAirborneStateBegan();
+  EXPECT_FALSE(sparkles.emitting);
+  EXPECT_FALSE(hero.left->representation->Trail()->emitting);
+  Frames(60);
+  EXPECT_TRUE(sparkles.particles().empty());
+}
+
 }  // namespace
