@@ -135,7 +135,7 @@ void Scene::Activate(Component& c) {
   for (int p = 0; p < 3; ++p)
     if (c.phases_ & (1 << p) && c.slot_[p] < 0) {
       c.slot_[p] = static_cast<int32_t>(phases_[p].size());
-      phases_[p].push_back(&c);
+      phases_[p].push_back({&c, (c.phases_ & kPhasePresentationOnly) != 0});
     }
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -147,7 +147,7 @@ void Scene::Deactivate(Component& c) {
   c.live_ = false;
   for (int p = 0; p < 3; ++p)
     if (c.slot_[p] >= 0) {
-      phases_[p][static_cast<size_t>(c.slot_[p])] = nullptr;
+      phases_[p][static_cast<size_t>(c.slot_[p])].component = nullptr;
       c.slot_[p] = -1;
       ++holes_[p];
     }
@@ -173,8 +173,8 @@ void Scene::CompactPhase(int p) {
   auto& list = phases_[p];
   size_t w = 0;
   for (size_t r = 0; r < list.size(); ++r)
-    if (list[r]) {
-      list[r]->slot_[p] = static_cast<int32_t>(w);
+    if (list[r].component) {
+      list[r].component->slot_[p] = static_cast<int32_t>(w);
       list[w++] = list[r];
     }
   list.resize(w);
@@ -186,10 +186,11 @@ void Scene::RunPhase(int p) {
   ++iterating_[p];
   auto& list = phases_[p];
   const size_t n = list.size();  // components enabled during the pass wait for the next one
-  const uint8_t skipped = Presentation::IsOn() ? 0 : kPhasePresentationOnly;
+  const bool skipPresentation = !Presentation::IsOn();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || (c->phases_ & skipped)) continue;
+    if (skipPresentation && list[i].presentationOnly) continue;
+    Component* c = list[i].component;
+    if (!c || !c->started_) continue;
     switch (p) {
       case 0: c->FixedUpdate(); break;
       case 1: c->Update(); break;

@@ -92,7 +92,13 @@ class Scene {
   // compacted, so destroying a level's thousands of objects costs no shifting.
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t objectHoles_ = 0;
-  std::vector<Component*> phases_[3];
+  // A phase list's entry carries the component's presentation-only bit beside it, so a run
+  // without presentation passes those components without reading them.
+  struct PhaseEntry {
+    Component* component;
+    bool presentationOnly;
+  };
+  std::vector<PhaseEntry> phases_[3];
   size_t holes_[3] = {0, 0, 0};
   int iterating_[3] = {0, 0, 0};
   std::vector<Ref<Component>> startQueue_;

@@ -274,6 +274,18 @@ TEST_F(SceneTest, PresentationOffSkipsOnlyTheMarkedTypesPhases) {
   runtime.Step(0.02f);
   EXPECT_EQ(j.lines, (std::vector<std::string>{"p.FixedUpdate", "r.FixedUpdate", "p.Update", "r.Update",
                                                "p.LateUpdate", "r.LateUpdate"}));
+
+  // The mark moves with each component as the lists close up over those that left.
+  GameObject& later = scene.CreateObject("later");
+  later.AddComponent<Recorder>(j, "s");
+  later.AddComponent<PictureOnly>(j, "q");
+  runtime.Step(0.02f);
+  scene.DestroyImmediate(o);
+  Presentation::SetOn(false);
+  j.lines.clear();
+  runtime.Step(0.02f);
+  Presentation::SetOn(true);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"s.FixedUpdate", "s.Update", "s.LateUpdate"}));
 }
 
 namespace {
