@@ -23,15 +23,12 @@ const PassLine* HeroBot::LineFor(const LevelSegment& segment) {
   const Prefab* prefab = segment.prefab();
   if (!prefab || !library) return nullptr;
   // Frame after frame the hero is on the same segment: its line is the last one asked for.
-  if (last_ != lines_.end() && last_->first == prefab->name) return last_->second.get();
-  auto it = lines_.find(prefab->name);
-  if (it == lines_.end()) {
-    const SegmentLayout* layout = library->Layout(prefab->name);
-    auto line = std::make_unique<PassLine>(layout ? PassabilityChecker().Check(*layout) : PassLine{});
-    it = lines_.emplace(prefab->name, std::move(line)).first;
+  if (prefab != lastPrefab_ || library != lastLibrary_) {
+    lastPrefab_ = prefab;
+    lastLibrary_ = library;
+    lastLine_ = library->Line(prefab->name);
   }
-  last_ = it;
-  return it->second.get();
+  return lastLine_;
 }
 
 void HeroBot::Reseed(uint32_t newSeed) {
@@ -65,10 +62,15 @@ float HeroBot::NoviceSplit(float now) {
   const double t = Time::timeAsDouble();
   seen_.emplace_back(t, SkilledSplit(noviceLookSeconds));
   // Act on the newest sight that is a reaction old; before the first one, hold still.
-  while (!seen_.empty() && seen_.front().first <= t - reactionSeconds) {
-    reacted_ = seen_.front().second;
+  while (seenFrom_ < seen_.size() && seen_[seenFrom_].first <= t - reactionSeconds) {
+    reacted_ = seen_[seenFrom_].second;
     hasReacted_ = true;
-    seen_.pop_front();
+    ++seenFrom_;
+  }
+  // Sights acted on leave in batches, so the list reuses its room instead of growing.
+  if (seenFrom_ * 2 >= seen_.size()) {
+    seen_.erase(seen_.begin(), seen_.begin() + static_cast<std::ptrdiff_t>(seenFrom_));
+    seenFrom_ = 0;
   }
   return hasReacted_ ? reacted_ : now;
 }
@@ -78,12 +80,6 @@ float HeroBot::SkilledSplit(float lead) {
   float now = c ? c->t : 0.0f;
   LevelSegment* segment = projector ? projector->currentSegment() : nullptr;
   if (!segment || !segment->path()) return now;
-  // The lines of a new level's segments are worked out before the ride, not during it.
-  if (LevelGenerator* g = segment->generator(); g && g->segments().size() != warmedSegments_) {
-    warmedSegments_ = g->segments().size();
-    for (const Ref<LevelSegment>& s : g->segments())
-      if (const LevelSegment* each = s.Get()) LineFor(*each);
-  }
   float speed = motor ? std::max(motor->CurrentSpeed(), 5.0f) : 15.0f;
   double length = segment->path()->length();
   double s = projector->segmentPercent() * length + speed * lead;
@@ -175,6 +171,7 @@ void HeroBot::LateUpdate() {
 void HeroBot::OnDisable() {
   LetGo();
   seen_.clear();
+  seenFrom_ = 0;
   hasReacted_ = false;
 }
 

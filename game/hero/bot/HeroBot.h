@@ -12,11 +12,10 @@
 // The finger lifts and touches again near the middle when it nears a screen edge.
 // With useKeys the same choices go out as the desk's steering keys instead of a drag:
 // Right held while the skates should spread, Left while they should close.
-#include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/levelgen/SegmentProjector.h"
 #include "engine/render/Camera.h"
@@ -69,10 +68,10 @@ class HeroBot : public engine::Component {
   void SteerByKeys(float want, float now);
   void LetGo();
 
-  using Lines = std::map<std::string, std::unique_ptr<PassLine>, std::less<>>;
-  Lines lines_;
-  Lines::const_iterator last_ = lines_.end();  // map nodes stay put: safe to keep
-  size_t warmedSegments_ = 0;  // segments of the level whose lines are ready
+  // The library's line for the segment the hero was on last (the library outlives the bot).
+  const SegmentTemplateLibrary* lastLibrary_ = nullptr;
+  const engine::Prefab* lastPrefab_ = nullptr;
+  const PassLine* lastLine_ = nullptr;
   bool down_ = false;
   int keyHeld_ = 0;  // -1 Left, 1 Right
   float commanded_ = 0.0f;  // the split the drags so far ask for
@@ -80,9 +79,10 @@ class HeroBot : public engine::Component {
   float randomTarget_ = 0.0f;
   float randomTimer_ = 0.0f;
   uint32_t state_ = 0;
-  std::deque<std::pair<double, float>> seen_;
+  std::vector<std::pair<double, float>> seen_;  // (time, split wanted then), oldest first
+  size_t seenFrom_ = 0;  // the first not acted on yet
   float reacted_ = 0.0f;
-  bool hasReacted_ = false;  // (time, split wanted then), oldest first
+  bool hasReacted_ = false;
 };
 
 }  // namespace Orvn

@@ -48,6 +48,7 @@ void SegmentTemplateLibrary::Add(SegmentTemplate source) {
   } else {
     e->layout = std::make_unique<SegmentLayout>(e->source);
     e->source.pathLength = e->layout->length();
+    e->line = PassabilityChecker().Check(*e->layout);
     bool hasGems = std::any_of(e->layout->parts().begin(), e->layout->parts().end(),
                                [](const LayoutPart& p) { return p.role == PartRole::Gem; });
     const engine::Prefab* gem = Find(kGem);
@@ -68,6 +69,11 @@ const engine::Prefab* SegmentTemplateLibrary::Find(std::string_view name) const 
 const SegmentLayout* SegmentTemplateLibrary::Layout(std::string_view name) const {
   auto it = entries_.find(name);
   return it == entries_.end() ? nullptr : it->second->layout.get();
+}
+
+const PassLine* SegmentTemplateLibrary::Line(std::string_view name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() || !it->second->layout ? nullptr : &it->second->line;
 }
 
 bool SegmentTemplateLibrary::HasGemSpots(std::string_view name) const {

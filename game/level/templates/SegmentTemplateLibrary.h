@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Prefab.h"
+#include "game/level/templates/PassabilityChecker.h"
 #include "game/level/templates/SegmentDressing.h"
 #include "game/level/templates/SegmentLayout.h"
 
@@ -34,6 +35,9 @@ class SegmentTemplateLibrary {
   // The template's recipe, or none for an unknown name. Stays valid while the library lives.
   const engine::Prefab* Find(std::string_view name) const;
   const SegmentLayout* Layout(std::string_view name) const;
+  // A skilled player's line through the segment (PassabilityChecker with the default rules),
+  // worked out as the template is added so a ride never has to; none for a pickup or unknown name.
+  const PassLine* Line(std::string_view name) const;
   const SegmentTemplate* Template(std::string_view name) const;
   std::vector<std::string> Names() const;
   // The template has spots where the level's gem builder may place gems (one builder each).
@@ -46,6 +50,7 @@ class SegmentTemplateLibrary {
   struct Entry {
     SegmentTemplate source;
     std::unique_ptr<SegmentLayout> layout;
+    PassLine line;
     engine::Prefab prefab;
   };
   std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;

@@ -48,7 +48,8 @@ struct SegmentTemplateCatalogue : testing::Test {
 SegmentTemplateLibrary* SegmentTemplateCatalogue::library = nullptr;
 
 // One pass over every shipped template: it loads, its path is continuous, what it builds
-// stays near its path, the checker finds a line, and the built colliders agree with that line.
+// stays near its path, the checker finds a line (the one the library keeps for the bot), and the
+// built colliders agree with that line.
 TEST_F(SegmentTemplateCatalogue, EveryTemplateLoadsStaysInBoundsAndCanBePassed) {
   PassabilityChecker checker;
   for (const std::string& name : ShippedSegmentNames()) {
@@ -102,6 +103,10 @@ TEST_F(SegmentTemplateCatalogue, EveryTemplateLoadsStaysInBoundsAndCanBePassed) 
     PassLine line = checker.Check(layout);
     EXPECT_TRUE(line.found) << line.problem;
     if (!line.found) continue;
+    const PassLine* kept = library->Line(name);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->distance, line.distance);
+    EXPECT_EQ(kept->spread, line.spread);
 
     // The built colliders carry the line: ground under both skates, no hazard at either.
     Physics::SyncTransforms();
@@ -142,6 +147,7 @@ TEST_F(SegmentTemplateCatalogue, PickupsAreTriggersOnTheCollectableLayer) {
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->isTrigger());
     EXPECT_EQ(pickup.layer(), TemplateLayers::Collectables);
+    EXPECT_EQ(library->Line(name), nullptr) << "a pickup has no path to ride";
   }
 }
 
