@@ -24,7 +24,8 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
   // Colliders and bodies hold the world while registered, so none is left here; a
   // transform still pointing at our log would be a bug, but costs nothing to rule out.
-  for (auto& [t, first] : slotsOf_) const_cast<Transform*>(t)->SetChangeLog(nullptr);
+  for (const Watch& w : watch_)
+    if (w.transform && w.transform->changeLog() == &moved_) const_cast<Transform*>(w.transform)->SetChangeLog(nullptr);
 }
 
 // The runtime owns its world through this service: made on first use, gone after the
@@ -69,11 +70,10 @@ void PhysicsWorld::AddCollider(Collider& c) {
   s.trigger = c.isTrigger();
   s.serial = c.serial();
   s.order = nextOrder_++;
-  const Transform& t = c.transform();
-  auto [at, fresh] = slotsOf_.try_emplace(&t, -1);
-  watch_[static_cast<size_t>(idx)] = {&t, ~0u, at->second};
-  at->second = idx;
-  const_cast<Transform&>(t).SetChangeLog(&moved_);
+  Transform& t = c.transform();
+  // The transform's list of our slots starts at its mark; this slot goes first.
+  watch_[static_cast<size_t>(idx)] = {&t, ~0u, t.changeLog() == &moved_ ? t.changeLogMark() : -1};
+  t.SetChangeLog(&moved_, idx);
   watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
   s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
   s.box = s.shape.Bounds();
@@ -97,15 +97,17 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
   }
   if (s.body) dynamicDirty_ = true;
   s = Slot{};
-  const Transform* t = watch_[static_cast<size_t>(c.slot_)].transform;
-  if (auto it = slotsOf_.find(t); it != slotsOf_.end()) {
-    int* link = &it->second;
+  auto* t = const_cast<Transform*>(watch_[static_cast<size_t>(c.slot_)].transform);
+  if (t->changeLog() == &moved_) {
+    int first = t->changeLogMark();
+    int* link = &first;
     while (*link >= 0 && *link != c.slot_) link = &watch_[static_cast<size_t>(*link)].nextOnTransform;
     if (*link == c.slot_) *link = watch_[static_cast<size_t>(c.slot_)].nextOnTransform;
-    if (it->second < 0) {
+    if (first >= 0) {
+      t->SetChangeLog(&moved_, first);
+    } else {
       // Its last collider gone: the transform may now be freed, so it leaves the log too.
-      slotsOf_.erase(it);
-      const_cast<Transform*>(t)->SetChangeLog(nullptr);
+      t->SetChangeLog(nullptr);
       std::erase(moved_.changed, t);
     }
   }
@@ -160,7 +162,10 @@ void PhysicsWorld::Sync(int slot, bool force) {
 void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   Slot& s = slots_[static_cast<size_t>(slot)];
   watchMatrix_[static_cast<size_t>(slot)] = m;
-  s.trigger = s.collider->isTrigger();
+  if (s.trigger != s.collider->isTrigger()) {
+    s.trigger = !s.trigger;
+    if (s.proxy != AabbTree::kNull) ++staticLayout_;  // the lists keep the flag of each leaf
+  }
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
   if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box)) ++staticLayout_;
@@ -203,8 +208,9 @@ void PhysicsWorld::SetBody(int slot, Rigidbody* body) {
 void PhysicsWorld::SyncTransforms() {
   movedSlots_.clear();
   for (const Transform* t : moved_.changed)
-    if (auto it = slotsOf_.find(t); it != slotsOf_.end())
-      for (int i = it->second; i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform) movedSlots_.push_back(i);
+    if (t->changeLog() == &moved_)
+      for (int i = t->changeLogMark(); i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform)
+        movedSlots_.push_back(i);
   moved_.changed.clear();
   std::sort(movedSlots_.begin(), movedSlots_.end());
   movedSlots_.erase(std::unique(movedSlots_.begin(), movedSlots_.end()), movedSlots_.end());
@@ -258,7 +264,7 @@ void PhysicsWorld::Fill(Local& local, const Aabb& box) {
   local.layout = staticLayout_;
   local.leaves.clear();
   tree_.Query(local.region, [&](uint32_t idx) {
-    local.leaves.push_back({tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx)});
+    local.leaves.push_back({tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx), slots_[idx].trigger});
     return true;
   });
 }
@@ -301,11 +307,11 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
     const Slot& d = slots_[static_cast<size_t>(dynamicSlots_[k])];
     if (!d.collider || !d.body) continue;
     // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them,
-    // from the list around it.
+    // from the list around it; a solid collider pairs only with the triggers among them.
     Local& local = contactLocal_[k];
     if (!Fresh(local, d.box)) Fill(local, d.box);
     for (const Local::Leaf& leaf : local.leaves)
-      if (leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
+      if ((d.trigger || leaf.trigger) && leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
     // Two colliders with bodies meet once, the one of the lower serial first.
     for (size_t k2 = k + 1; k2 < dynamicSlots_.size(); ++k2) {
       const Slot& o = slots_[static_cast<size_t>(dynamicSlots_[k2])];
@@ -461,8 +467,10 @@ void PhysicsWorld::Walk(const CastShape& cast, float maxDistance, const Vector3&
     return true;
   };
   if (Local* local = CastLocal(reach)) {
+    // Most casts look for one layer or two: the filter passes over more leaves, and sooner,
+    // than the slab test.
     for (const Local::Leaf& leaf : local->leaves)
-      if (!touch(leaf.fat, leaf.slot)) return;
+      if (Accepts(slots_[static_cast<size_t>(leaf.slot)], mask, triggers) && !touch(leaf.fat, leaf.slot)) return;
   } else {
     bool stopped = false;
     tree_.RayCast(cast.origin, cast.dir, maxDistance, extent, [&](uint32_t idx, float m) {

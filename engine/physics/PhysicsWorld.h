@@ -15,7 +15,6 @@
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
 #include <atomic>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -165,12 +164,13 @@ class PhysicsWorld {
 
   // The colliders without a body whose fat boxes meet `region`, as of one layout of the
   // tree: searches that stay inside the region scan this short list instead of the tree.
-  // Any change to those leaves (a collider added, removed, re-inserted, or taking or losing
-  // a body) bumps staticLayout_ and voids every list.
+  // Any change to those leaves (a collider added, removed, re-inserted, taking or losing
+  // a body, or turned into or out of a trigger) bumps staticLayout_ and voids every list.
   struct Local {
     struct Leaf {
       Aabb fat;
       int slot;
+      bool trigger;
     };
     Aabb region;
     uint64_t layout = 0;  // none yet
@@ -201,9 +201,8 @@ class PhysicsWorld {
     int nextOnTransform = -1;  // the next slot whose collider sits on the same transform
   };
   std::vector<Watch> watch_;
-  // Colliders by transform (the first slot of each list), and the transforms that told us
-  // they may have moved: a step reads only those, in slot order.
-  std::unordered_map<const Transform*, int> slotsOf_;
+  // The transforms that told us they may have moved: a step reads only their colliders (a
+  // list starting at the transform's mark), in slot order.
   Transform::ChangeLog moved_;
   std::vector<int> movedSlots_;
   std::vector<Matrix4> watchMatrix_;  // the matrix each collider's shape was last made from

@@ -98,8 +98,14 @@ class Transform final : public Object {
   struct ChangeLog {
     std::vector<const Transform*> changed;
   };
-  void SetChangeLog(ChangeLog* log) { changeLog_ = log; }
+  // With the log, a mark of its owner's, read back with no lookup (the physics world keeps
+  // the first of the transform's colliders there).
+  void SetChangeLog(ChangeLog* log, int mark = -1) {
+    changeLog_ = log;
+    logMark_ = mark;
+  }
   ChangeLog* changeLog() const { return changeLog_; }
+  int changeLogMark() const { return logMark_; }
 
  private:
   friend class GameObject;
@@ -130,6 +136,7 @@ class Transform final : public Object {
   mutable bool inverseStale_ = true;  // worldInverse_, also stale whenever world_ is dirty
   uint32_t changes_ = 0;
   ChangeLog* changeLog_ = nullptr;
+  int logMark_ = -1;
   mutable Matrix4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable Matrix4 worldInverse_{1.0f};

@@ -290,6 +290,12 @@ TEST_F(PhysicsQueries, AStepSeesMovesThroughParentsAndSharedObjects) {
   rig.transform().SetPosition({0, 0, 10});
   runtime.Step(0.02f);
   EXPECT_NEAR(nearest(), 14.5f, kTol);
+
+  child.AddComponent<BoxCollider>().SetEnabled(false);  // the newest on the object, gone first
+  rig.transform().SetPosition({0, 0, 20});
+  runtime.Step(0.02f);
+  EXPECT_NEAR(nearest(), 24.5f, kTol);
+  EXPECT_EQ(hit.collider.Get(), &sphere);
 }
 
 TEST(Collider, WorldBoundsFollowRotationScaleAndShape) {

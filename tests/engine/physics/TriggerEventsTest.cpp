@@ -306,3 +306,37 @@ TEST_F(Triggers, AColliderReParentedOntoOrOffABodyFollowsIt) {
   Steps(1);
   EXPECT_TRUE(seenAt(0.1f));  // its old body moving does not take it along
 }
+
+// Each collider of a body pairs only with the volumes at its own place, also after one of them
+// moves far from the others (past the leaves listed around it).
+TEST_F(Triggers, EachColliderOfABodyMeetsOnlyTheVolumesAtItsOwnPlace) {
+  GameObject& hero = Hero(Vec3::zero, {.isKinematic = true});
+  GameObject& tail = scene.CreateObject("Tail", &hero.transform());
+  tail.transform().SetPosition({0, 0, -10});
+  tail.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.2f});
+  for (auto [name, z] : {std::pair{"Nose", 0.0f}, {"Mid", -5.0f}, {"Back", -10.0f}, {"Far", -40.0f}})
+    Volume(name, {0, 0, z}, Vector3(1)).AddComponent<Listener>(j, name);
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"Nose enter Skate", "Back enter Tail"}));
+
+  tail.transform().SetPosition({0, 0, -40});
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"Nose enter Skate", "Back enter Tail", "Back exit Tail", "Far enter Tail"}));
+}
+
+// The leaves listed around a body know which are triggers: a collider turned into one, or out
+// of one, next to a body at rest is heard at the next step.
+TEST_F(Triggers, AColliderTurnedIntoATriggerAndBackNextToABodyAtRestIsHeard) {
+  Hero(Vec3::zero, {.isKinematic = true});
+  GameObject& wall = scene.CreateObject("Wall");
+  wall.transform().SetPosition({0.5f, 0, 0});
+  auto& box = wall.AddComponent<BoxCollider>(BoxColliderDef{.size = Vector3(1)});
+  wall.AddComponent<Listener>(j, "wall");
+  Steps(2);  // a solid wall against a solid skate: no pair
+  EXPECT_EQ(j.lines, Lines{});
+  box.SetIsTrigger(true);
+  Steps(1);
+  box.SetIsTrigger(false);
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"wall enter Skate", "wall exit Skate"}));
+}
