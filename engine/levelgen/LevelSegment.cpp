@@ -5,8 +5,8 @@
 
 namespace engine {
 
-SplinePath* LevelSegment::path() const {
-  if (!path_) path_ = gameObject().GetComponentInChildren<SplinePath>(true);
+SplinePath* LevelSegment::FindPath() const {
+  path_ = gameObject().GetComponentInChildren<SplinePath>(true);
   return path_.Get();
 }
 

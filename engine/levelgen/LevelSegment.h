@@ -30,8 +30,12 @@ class LevelSegment : public Component {
   const Prefab* prefab() const { return prefab_; }
   LevelGenerator* generator() const { return generator_.Get(); }
 
-  // The segment's path: the one set, else the first in its tree.
-  SplinePath* path() const;
+  // The segment's path: the one set, else the first in its tree. The projector asks every
+  // frame, so the kept one is read inline.
+  SplinePath* path() const {
+    if (SplinePath* p = path_.Get()) return p;
+    return FindPath();
+  }
   void SetPath(SplinePath* path) { path_ = path; }
 
   Ref<Transform> customEntrance;
@@ -45,6 +49,7 @@ class LevelSegment : public Component {
 
  private:
   friend class LevelGenerator;
+  SplinePath* FindPath() const;
   int index_ = -1;
   int levelIndex_ = -1;
   int sequenceIndex_ = -1;

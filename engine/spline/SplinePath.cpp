@@ -223,10 +223,10 @@ void SplinePath::Build() const {
     for (int k = 0; k < steps; ++k) {
       double u = static_cast<double>(j) + static_cast<double>(k) / per;
       // CurvePosition and CurveDerivative, sharing the span lookup.
-      const size_t at = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
-      const double s = std::clamp(u - static_cast<double>(at), 0.0, 1.0);
-      dvec3 p = SpanPosition(spans_[at], s);
-      dvec3 d = SpanDerivative(spans_[at], s);
+      double s;
+      const Span& sp = SpanAt(u, s);
+      dvec3 p = SpanPosition(sp, s);
+      dvec3 d = SpanDerivative(sp, s);
       double len = glm::length(d);
       size_t span = std::min(j, count - 2);
       dvec3 t = len > 1e-12 ? d / len : glm::normalize(q[span + 1] - q[span]);
@@ -467,21 +467,13 @@ SplineSample SplinePath::EvaluateStart() const {
   // What Build and SampleAtDistance(0) would work out, from the first span alone: the first
   // sample's position and tangent, the first up, and (for the one interval at distance 0) that
   // the second sample lies apart from the first. Anything unusual takes the long way.
-  const Matrix4& world = transform().localToWorldMatrix();
-  for (int c = 0; c < 4; ++c)
-    if (!std::isfinite(world[c].x) || !std::isfinite(world[c].y) || !std::isfinite(world[c].z) ||
-        !std::isfinite(world[c].w))
-      return Evaluate(0.0);
-  for (const SplinePoint& p : points_)
-    if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) || !std::isfinite(p.position.z) ||
-        !std::isfinite(p.normal.x) || !std::isfinite(p.normal.y) || !std::isfinite(p.normal.z))
-      return Evaluate(0.0);
+  if (!FiniteInputs()) return Evaluate(0.0);
   const int per = samplesPerSpan();
   if (per < 2) return Evaluate(0.0);
   std::vector<dvec3> q, n;
   q.reserve(3);
   n.reserve(3);
-  CurvePoints(glm::dmat4(world), transform().rotation(), 3, q, n);
+  CurvePoints(glm::dmat4(transform().localToWorldMatrix()), transform().rotation(), 3, q, n);
   if (q.size() < 2) return Evaluate(0.0);
   const Span span = MakeSpan(q, 0);
   const dvec3 start = SpanPosition(span, 0.0);
@@ -503,6 +495,43 @@ SplineSample SplinePath::EvaluateStart() const {
   s.up = ToFloat(up);
   s.percent = 0.0;
   return s;
+}
+
+Vector3 SplinePath::EndDirection() const {
+  if (UpToDate() || !FiniteInputs()) return Evaluate(1.0).forward;
+  // Evaluate(1) reads the table's last interval at weight 1, which is the end of the last span,
+  // as long as that interval has a length the running distance does not round away. Its length
+  // against a bound on the whole length (the sum of each span's largest speed) says so.
+  std::vector<dvec3> q, n;
+  q.reserve(points_.size());
+  n.reserve(points_.size());
+  CurvePoints(glm::dmat4(transform().localToWorldMatrix()), transform().rotation(),
+              std::numeric_limits<size_t>::max(), q, n);
+  if (q.size() < 2) return Evaluate(1.0).forward;
+  double whole = 0.0;
+  for (size_t j = 0; j + 1 < q.size(); ++j) {
+    const Span sp = MakeSpan(q, j);
+    whole += 3.0 * glm::length(sp.a) + 2.0 * glm::length(sp.b) + glm::length(sp.c);
+  }
+  const Span last = MakeSpan(q, q.size() - 2);
+  const double lastInterval = glm::length(SpanPosition(last, 1.0) - SpanPosition(last, 1.0 - 1.0 / samplesPerSpan()));
+  const dvec3 der = SpanDerivative(last, 1.0);
+  const double len = glm::length(der);
+  if (!(len > 1e-12) || !(lastInterval > whole * 1e-9)) return Evaluate(1.0).forward;
+  return ToFloat(der / len);
+}
+
+bool SplinePath::FiniteInputs() const {
+  const Matrix4& world = transform().localToWorldMatrix();
+  for (int c = 0; c < 4; ++c)
+    if (!std::isfinite(world[c].x) || !std::isfinite(world[c].y) || !std::isfinite(world[c].z) ||
+        !std::isfinite(world[c].w))
+      return false;
+  for (const SplinePoint& p : points_)
+    if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) || !std::isfinite(p.position.z) ||
+        !std::isfinite(p.normal.x) || !std::isfinite(p.normal.y) || !std::isfinite(p.normal.z))
+      return false;
+  return true;
 }
 
 Vector3 SplinePath::EvaluatePosition(double percent) const { return Evaluate(percent).position; }

@@ -87,6 +87,9 @@ class SplinePath : public Component {
   // Exactly Evaluate(0), without building the sample table when it is out of date: for a path
   // about to be moved (a segment finding its entrance before it is put in place).
   SplineSample EvaluateStart() const;
+  // Exactly Evaluate(1).forward, likewise: for a path about to be changed (a ramp stretched
+  // along its end direction).
+  Vector3 EndDirection() const;
 
   // World length of the whole path, or between two percents (order does not matter).
   double length() const;
@@ -142,6 +145,8 @@ class SplinePath : public Component {
   // True when the table matches the points and the transform's world matrix.
   bool UpToDate() const;
   void EnsureBuilt() const;
+  // True when the world matrix and every point are finite (what the shortcuts past Build ask).
+  bool FiniteInputs() const;
   void Build() const;
   // World positions of the points, consecutive copies counted once (`most` at most), and the
   // authored normal of each (the first copy's that has one).

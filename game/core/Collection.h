@@ -4,12 +4,21 @@
 // is never persisted. Add skips an item already listed.
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/scene/Object.h"
 #include "game/core/Variable.h"
 
 namespace Orvn {
+
+namespace detail {
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename U>
+struct IsRef<engine::Ref<U>> : std::true_type {};
+}  // namespace detail
 
 template <typename T>
 class Collection : public engine::DataAsset {
@@ -22,15 +31,15 @@ class Collection : public engine::DataAsset {
     if (!Contains(item)) _list.push_back(item);
   }
   bool Remove(const T& item) {
-    auto it = std::find(_list.begin(), _list.end(), item);
+    auto it = Find(item);
     if (it == _list.end()) return false;
     _list.erase(it);
     return true;
   }
   void Clear() { _list.clear(); }
-  bool Contains(const T& item) const { return std::find(_list.begin(), _list.end(), item) != _list.end(); }
+  bool Contains(const T& item) const { return Find(item) != _list.end(); }
   int IndexOf(const T& item) const {
-    auto it = std::find(_list.begin(), _list.end(), item);
+    auto it = Find(item);
     return it == _list.end() ? -1 : static_cast<int>(it - _list.begin());
   }
   void RemoveAt(size_t index) { _list.erase(_list.begin() + static_cast<std::ptrdiff_t>(Checked(index))); }
@@ -47,6 +56,17 @@ class Collection : public engine::DataAsset {
   }
 
  protected:
+  // The first entry equal to `item`. A live reference equals exactly the entries holding its id
+  // (an id names one object ever), so those are matched by id: no entry is asked if it is alive.
+  auto Find(const T& item) const {
+    if constexpr (detail::IsRef<T>::value) {
+      if (item) {
+        const engine::ObjectId id = item.Id();
+        return std::find_if(_list.begin(), _list.end(), [id](const T& e) { return e.Id() == id; });
+      }
+    }
+    return std::find(_list.begin(), _list.end(), item);
+  }
   size_t Checked(size_t index) const {
     if (index >= _list.size()) {
       throw std::out_of_range(fmt::format("index {} is outside the collection {} of {} items", index, name(), _list.size()));

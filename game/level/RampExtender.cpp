@@ -38,10 +38,10 @@ void RampExtender::Extend(float distance) {
     return;
   }
   std::vector<engine::SplinePoint> points = path->GetPoints(engine::Space::World);
-  const engine::Vector3 direction = path->Evaluate(1.0).forward;
+  const engine::Vector3 direction = path->EndDirection();
   const size_t n = std::min(points.size(), static_cast<size_t>(std::max(0, numberOfPointsToExtend)));
   for (size_t i = points.size() - n; i < points.size(); ++i) points[i].position += direction * distance;
   if (engine::Transform* exit = exitPoint.Get()) exit->SetPosition(points.back().position);
+  // Its table is built when next asked: the segment is usually put in place first.
   path->SetPoints(points, engine::Space::World);
-  path->Rebuild();
 }

@@ -39,6 +39,7 @@
 #include "game/flow/Move.h"
 #include "game/flow/Force.h"
 #include "engine/physics/Rigidbody.h"
+#include <array>
 #include <cmath>
 
 namespace Orvn {
@@ -220,13 +221,22 @@ void GameSegmentTemplates::DressSensor(GameObject& o, const TemplatePiece& piece
 
 void GameSegmentTemplates::Dress() {
   SegmentDressing& d = library_->Dressing();
-  d.pickup = [this](GameObject& pickup, PickupKind kind) {
+  // Every gem of a level asks for the same two assets: they are kept once found (the registry's
+  // assets live as long as it; one not found is looked for again next time).
+  struct PickupAssets {
+    Ref<DataAsset> currency;
+    Ref<CollectableCollection> collection;
+  };
+  d.pickup = [this, kept = std::array<PickupAssets, 3>{}](GameObject& pickup, PickupKind kind) mutable {
+    PickupAssets& assets = kept.at(static_cast<size_t>(kind));
+    if (!assets.currency) assets.currency = registry_.Find<Currency>(CurrencyOf(kind));
+    if (!assets.collection) assets.collection = registry_.Find<CollectableCollection>(LevelContent::CollectablesAsset);
     auto& c = pickup.AddComponent<Collectable>();
-    c.currencyType = registry_.Find<Currency>(CurrencyOf(kind));
+    c.currencyType = assets.currency;
     c.onCollectedSfx = BaseReference<std::string>(std::string(SoundOf(kind)));
     auto& adder = pickup.AddComponent<CollectableCollectionAdder>();
     adder.collectable = &c;
-    adder.collection = registry_.Find<CollectableCollection>(LevelContent::CollectablesAsset);
+    adder.collection = assets.collection;
   };
   d.gemSpots = [this](GameObject& spots) {
     auto& b = spots.AddComponent<GemsBuilder>();

@@ -124,14 +124,20 @@ TEST(SimCommand, RefusesBadValuesNamingThem) {
 }
 
 // What only the picture reads (the camera rig, pose and leg IK, trails, particles, HUD and screen
-// animations) changes no row of 200 levels played by the skilled bot, revives watched.
+// animations) changes no row of 200 levels played by the skilled bot, revives watched (30 levels
+// under the sanitizers, where 200 would take minutes).
 TEST(SimCommand, PresentationChangesNoRowOf200Levels) {
-  const std::string levels = "--from 1 --to 200 --revive watch --json --jobs 2";
+#ifdef SKATELINE_SANITIZED_PROGRAM
+  constexpr int kLevels = 30;
+#else
+  constexpr int kLevels = 200;
+#endif
+  const std::string levels = "--from 1 --to " + std::to_string(kLevels) + " --revive watch --json --jobs 2";
   const Result off = Scratch(levels);
   ASSERT_EQ(off.code, 0) << off.err;
   const Result on = Scratch(levels + " --presentation");
   ASSERT_EQ(on.code, 0) << on.err;
-  EXPECT_EQ(std::count(off.out.begin(), off.out.end(), '\n'), 200);
+  EXPECT_EQ(std::count(off.out.begin(), off.out.end(), '\n'), kLevels);
   EXPECT_EQ(on.out, off.out);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -206,9 +207,10 @@ TEST(SplinePath, RepeatedProjectionFollowsEveryChangeOfThePath) {
   }
 }
 
-// The start of a path worked out without its sample table is Evaluate(0) to the bit: fresh paths
-// and paths whose table went stale when moved, at every precision, with an authored first normal,
-// a repeated first point and two-point paths among them.
+// The start of a path (and its end direction) worked out without its sample table is Evaluate(0)
+// (and Evaluate(1).forward) to the bit: fresh paths and paths whose table went stale when moved,
+// at every precision, with an authored first normal, a repeated first point, a last span barely
+// longer than a repeat and two-point paths among them.
 TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
   auto bits = [](const SplineSample& s) {
     std::vector<unsigned char> out(sizeof(float) * 9 + sizeof(double));
@@ -218,6 +220,9 @@ TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
     std::memcpy(out.data() + sizeof f, &s.percent, sizeof s.percent);
     return out;
   };
+  auto direction = [](const Vector3& v) {
+    return std::vector<uint32_t>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+  };
   std::vector<Shape> shapes = AllShapes();
   std::vector<SplinePoint> normalFirst = shapes::Slope(20, 4);
   normalFirst[0].normal = Vector3(0.3f, 1, 0);
@@ -225,6 +230,9 @@ TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
   repeated.insert(repeated.begin() + 1, {repeated[0].position + Vector3(0, 0, 1e-4f), Vector3(0, 1, 0.2f)});
   shapes.push_back({"authored first normal", normalFirst});
   shapes.push_back({"repeated first point", repeated});
+  std::vector<SplinePoint> shortEnd = shapes::Corner(8, 1, 5);
+  shortEnd.push_back({shortEnd.back().position + Vector3(2e-3f, 1e-3f, 0)});
+  shapes.push_back({"short last span", shortEnd});
   shapes.push_back({"two points", {{Vector3(0, 0, 0)}, {Vector3(1, 2, 9)}}});
   shapes.push_back({"one point", {{Vector3(1, 2, 3)}}});
   const std::vector<std::pair<Vector3, Quaternion>> poses = {
@@ -250,6 +258,8 @@ TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
         for (SplinePath* p : {&fresh, &twin, &stale, &staleTwin}) p->transform().SetPositionAndRotation(to, turn);
         EXPECT_EQ(bits(fresh.EvaluateStart()), bits(twin.Evaluate(0.0))) << shape.name << " " << precision;
         EXPECT_EQ(bits(stale.EvaluateStart()), bits(staleTwin.Evaluate(0.0))) << shape.name << " " << precision;
+        EXPECT_EQ(direction(fresh.EndDirection()), direction(twin.Evaluate(1.0).forward)) << shape.name << " " << precision;
+        EXPECT_EQ(direction(stale.EndDirection()), direction(staleTwin.Evaluate(1.0).forward)) << shape.name << " " << precision;
         // Built and current, it reads the table.
         EXPECT_EQ(bits(twin.EvaluateStart()), bits(twin.Evaluate(0.0))) << shape.name;
       }

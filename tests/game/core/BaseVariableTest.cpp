@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/BaseReference.h"
 #include "game/core/Collection.h"
 #include "game/core/SharedVariables.h"
@@ -330,4 +332,34 @@ TEST(Collection, AddsOnceRemovesFirstAndChecksIndexes) {
   EXPECT_THROW(list[2], std::out_of_range);
   EXPECT_THROW(list.Set(5, 1), std::out_of_range);
   EXPECT_THROW(list.Insert(3, 1), std::out_of_range);
+}
+
+// References compare by the object they still reach: a destroyed one's entry matches no live
+// object (not even one made in its place) and equals every other dead or empty reference.
+TEST(Collection, MatchesReferencesByTheObjectTheyReach) {
+  using Ref = engine::Ref<engine::GameObject>;
+  engine::Scene scene("Refs");
+  engine::GameObject& a = scene.CreateObject("A");
+  engine::GameObject& b = scene.CreateObject("B");
+  Collection<Ref> list;
+  list.Add(&a);
+  list.Add(&b);
+  list.Add(&a);
+  EXPECT_EQ(list.Count(), 2u);
+  EXPECT_EQ(list.IndexOf(&b), 1);
+  EXPECT_FALSE(list.Contains(Ref()));
+
+  scene.DestroyImmediate(a);
+  engine::GameObject& c = scene.CreateObject("C");  // may take A's place
+  EXPECT_EQ(list.IndexOf(&b), 1);
+  EXPECT_FALSE(list.Contains(&c));
+  EXPECT_TRUE(list.Contains(Ref()));
+  list.Add(&c);
+  EXPECT_EQ(list.IndexOf(&c), 2);
+
+  EXPECT_TRUE(list.Remove(Ref()));  // the dead entry
+  EXPECT_EQ(list.IndexOf(&b), 0);
+  EXPECT_TRUE(list.Remove(&c));
+  EXPECT_FALSE(list.Remove(&c));
+  EXPECT_EQ(list.Count(), 1u);
 }
