@@ -48,7 +48,6 @@ void SegmentTemplateLibrary::Add(SegmentTemplate source) {
   } else {
     e->layout = std::make_unique<SegmentLayout>(e->source);
     e->source.pathLength = e->layout->length();
-    e->line = PassabilityChecker().Check(*e->layout);
     bool hasGems = std::any_of(e->layout->parts().begin(), e->layout->parts().end(),
                                [](const LayoutPart& p) { return p.role == PartRole::Gem; });
     const engine::Prefab* gem = Find(kGem);
@@ -73,7 +72,10 @@ const SegmentLayout* SegmentTemplateLibrary::Layout(std::string_view name) const
 
 const PassLine* SegmentTemplateLibrary::Line(std::string_view name) const {
   auto it = entries_.find(name);
-  return it == entries_.end() || !it->second->layout ? nullptr : &it->second->line;
+  if (it == entries_.end() || !it->second->layout) return nullptr;
+  Entry& e = *it->second;
+  if (!e.line) e.line = PassabilityChecker().Check(*e.layout);
+  return &*e.line;
 }
 
 bool SegmentTemplateLibrary::HasGemSpots(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,8 @@ class SegmentTemplateLibrary {
   const engine::Prefab* Find(std::string_view name) const;
   const SegmentLayout* Layout(std::string_view name) const;
   // A skilled player's line through the segment (PassabilityChecker with the default rules),
-  // worked out as the template is added so a ride never has to; none for a pickup or unknown name.
+  // worked out the first time it is asked for and kept for the library's life (a process works
+  // out each template's once, not each level); none for a pickup or unknown name.
   const PassLine* Line(std::string_view name) const;
   const SegmentTemplate* Template(std::string_view name) const;
   std::vector<std::string> Names() const;
@@ -50,7 +52,7 @@ class SegmentTemplateLibrary {
   struct Entry {
     SegmentTemplate source;
     std::unique_ptr<SegmentLayout> layout;
-    PassLine line;
+    mutable std::optional<PassLine> line;
     engine::Prefab prefab;
   };
   std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;
