@@ -112,6 +112,9 @@ void ObjectPool::Return(GameObject& object) {
 
 void ObjectPool::Prewarm(size_t count) {
   Prune();
+  // Room for all of them, free or handed out, so taking and returning them never allocates.
+  free_.reserve(count);
+  out_.reserve(count);
   while (free_.size() < count) {
     GameObject& o = Build(false, nullptr, nullptr, &transform());
     o.GetComponent<PooledObject>()->free = true;

@@ -50,6 +50,10 @@ void Universe::Reinitialize() {
   gridPos = Vector3Int(0);
   size_ = glm::max(gridSize, Vector3Int(0));
   grid_.assign(static_cast<size_t>(size_.x) * size_.y * size_.z, engine::Ref<engine::Transform>());
+  // Any type may fill every cell, so each pool holds a whole window of pieces before the ride:
+  // scrolling then never builds one mid-ride (or allocates), whatever the draws.
+  for (size_t type = 0; type < objectTypes.size(); ++type)
+    if (objectTypes[type].transform) PoolOf(type).Prewarm(grid_.size());
   if (!generateInitially) return;
   for (int x = 0; x < size_.x; ++x)
     for (int y = 0; y < size_.y; ++y)

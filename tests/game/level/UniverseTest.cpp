@@ -306,7 +306,7 @@ TEST_F(UniverseFixture, AMovingWindowReusesThePiecesItLeavesBehind) {
     anchor->SetPosition({x, 0, 0});
     runtime.Step(0.02f);
   };
-  step(10);  // the first shift builds the pool's stock
+  step(10);
   const size_t objects = scene.ObjectCount();
   std::vector<engine::ObjectId> made;  // ids, not addresses: a freed address may come back
   for (int x = 0; x < 3; ++x)
@@ -328,4 +328,33 @@ TEST_F(UniverseFixture, AMovingWindowReusesThePiecesItLeavesBehind) {
   EXPECT_EQ(scene.ObjectCount(), objects);
   ExpectCellsInPlace();
   EXPECT_EQ(PiecesInUse(), 6u);
+}
+
+TEST_F(UniverseFixture, EachPoolHoldsAWholeWindowSoScrollingBuildsNothing) {
+  // Two types drawn at random: how many of each the window holds goes up and down as it scrolls.
+  Make([](Universe& u) {
+    u.objectTypes = {{"Cube", Marker("Cube"), 0.5f}, {"Ball", Marker("Ball"), 0.5f}};
+    u.gridSize = {3, 1, 3};
+    u.spawnDistance = {10, 10, 10};
+    u.endlessAlongY = false;
+  });
+  universe->Reinitialize();
+  size_t pools = 0;
+  for (engine::Transform* t : universe->universeParent->children())
+    if (auto* pool = t->gameObject().GetComponent<engine::ObjectPool>()) {
+      EXPECT_EQ(pool->CountAll(), 9u) << pool->prefab().name;
+      ++pools;
+    }
+  EXPECT_EQ(pools, 2u);
+  const size_t objects = scene.ObjectCount();
+  for (int i = 1; i <= 40; ++i) {
+    const float s = 10.0f * static_cast<float>(i <= 20 ? i : 40 - i);
+    anchor->SetPosition({s, 0, s});
+    runtime.Step(0.02f);
+    EXPECT_EQ(scene.ObjectCount(), objects) << "step " << i;
+  }
+  EXPECT_EQ(PiecesInUse(), universe->ObjectCount());
+  // A second level's window takes from the same stock.
+  universe->Reinitialize();
+  EXPECT_EQ(scene.ObjectCount(), objects);
 }
