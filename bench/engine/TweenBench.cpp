@@ -53,7 +53,8 @@ void BM_TweenCreateAndComplete(benchmark::State& state) {
     manager.Step(0.02f, 0.02f);
   }
   benchmark::DoNotOptimize(v);
-  state.counters["records"] = static_cast<double>(manager.Capacity());  // stays 1: reused, not reallocated
+  // Stays at the records made up front: reused, not reallocated.
+  state.counters["records"] = static_cast<double>(manager.Capacity());
 }
 BENCHMARK(BM_TweenCreateAndComplete);
 

@@ -55,9 +55,10 @@ float Distance(const TweenRecord& r) {
 
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() { Reserve(kReservedRecords); }
 
 TweenManager::TweenManager(Runtime& runtime) : runtime_(&runtime) {
+  Reserve(kReservedRecords);
   hook_ = runtime.AddFrameHook([this] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
@@ -93,6 +94,16 @@ Tween TweenManager::Create(TweenDef def) {
   }
   active_.push_back({index, generation});
   return Tween(*this, index, generation);
+}
+
+void TweenManager::Reserve(size_t count) {
+  records_.reserve(count);
+  free_.reserve(count);
+  active_.reserve(count);
+  retired_.reserve(count);
+  // Free slots handed out lowest first, as new ones would be: a tween gets the slot it always did.
+  for (size_t i = count; i-- > records_.size();) free_.push_back(static_cast<uint32_t>(i));
+  while (records_.size() < count) records_.push_back(std::make_unique<TweenRecord>());
 }
 
 bool TweenManager::Alive(uint32_t index, uint32_t generation) const {

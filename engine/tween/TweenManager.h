@@ -6,7 +6,8 @@
 // D seconds completes in the step where its accumulated frame time reaches D.
 //
 // Guarantees:
-// - no allocation while stepping (records are reused; only making a tween may allocate);
+// - no allocation while stepping (records are reused), nor while making a tween as long as no
+//   more than kReservedRecords are alive at once;
 // - tweens step in the order they were made;
 // - callbacks may make, kill or complete any tween, their own included, and destroy objects:
 //   a tween made in a step first moves in the next one, and a killed tween's slot is not
@@ -79,6 +80,9 @@ struct TweenDef {
 
 class TweenManager final : public Object {
  public:
+  // Records made up front: more tweens than a game frame ever has alive at once.
+  static constexpr size_t kReservedRecords = 64;
+
   // Standalone: the owner calls Step itself.
   TweenManager();
   // Stepped by the runtime every frame.
@@ -108,6 +112,8 @@ class TweenManager final : public Object {
   void End(uint32_t index, bool complete, bool applyEnd);
   bool Alive(uint32_t index, uint32_t generation) const;
   void Compact();
+  // Makes records (free) and room in the lists until `count` tweens fit.
+  void Reserve(size_t count);
 
   Runtime* runtime_ = nullptr;
   int hook_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
@@ -308,6 +310,28 @@ TEST_F(TweenTest, RecordsAreReusedAndHandlesToOldTweensStayDead) {
   first.Kill();
   EXPECT_TRUE(reused.IsActive());
   EXPECT_EQ(m->ActiveCount(), 1u);
+}
+
+TEST_F(TweenTest, MoreTweensThanTheRecordsMadeUpFrontAllRunInTheOrderTheyWereMade) {
+  TweenManager* m = Tweens::Manager();
+  ASSERT_NE(m, nullptr);
+  const size_t count = TweenManager::kReservedRecords + 8;
+  std::vector<size_t> order;
+  std::vector<float> values(count, 0.0f);
+  for (size_t i = 0; i < count; ++i)
+    Tweens::Value(0, static_cast<float>(i + 1), 0.5f, [&, i](float v) {
+      if (values[i] == 0.0f) order.push_back(i);
+      values[i] = v;
+    });
+  EXPECT_EQ(m->ActiveCount(), count);
+  EXPECT_GE(m->Capacity(), count);
+  Frames(2);
+  EXPECT_EQ(m->ActiveCount(), 0u);
+  ASSERT_EQ(order.size(), count);
+  for (size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(order[i], i);
+    EXPECT_EQ(values[i], static_cast<float>(i + 1));
+  }
 }
 
 TEST_F(TweenTest, RotateTakesTheShortWay) {
