@@ -26,6 +26,7 @@
 #include "game/level/LevelSegmentCore.h"
 #include "game/level/LevelType.h"
 #include "game/level/UnlockableSegmentAsset.h"
+#include "game/level/UnlockableSegmentNames.h"
 #include "game/scenes/BotSeat.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/MainLevelPorts.h"
@@ -79,6 +80,9 @@ HeadlessRun::HeadlessRun(GameBootstrap& boot, HeadlessRunOptions options)
   GlobalRandomSource::InitState(options_.seed);
   Corvel::Corvelkit::Instance().viewer =
       options_.watchRevives ? Corvel::AdViewer::WatchToEnd : Corvel::AdViewer::CloseAtOnce;
+  // Every kind a segment can be, known up front: the first frame on a kind copies no name.
+  kindNames_.assign(UnlockableSegmentNames::All.begin(), UnlockableSegmentNames::All.end());
+  kindFrames_.reserve(kindNames_.size() + 1);
   presentationBefore_ = engine::Presentation::IsOn();
   engine::Presentation::SetOn(options_.presentation);
   previous_ = engine::flow::FlowGraph::SetGlobalStateListener(

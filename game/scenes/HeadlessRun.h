@@ -161,9 +161,9 @@ class HeadlessRun {
   bool presentationBefore_ = true;
 
   LevelRunResult result_;
-  // Every kind of segment this run has ridden, and this level's frames in each (indices
-  // into it, in the order first ridden): counted each frame without an allocation once a
-  // kind has been met; copied into the result when the level ends.
+  // The segment kinds (every known kind, then any other name ridden), and this level's frames
+  // in each (indices into it, in the order first ridden): counted each frame without an
+  // allocation; copied into the result when the level ends.
   std::vector<std::string> kindNames_;
   std::vector<std::pair<size_t, int>> kindFrames_;
   int level_ = 0;
