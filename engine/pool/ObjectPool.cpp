@@ -68,21 +68,27 @@ GameObject& ObjectPool::Build(bool active, const Vector3* position, const Quater
 }
 
 GameObject& ObjectPool::Take(const Vector3* position, const Quaternion* rotation, Transform* parent) {
-  Prune();
+  // Gone objects are skipped as they come up, not pruned every time (the lists may be long).
   while (!free_.empty()) {
     GameObject* o = free_.back().Get();
     free_.pop_back();
-    if (!o) continue;
+    if (!o || o->IsDestroying()) continue;
     if (PooledObject* marker = o->GetComponent<PooledObject>()) marker->free = false;
     o->transform().SetParent(parent, false);
     if (position && rotation) o->transform().SetPositionAndRotation(*position, *rotation);
-    out_.emplace_back(o);
+    HandOut(*o);
     o->SetActive(true);  // OnEnable sees the new place
     return *o;
   }
   GameObject& made = Build(true, position, rotation, parent);
-  out_.emplace_back(&made);
+  HandOut(made);
   return made;
+}
+
+void ObjectPool::HandOut(GameObject& object) {
+  // Objects destroyed while out leave the list before it would grow, so it stays bounded.
+  if (out_.size() == out_.capacity()) Prune();
+  out_.emplace_back(&object);
 }
 
 GameObject& ObjectPool::Get(Transform* parent) { return Take(nullptr, nullptr, parent); }
@@ -104,7 +110,7 @@ void ObjectPool::Return(GameObject& object) {
     return;
   }
   marker->free = true;
-  std::erase_if(out_, [&](const Ref<GameObject>& r) { return r.Get() == &object; });
+  std::erase_if(out_, [id = object.Id()](const Ref<GameObject>& r) { return r.Id() == id; });
   object.SetActive(false);  // OnDisable runs where the object still is
   object.transform().SetParent(&transform(), false);
   free_.emplace_back(&object);

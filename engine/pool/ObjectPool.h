@@ -54,6 +54,7 @@ class ObjectPool final : public Component {
  private:
   GameObject& Take(const Vector3* position, const Quaternion* rotation, Transform* parent);
   GameObject& Build(bool active, const Vector3* position, const Quaternion* rotation, Transform* parent);
+  void HandOut(GameObject& object);
   void Prune() const;
 
   Prefab prefab_;
