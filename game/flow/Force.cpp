@@ -14,9 +14,7 @@ namespace Orvn {
 
 bool Force::Pressed() {
   // Fingers that went down this frame are rare: the camera and the collider are looked up for one.
-  TouchScreen& touch = TouchScreen::Current();
-  for (int i = 0; i < touch.touchCount(); ++i) {
-    const Touch& t = touch.GetTouch(i);
+  for (const Touch& t : TouchScreen::Current().touches()) {
     if (t.phase != TouchPhase::Began) continue;
     Camera* cam = Camera::main();
     Collider* own = collider_.Get(&gameObject());
