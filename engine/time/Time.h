@@ -19,6 +19,11 @@ struct Clock {
   double accumulator = 0.0;    // scaled seconds not yet covered by a physics step
 };
 
+namespace detail {
+// The current clock; read inline, as every component asks for the time every frame.
+extern Clock* currentClock;
+}  // namespace detail
+
 class Time {
  public:
   // Inside a physics step this is the time of the step, as components expect.
@@ -40,7 +45,7 @@ class Time {
   // frames whatever came before: a ride started here plays the same after any history.
   static void RestartPhysicsPhase() { C().accumulator = 0.0; }
 
-  static Clock& C();
+  static Clock& C() { return *detail::currentClock; }
   static void SetCurrent(Clock* clock);  // nullptr restores the idle clock
 };
 
