@@ -6,7 +6,8 @@
 namespace engine::flow {
 
 bool ConditionTask::Check() {
-  bool result = trueFrame_ == Time::frameCount() || OnCheck();
+  // Most checks find no report: the clock is read only when there is one.
+  bool result = (trueFrame_ >= 0 && trueFrame_ == Time::frameCount()) || OnCheck();
   lastAnswer_ = inverted_ ? !result : result;
   return lastAnswer_;
 }
