@@ -23,15 +23,14 @@ void RowLayout::LateUpdate() {
   if (!own) return;
   const std::vector<Transform*>& children = transform().children();
   if (slots_.size() != children.size()) slots_.resize(children.size());
-  size_t count = 0;
-  for (size_t k = 0; k < children.size(); ++k) count += ItemRect(k, *children[k]) != nullptr;
-  if (count == 0) return;
-  const float width = own->sizeDelta.x, n = static_cast<float>(count);
-  const float w = (width - spacing * (n - 1.0f)) / n;
-  size_t i = 0;
+  items_.clear();
   for (size_t k = 0; k < children.size(); ++k)
-    if (UIRect* r = ItemRect(k, *children[k]))
-      r->Place({0.0f, 0.5f}, {w / 2 + static_cast<float>(i++) * (w + spacing), 0.0f}, {w, own->sizeDelta.y});
+    if (UIRect* r = ItemRect(k, *children[k])) items_.push_back(r);
+  if (items_.empty()) return;
+  const float width = own->sizeDelta.x, n = static_cast<float>(items_.size());
+  const float w = (width - spacing * (n - 1.0f)) / n;
+  for (size_t i = 0; i < items_.size(); ++i)
+    items_[i]->Place({0.0f, 0.5f}, {w / 2 + static_cast<float>(i) * (w + spacing), 0.0f}, {w, own->sizeDelta.y});
 }
 
 }  // namespace Orvn

@@ -14,7 +14,8 @@ class RowLayout : public engine::Component {
  public:
   float spacing = 16.0f;
 
-  // Two passes over the children (count, then place), so laying out every frame allocates nothing.
+  // Finds the items, then places them; the list of items keeps its room, so laying out
+  // every frame allocates nothing once the row has been laid out.
   void LateUpdate() override;
   std::string TypeName() const override { return "RowLayout"; }
 
@@ -30,6 +31,7 @@ class RowLayout : public engine::Component {
   };
   engine::Ref<engine::UIRect> own_;
   std::vector<Slot> slots_;  // one per child, in order
+  std::vector<engine::UIRect*> items_;  // this frame's active items, in order
 };
 
 }  // namespace Orvn
