@@ -76,6 +76,8 @@ class Transform final : public Object {
   size_t childCount() const { return children_.size(); }
   Transform* GetChild(size_t i) const { return children_[i]; }
   const std::vector<Transform*>& children() const { return children_; }
+  // Room for `count` children, so objects coming and going under this one never allocate.
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   size_t GetSiblingIndex() const;
   void SetSiblingIndex(size_t index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -54,6 +54,8 @@ void Universe::Reinitialize() {
   // scrolling then never builds one mid-ride (or allocates), whatever the draws.
   for (size_t type = 0; type < objectTypes.size(); ++type)
     if (objectTypes[type].transform) PoolOf(type).Prewarm(grid_.size());
+  // The pieces in the window come and go under universeParent, beside the pools.
+  universeParent->ReserveChildren(universeParent->childCount() + grid_.size());
   if (!generateInitially) return;
   for (int x = 0; x < size_.x; ++x)
     for (int y = 0; y < size_.y; ++y)
