@@ -18,7 +18,6 @@ uint32_t NextComponentClass() {
 }
 }  // namespace detail
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 
 void Component::SetEnabled(bool value) {

@@ -46,7 +46,8 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool focused) {}
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  // Kept by the component (an object's transform never moves): read inline, every frame.
+  Transform& transform() const { return *transform_; }
   Scene& scene() const;
 
   bool enabled() const { return enabled_; }
@@ -71,6 +72,7 @@ class Component : public Object {
   friend class Scene;
   friend class ComponentRegistry;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -20,6 +20,7 @@ void GameObject::SetActive(bool value) {
 void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases, uint32_t classId) {
   Component& comp = *c;
   comp.gameObject_ = this;
+  comp.transform_ = &transform_;
   comp.phases_ = phases;
   components_.push_back(std::move(c));
   scene_->registry_.Add(comp, classId);
