@@ -183,8 +183,7 @@ void Universe::Shift(int axis, int direction) {
   }
 }
 
-void Universe::ScrollAxis(int axis) {
-  float position = AnchorPosition()[axis];
+void Universe::ScrollAxis(int axis, float position) {
   float spacing = spawnDistance[axis];
   if (spacing <= 0.0f) return;  // no cell size: nothing to scroll by (and no shift every frame)
   if (position >= lastCheckpoint[axis] + spacing) {
@@ -200,9 +199,11 @@ void Universe::ScrollAxis(int axis) {
 
 void Universe::Update() {
   if (!errorless) return;
-  if (endlessAlongX) ScrollAxis(0);
-  if (endlessAlongZ) ScrollAxis(2);
-  if (endlessAlongY) ScrollAxis(1);
+  // Scrolling moves pieces, never the anchor: its position is read once.
+  const engine::Vector3 anchor = AnchorPosition();
+  if (endlessAlongX) ScrollAxis(0, anchor.x);
+  if (endlessAlongZ) ScrollAxis(2, anchor.z);
+  if (endlessAlongY) ScrollAxis(1, anchor.y);
 }
 
 }  // namespace Orvn

@@ -92,7 +92,7 @@ class Universe final : public engine::Component {
   // Scrolls the window one slice along `axis` (0 x, 1 y, 2 z) towards `direction`.
   void Shift(int axis, int direction);
   void DestroyCell(engine::Ref<engine::Transform>& cell);
-  void ScrollAxis(int axis);
+  void ScrollAxis(int axis, float anchorPosition);
 
   // The pool of each object type (by index), made on first use under universeParent: a moving
   // window reuses the pieces it leaves behind instead of building new ones every cell.

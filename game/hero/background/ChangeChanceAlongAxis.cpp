@@ -15,7 +15,7 @@ float ChangeChanceAlongAxis::UpperChanceAt(float p) const {
 
 void ChangeChanceAlongAxis::Update() {
   if (lowerType.empty() || upperType.empty()) return;
-  Universe* universe = gameObject().GetComponent<Universe>();
+  Universe* universe = universe_.Get(&gameObject());
   if (!universe) return;
   const float p = transform().position()[static_cast<int>(axis)];
   const float up = UpperChanceAt(p);

@@ -4,9 +4,12 @@
 // type at or above `upper`, a straight blend between.
 #include <string>
 
+#include "engine/scene/CachedComponent.h"
 #include "engine/scene/Component.h"
 
 namespace Orvn {
+
+class Universe;
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
@@ -23,6 +26,9 @@ class ChangeChanceAlongAxis : public engine::Component {
 
   void Update() override;
   std::string TypeName() const override { return "ChangeChanceAlongAxis"; }
+
+ private:
+  engine::CachedComponent<Universe> universe_;  // asked for every frame
 };
 
 }  // namespace Orvn
