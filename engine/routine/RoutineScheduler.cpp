@@ -53,6 +53,7 @@ RoutineScheduler::Entry* RoutineScheduler::Find(std::coroutine_handle<Routine::p
 void RoutineScheduler::StopEntry(size_t index) {
   if (entries_[index].stopped) return;
   entries_[index].stopped = true;
+  anyStopped_ = true;
   auto h = entries_[index].handle;
   for (size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].parent == h) StopEntry(i);
@@ -120,6 +121,7 @@ bool RoutineScheduler::ResumeEntry(size_t index) {
   if (!h.done()) return false;
   auto parent = e.parent;
   e.stopped = true;
+  anyStopped_ = true;
   if (parent) {
     for (size_t i = 0; i < entries_.size(); ++i)
       if (entries_[i].handle == parent && !entries_[i].stopped) {
@@ -144,6 +146,9 @@ void RoutineScheduler::Tick() {
 
 void RoutineScheduler::Compact() {
   if (running_ > 0) return;  // never destroy a frame that is on the stack
+  // Every deactivated component asks: most of the time there is nothing to remove.
+  if (!anyStopped_) return;
+  anyStopped_ = false;
   auto it = std::remove_if(entries_.begin(), entries_.end(), [](Entry& e) {
     if (!e.stopped) return false;
     e.handle.destroy();

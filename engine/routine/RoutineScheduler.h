@@ -56,6 +56,7 @@ class RoutineScheduler {
   std::vector<Entry> entries_;
   uint64_t nextId_ = 1;
   int running_ = 0;
+  bool anyStopped_ = false;  // some entry is stopped and waits for Compact to remove it
 };
 
 // The scheduler of the scene being stepped; children awaited in a routine go there.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 
@@ -51,6 +53,15 @@ class Waiter : public Component {
       co_await NextFrame();
       ++*ticks;
     }
+  }
+  // Holds `guard` until its frame is destroyed.
+  Routine Holding(std::shared_ptr<int> guard) {
+    for (;;) co_await NextFrame();
+  }
+  // Stops `other` from inside its own step, while the scheduler is resuming routines.
+  Routine Stopper(const RoutineHandle* other) {
+    co_await NextFrame();
+    scene().routines().Stop(*other);
   }
 };
 
@@ -135,6 +146,31 @@ TEST(Routine, StopsWithItsComponent) {
     EXPECT_EQ(ticks, how == Stop::Destroyed ? 3 : 2);
     EXPECT_FALSE(s.routines().IsRunning(h));
     EXPECT_EQ(s.routines().Count(), 0u);
+  }
+}
+
+TEST_F(RoutineTest, AStoppedRoutinesFrameIsFreedByTheEndOfTheFrameItStoppedIn) {
+  // Stopped inside a resume (its frame cannot go then), by a component going away, or directly.
+  enum class Stop { FromARoutine, ByItsComponent, Directly };
+  for (Stop how : {Stop::FromARoutine, Stop::ByItsComponent, Stop::Directly}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    Runtime rt;
+    Scene& s = rt.CreateScene("S");
+    Waiter& holder = s.CreateObject("Holder").AddComponent<Waiter>();
+    Waiter& other = s.CreateObject("Other").AddComponent<Waiter>();
+    auto guard = std::make_shared<int>(0);
+    std::weak_ptr<int> held = guard;
+    RoutineHandle h = holder.StartRoutine(holder.Holding(std::move(guard)));
+    rt.Run(2, 0.02f);
+    ASSERT_FALSE(held.expired());
+    switch (how) {
+      case Stop::FromARoutine: other.StartRoutine(other.Stopper(&h)); break;
+      case Stop::ByItsComponent: holder.SetEnabled(false); break;
+      case Stop::Directly: s.routines().Stop(h); break;
+    }
+    rt.Run(1, 0.02f);
+    EXPECT_TRUE(held.expired());
+    EXPECT_FALSE(s.routines().IsRunning(h));
   }
 }
 
