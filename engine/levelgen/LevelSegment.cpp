@@ -30,7 +30,9 @@ SegmentPose LevelSegment::Entrance() const {
 
 SegmentPose LevelSegment::Exit() const {
   if (Transform* t = customExit.Get()) return {t->position(), t->rotation()};
-  SplineSample s = Evaluate(1.0);
+  // Asked as the next segment is attached: the path's table waits until something rides it.
+  const SplinePath* p = path();
+  SplineSample s = p ? p->EvaluateEnd() : Evaluate(1.0);
   return {s.position, s.rotation()};
 }
 

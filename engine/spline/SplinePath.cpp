@@ -498,7 +498,19 @@ SplineSample SplinePath::EvaluateStart() const {
 }
 
 Vector3 SplinePath::EndDirection() const {
-  if (UpToDate() || !FiniteInputs()) return Evaluate(1.0).forward;
+  SplineSample end;
+  if (UpToDate() || !FarEnd(end, false)) return Evaluate(1.0).forward;
+  return end.forward;
+}
+
+SplineSample SplinePath::EvaluateEnd() const {
+  SplineSample end;
+  if (UpToDate() || !FarEnd(end, true)) return Evaluate(1.0);
+  return end;
+}
+
+bool SplinePath::FarEnd(SplineSample& out, bool withUp) const {
+  if (!FiniteInputs()) return false;
   // Evaluate(1) reads the table's last interval at weight 1, which is the end of the last span,
   // as long as that interval has a length the running distance does not round away. Its length
   // against a bound on the whole length (the sum of each span's largest speed) says so.
@@ -507,18 +519,35 @@ Vector3 SplinePath::EndDirection() const {
   n.reserve(points_.size());
   CurvePoints(glm::dmat4(transform().localToWorldMatrix()), transform().rotation(),
               std::numeric_limits<size_t>::max(), q, n);
-  if (q.size() < 2) return Evaluate(1.0).forward;
+  if (q.size() < 2) return false;
   double whole = 0.0;
   for (size_t j = 0; j + 1 < q.size(); ++j) {
     const Span sp = MakeSpan(q, j);
     whole += 3.0 * glm::length(sp.a) + 2.0 * glm::length(sp.b) + glm::length(sp.c);
   }
   const Span last = MakeSpan(q, q.size() - 2);
-  const double lastInterval = glm::length(SpanPosition(last, 1.0) - SpanPosition(last, 1.0 - 1.0 / samplesPerSpan()));
+  const dvec3 end = SpanPosition(last, 1.0);
+  const double lastInterval = glm::length(end - SpanPosition(last, 1.0 - 1.0 / samplesPerSpan()));
   const dvec3 der = SpanDerivative(last, 1.0);
   const double len = glm::length(der);
-  if (!(len > 1e-12) || !(lastInterval > whole * 1e-9)) return Evaluate(1.0).forward;
-  return ToFloat(der / len);
+  if (!(len > 1e-12) || !(lastInterval > whole * 1e-9)) return false;
+  const dvec3 fwd = der / len;
+  dvec3 up(0, 1, 0);
+  if (withUp) {
+    // The last sample's up is the last point's authored normal made square to the path (the
+    // frame carried there is pulled to it, whatever it was). It is mixed with the one before
+    // at weight 1, which leaves it as it is unless a component is -0.
+    dvec3 target;
+    if (n.back() == dvec3(0.0) || !SquareTo(n.back(), fwd, 1e-6, target)) return false;
+    for (int c = 0; c < 3; ++c)
+      if (target[c] == 0.0 && std::signbit(target[c])) return false;
+    if (!SquareTo(target, fwd, 1e-9, up)) return false;
+  }
+  out.position = ToFloat(end);
+  out.forward = ToFloat(fwd);
+  out.up = ToFloat(up);
+  out.percent = 1.0;
+  return true;
 }
 
 bool SplinePath::FiniteInputs() const {

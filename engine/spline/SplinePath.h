@@ -90,6 +90,9 @@ class SplinePath : public Component {
   // Exactly Evaluate(1).forward, likewise: for a path about to be changed (a ramp stretched
   // along its end direction).
   Vector3 EndDirection() const;
+  // Exactly Evaluate(1), likewise, when the last point has an authored normal (a segment's exit,
+  // asked as the next segment is attached; the table waits until something rides the path).
+  SplineSample EvaluateEnd() const;
 
   // World length of the whole path, or between two percents (order does not matter).
   double length() const;
@@ -147,6 +150,9 @@ class SplinePath : public Component {
   void EnsureBuilt() const;
   // True when the world matrix and every point are finite (what the shortcuts past Build ask).
   bool FiniteInputs() const;
+  // What Build and Evaluate(1) would give at the far end (the up too, when asked), from the
+  // points and the last span alone; false when only the table can say.
+  bool FarEnd(SplineSample& out, bool withUp) const;
   void Build() const;
   // World positions of the points, consecutive copies counted once (`most` at most), and the
   // authored normal of each (the first copy's that has one).

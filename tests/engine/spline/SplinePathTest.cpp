@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -44,7 +45,7 @@ double WorstArcError(const SplinePath& path) {
 }
 
 struct Shape {
-  const char* name;
+  std::string name;
   std::vector<SplinePoint> points;
 };
 
@@ -207,11 +208,12 @@ TEST(SplinePath, RepeatedProjectionFollowsEveryChangeOfThePath) {
   }
 }
 
-// The start of a path (and its end direction) worked out without its sample table is Evaluate(0)
-// (and Evaluate(1).forward) to the bit: fresh paths and paths whose table went stale when moved,
-// at every precision, with an authored first normal, a repeated first point, a last span barely
-// longer than a repeat and two-point paths among them.
-TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
+// The start of a path (and its end, and its end direction) worked out without its sample table
+// is Evaluate(0) (and Evaluate(1), and Evaluate(1).forward) to the bit: fresh paths and paths whose
+// table went stale when moved, at every precision, with an authored first normal, authored normals
+// at every point (as segment templates have them), a last normal along the path, a repeated first
+// point, a last span barely longer than a repeat and two-point paths among them.
+TEST(SplinePath, EndsWithoutTableAreEvaluateAtTheEnds) {
   auto bits = [](const SplineSample& s) {
     std::vector<unsigned char> out(sizeof(float) * 9 + sizeof(double));
     const float f[9] = {s.position.x, s.position.y, s.position.z, s.forward.x, s.forward.y,
@@ -233,7 +235,17 @@ TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
   std::vector<SplinePoint> shortEnd = shapes::Corner(8, 1, 5);
   shortEnd.push_back({shortEnd.back().position + Vector3(2e-3f, 1e-3f, 0)});
   shapes.push_back({"short last span", shortEnd});
+  for (const Shape& shape : AllShapes()) {
+    Shape authored{shape.name + ", authored normals", shape.points};
+    for (size_t i = 0; i < authored.points.size(); ++i) authored.points[i].normal = Vector3(0.1f * i, 1, 0.3f);
+    shapes.push_back(authored);
+  }
+  std::vector<SplinePoint> alongEnd = shapes::Slope(20, 4);
+  for (SplinePoint& p : alongEnd) p.normal = Vector3(0, 1, 0);
+  alongEnd.back().normal = alongEnd.back().position - alongEnd[alongEnd.size() - 2].position;
+  shapes.push_back({"last normal along the path", alongEnd});
   shapes.push_back({"two points", {{Vector3(0, 0, 0)}, {Vector3(1, 2, 9)}}});
+  shapes.push_back({"two points, authored", {{Vector3(0, 0, 0), Vector3(0, 1, 0)}, {Vector3(1, 2, 9), Vector3(1, 1, 0)}}});
   shapes.push_back({"one point", {{Vector3(1, 2, 3)}}});
   const std::vector<std::pair<Vector3, Quaternion>> poses = {
       {Vector3(0.0f), Quaternion(1, 0, 0, 0)},
@@ -260,6 +272,8 @@ TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
         EXPECT_EQ(bits(stale.EvaluateStart()), bits(staleTwin.Evaluate(0.0))) << shape.name << " " << precision;
         EXPECT_EQ(direction(fresh.EndDirection()), direction(twin.Evaluate(1.0).forward)) << shape.name << " " << precision;
         EXPECT_EQ(direction(stale.EndDirection()), direction(staleTwin.Evaluate(1.0).forward)) << shape.name << " " << precision;
+        EXPECT_EQ(bits(fresh.EvaluateEnd()), bits(twin.Evaluate(1.0))) << shape.name << " " << precision;
+        EXPECT_EQ(bits(stale.EvaluateEnd()), bits(staleTwin.Evaluate(1.0))) << shape.name << " " << precision;
         // Built and current, it reads the table.
         EXPECT_EQ(bits(twin.EvaluateStart()), bits(twin.Evaluate(0.0))) << shape.name;
       }
