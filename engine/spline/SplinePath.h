@@ -80,6 +80,8 @@ class SplinePath : public Component {
 
   // Builds the sample table now (it is otherwise built on first use after a change).
   void Rebuild();
+  // Whether the sample table matches the points and the pose (queries need no build).
+  bool IsBuilt() const { return UpToDate(); }
 
   // Evaluation; percent is clamped to 0..1.
   SplineSample Evaluate(double percent) const;
