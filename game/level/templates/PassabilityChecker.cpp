@@ -49,21 +49,27 @@ std::string PassabilityChecker::Problem(const SegmentLayout& layout, float s, fl
   return {};
 }
 
-float PassabilityChecker::Clearance(const SegmentLayout& layout, float s, float spread) const {
+void PassabilityChecker::NearAt(const SegmentLayout& layout, float s, Near& near) const {
+  near.ground.clear();
+  near.hazards.clear();
+  for (const Lane& lane : layout.lanes()) {
+    if (s < lane.from - 1e-3f || s > lane.to + 1e-3f) continue;
+    Vector2 r = lane.At(s);
+    near.ground.push_back({r.x - kEdgeMargin, r.y + kEdgeMargin});
+  }
+  for (const Blocker& b : layout.blockers()) {
+    if (s < b.from - rules_.skateRadius || s > b.to + rules_.skateRadius) continue;
+    near.hazards.push_back({b.x.x - rules_.skateRadius, b.x.y + rules_.skateRadius});
+  }
+}
+
+float PassabilityChecker::Clearance(const Near& near, float spread) const {
   float worst = rules_.comfortClearance;
   for (float x : {-spread, spread}) {
     float ground = -1.0f;
-    for (const Lane& lane : layout.lanes()) {
-      if (s < lane.from - 1e-3f || s > lane.to + 1e-3f) continue;
-      Vector2 r = lane.At(s);
-      ground = std::max(ground, std::min(x - (r.x - kEdgeMargin), (r.y + kEdgeMargin) - x));
-    }
+    for (const Vector2& g : near.ground) ground = std::max(ground, std::min(x - g.x, g.y - x));
     worst = std::min(worst, ground);
-    for (const Blocker& b : layout.blockers()) {
-      if (s < b.from - rules_.skateRadius || s > b.to + rules_.skateRadius) continue;
-      float lo = b.x.x - rules_.skateRadius, hi = b.x.y + rules_.skateRadius;
-      worst = std::min(worst, x < lo ? lo - x : x > hi ? x - hi : -1.0f);
-    }
+    for (const Vector2& h : near.hazards) worst = std::min(worst, x < h.x ? h.x - x : x > h.y ? x - h.y : -1.0f);
   }
   return worst;
 }
@@ -134,15 +140,19 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   auto distanceAt = [&](int i) { return std::min(length, i * rules_.sampleStep); };
   auto spreadAt = [&](int k) { return rules_.minSpread + k * rules_.spreadStep; };
 
-  // Clearance of every spread at every sample; below zero is unsafe.
-  std::vector<std::vector<float>> clearance(samples, std::vector<float>(spreads));
+  // Clearance of every spread at every sample; below zero is unsafe. What a skate can meet at a
+  // sample is found once for all its spreads.
+  std::vector<float> clearanceAt(static_cast<size_t>(samples) * spreads);
+  auto clearance = [&](int i, int k) -> float& { return clearanceAt[static_cast<size_t>(i) * spreads + k]; };
+  Near near;
   for (int i = 0; i < samples; ++i) {
     float s = distanceAt(i);
     bool flying = InFlight(layout, s);
+    if (!flying) NearAt(layout, s, near);
     for (int k = 0; k < spreads; ++k) {
       // Unsafe exactly where Problem() has something to say; its text is only made for a report.
-      const float c = flying ? rules_.comfortClearance : Clearance(layout, s, spreadAt(k));
-      clearance[i][k] = c < 0.0f ? -1.0f : c;
+      const float c = flying ? rules_.comfortClearance : Clearance(near, spreadAt(k));
+      clearance(i, k) = c < 0.0f ? -1.0f : c;
     }
   }
 
@@ -150,12 +160,13 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   // that stays farthest from edges and hazards (a steering error of a frame or a finger's
   // width then costs nothing), counting each sample's worst clearance over its neighbours.
   constexpr float kUnreachable = -1.0f;
-  std::vector<std::vector<int>> from(samples, std::vector<int>(spreads, -2));  // -2 unreachable, -1 start
+  std::vector<int> fromAt(static_cast<size_t>(samples) * spreads, -2);  // -2 unreachable, -1 start
+  auto from = [&](int i, int k) -> int& { return fromAt[static_cast<size_t>(i) * spreads + k]; };
   std::vector<float> score(spreads, kUnreachable), next(spreads);
   auto worth = [&](int i, int k) {
-    float c = clearance[i][k];
-    if (i > 0 && clearance[i - 1][k] >= 0.0f) c = std::min(c, clearance[i - 1][k]);
-    if (i + 1 < samples && clearance[i + 1][k] >= 0.0f) c = std::min(c, clearance[i + 1][k]);
+    float c = clearance(i, k);
+    if (i > 0 && clearance(i - 1, k) >= 0.0f) c = std::min(c, clearance(i - 1, k));
+    if (i + 1 < samples && clearance(i + 1, k) >= 0.0f) c = std::min(c, clearance(i + 1, k));
     return std::min(c, rules_.comfortClearance);
   };
   for (int i = 0; i < samples; ++i) {
@@ -163,7 +174,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
     bool any = false;
     for (int k = 0; k < spreads; ++k) {
       next[k] = kUnreachable;
-      if (clearance[i][k] < 0.0f) {
+      if (clearance(i, k) < 0.0f) {
         if (s <= rules_.openingLength) {
           line.problem = fmt::format("at {:.2f}, in the opening stretch where any spread must be safe, {}", s,
                                      Problem(layout, s, spreadAt(k)));
@@ -172,7 +183,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
         continue;
       }
       if (i == 0) {
-        from[i][k] = -1;
+        from(i, k) = -1;
         next[k] = worth(i, k);
         any = true;
         continue;
@@ -190,7 +201,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
           }
         }
       if (best == -2) continue;
-      from[i][k] = best;
+      from(i, k) = best;
       next[k] = bestScore + worth(i, k);
       any = true;
     }
@@ -218,7 +229,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   for (int i = samples - 1; i >= 0; --i) {
     line.distance[i] = distanceAt(i);
     line.spread[i] = spreadAt(k);
-    k = from[i][k];
+    k = from(i, k);
   }
   line.found = true;
   return line;
