@@ -109,7 +109,8 @@ void AssetRegistry::ReadFile(const std::filesystem::path& file, const std::strin
                              fmt::format("a unique name, but \"{}\" is also declared in {}", assetName,
                                          entries_[dup->second].asset->sourceFile()));
     }
-    Entry e{k->second.make(), kindName, a};
+    // The file's tree is dropped after this: its assets' fields move, not copy.
+    Entry e{k->second.make(), kindName, std::move(a)};
     e.fields.erase("name");
     e.fields.erase("kind");
     e.asset->name_ = assetName;
