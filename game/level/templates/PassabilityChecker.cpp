@@ -162,7 +162,14 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   constexpr float kUnreachable = -1.0f;
   std::vector<int> fromAt(static_cast<size_t>(samples) * spreads, -2);  // -2 unreachable, -1 start
   auto from = [&](int i, int k) -> int& { return fromAt[static_cast<size_t>(i) * spreads + k]; };
-  std::vector<float> score(spreads, kUnreachable), next(spreads);
+  // Scores of this sample and the next, with reachSteps unreachable spreads either side so a
+  // reach past the range needs no test; score[k] is spread k.
+  std::vector<float> scoreAt(spreads + 2 * reachSteps, kUnreachable), nextAt(scoreAt);
+  float* score = scoreAt.data() + reachSteps;
+  float* next = nextAt.data() + reachSteps;
+  // Keeping the spread is worth a little more than changing it for nothing.
+  std::vector<float> penalty(reachSteps + 1);
+  for (int d = 0; d <= reachSteps; ++d) penalty[d] = 1e-4f * static_cast<float>(d);
   auto worth = [&](int i, int k) {
     float c = clearance(i, k);
     if (i > 0 && clearance(i - 1, k) >= 0.0f) c = std::min(c, clearance(i - 1, k));
@@ -190,16 +197,19 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
       }
       int best = -2;
       float bestScore = kUnreachable;
-      for (int d = 0; d <= reachSteps; ++d)
-        for (int j : {k - d, k + d}) {
-          if (j < 0 || j >= spreads || score[j] < 0.0f) continue;
-          // Keeping the spread is worth a little more than changing it for nothing.
-          float v = score[j] - 1e-4f * static_cast<float>(d);
-          if (v > bestScore) {
-            bestScore = v;
-            best = j;
-          }
+      auto consider = [&](int j, int d) {
+        if (score[j] < 0.0f) return;
+        float v = score[j] - penalty[d];
+        if (v > bestScore) {
+          bestScore = v;
+          best = j;
         }
+      };
+      consider(k, 0);
+      for (int d = 1; d <= reachSteps; ++d) {
+        consider(k - d, d);
+        consider(k + d, d);
+      }
       if (best == -2) continue;
       from(i, k) = best;
       next[k] = bestScore + worth(i, k);
@@ -212,7 +222,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
       line.problem = fmt::format("no spread gets past {:.2f}: {}", s, why);
       return line;
     }
-    score.swap(next);
+    std::swap(score, next);
   }
 
   // Read the line back from the best end, the middle of the range on a tie.
