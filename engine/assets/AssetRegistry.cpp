@@ -46,7 +46,8 @@ void AssetRegistry::Load(const std::filesystem::path& folder) {
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    std::string relative = std::filesystem::relative(it->path(), folder, ec).generic_string();
+    // The listing's paths start with the folder as given: no need to resolve them on disk.
+    std::string relative = it->path().lexically_relative(folder).generic_string();
     if (EndsWith(relative, kFileSuffix)) files.emplace_back(relative, it->path());
   }
   if (ec) throw ContentError(fmt::format("{}: could not list the content folder ({})", folder.string(), ec.message()));
