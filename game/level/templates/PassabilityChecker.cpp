@@ -63,15 +63,27 @@ void PassabilityChecker::NearAt(const SegmentLayout& layout, float s, Near& near
   }
 }
 
-float PassabilityChecker::Clearance(const Near& near, float spread) const {
-  float worst = rules_.comfortClearance;
-  for (float x : {-spread, spread}) {
-    float ground = -1.0f;
-    for (const Vector2& g : near.ground) ground = std::max(ground, std::min(x - g.x, g.y - x));
-    worst = std::min(worst, ground);
-    for (const Vector2& h : near.hazards) worst = std::min(worst, x < h.x ? h.x - x : x > h.y ? x - h.y : -1.0f);
+void PassabilityChecker::Clearances(const Near& near, const std::vector<float>& spreads, std::vector<float>& ground,
+                                    float* out) const {
+  // Spread by spread the operations of one pair in the same order (the left skate, then the
+  // right), laid out lane by lane so the spreads go side by side.
+  const size_t n = spreads.size();
+  ground.resize(n);
+  std::fill(out, out + n, rules_.comfortClearance);
+  for (const bool left : {true, false}) {
+    std::fill(ground.begin(), ground.end(), -1.0f);
+    for (const Vector2& g : near.ground)
+      for (size_t k = 0; k < n; ++k) {
+        const float x = left ? -spreads[k] : spreads[k];
+        ground[k] = std::max(ground[k], std::min(x - g.x, g.y - x));
+      }
+    for (size_t k = 0; k < n; ++k) out[k] = std::min(out[k], ground[k]);
+    for (const Vector2& h : near.hazards)
+      for (size_t k = 0; k < n; ++k) {
+        const float x = left ? -spreads[k] : spreads[k];
+        out[k] = std::min(out[k], x < h.x ? h.x - x : x > h.y ? x - h.y : -1.0f);
+      }
   }
-  return worst;
 }
 
 std::string PassabilityChecker::CheckFlight(const SegmentLayout& layout, const FlightSpan& f) const {
@@ -144,16 +156,20 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   // sample is found once for all its spreads.
   std::vector<float> clearanceAt(static_cast<size_t>(samples) * spreads);
   auto clearance = [&](int i, int k) -> float& { return clearanceAt[static_cast<size_t>(i) * spreads + k]; };
+  std::vector<float> spreadOf(spreads), ground;
+  for (int k = 0; k < spreads; ++k) spreadOf[k] = spreadAt(k);
   Near near;
   for (int i = 0; i < samples; ++i) {
     float s = distanceAt(i);
-    bool flying = InFlight(layout, s);
-    if (!flying) NearAt(layout, s, near);
-    for (int k = 0; k < spreads; ++k) {
-      // Unsafe exactly where Problem() has something to say; its text is only made for a report.
-      const float c = flying ? rules_.comfortClearance : Clearance(near, spreadAt(k));
-      clearance(i, k) = c < 0.0f ? -1.0f : c;
+    float* row = &clearance(i, 0);
+    if (InFlight(layout, s)) {
+      std::fill(row, row + spreads, rules_.comfortClearance);
+    } else {
+      NearAt(layout, s, near);
+      Clearances(near, spreadOf, ground, row);
     }
+    // Unsafe exactly where Problem() has something to say; its text is only made for a report.
+    for (int k = 0; k < spreads; ++k) row[k] = row[k] < 0.0f ? -1.0f : row[k];
   }
 
   // A forward sweep keeping, for every spread still reachable, the best way there: the one

@@ -56,8 +56,9 @@ class PassabilityChecker {
     std::vector<engine::Vector2> hazards;
   };
   void NearAt(const SegmentLayout& layout, float s, Near& near) const;
-  // How far the nearer skate is from losing its ground or touching a hazard (< 0: it has).
-  float Clearance(const Near& near, float spread) const;
+  // For a skate pair at each of `spreads`, how far the nearer skate is from losing its ground or
+  // touching a hazard (< 0: it has), into out[0..spreads.size()); `ground` is room to work in.
+  void Clearances(const Near& near, const std::vector<float>& spreads, std::vector<float>& ground, float* out) const;
   // Empty when a skate pair at this spread is safe at s, else what is wrong.
   std::string Problem(const SegmentLayout& layout, float s, float spread) const;
 
