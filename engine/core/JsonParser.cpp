@@ -1,5 +1,6 @@
 #include "engine/core/JsonParser.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,11 +10,14 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Printable ASCII that stands for itself in a string.
-bool IsPlain(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
-}
+// Printable ASCII that stands for itself in a string: one look-up a byte, as most of content is
+// in strings.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+bool IsPlain(char c) { return kPlain[static_cast<unsigned char>(c)]; }
 
 bool InRange(const char* p, const char* end, unsigned lo, unsigned hi) {
   return p < end && static_cast<unsigned char>(*p) >= lo && static_cast<unsigned char>(*p) <= hi;
