@@ -402,6 +402,13 @@ size_t SplinePath::IntervalAtDistance(double d) const {
   return std::min(i, dist_.size() - 2);
 }
 
+size_t SplinePath::IntervalAtDistance(double d, size_t near) const {
+  // With buckets the table is sorted, so the interval whose ends hold d is the one the lookup
+  // would find.
+  if (bucketWidth_ > 0.0 && near + 1 < dist_.size() && dist_[near] <= d && d < dist_[near + 1]) return near;
+  return IntervalAtDistance(d);
+}
+
 size_t SplinePath::IntervalAtParameter(double u) const {
   // Samples sit at j + k / per: start at the one u points at and step to the last at or below u.
   const size_t n = u_.size();
@@ -416,17 +423,20 @@ size_t SplinePath::IntervalAtParameter(double u) const {
   return std::min(i, n - 2);
 }
 
-double SplinePath::DistanceAtParameter(double u) const {
-  size_t i = IntervalAtParameter(u);
+double SplinePath::DistanceAtParameter(double u, size_t& interval) const {
+  const size_t i = interval = IntervalAtParameter(u);
   double du = u_[i + 1] - u_[i];
   double f = du > 0.0 ? std::clamp((u - u_[i]) / du, 0.0, 1.0) : 0.0;
   return dist_[i] + f * (dist_[i + 1] - dist_[i]);
 }
 
 SplineSample SplinePath::SampleAtDistance(double d) const {
+  d = std::clamp(d, 0.0, dist_.back());
+  return SampleInInterval(d, IntervalAtDistance(d));
+}
+
+SplineSample SplinePath::SampleInInterval(double d, size_t i) const {
   const double total = dist_.back();
-  d = std::clamp(d, 0.0, total);
-  size_t i = IntervalAtDistance(d);
   double seg = dist_[i + 1] - dist_[i];
   double f = seg > 0.0 ? std::clamp((d - dist_[i]) / seg, 0.0, 1.0) : 0.0;
   double u = u_[i] + f * (u_[i + 1] - u_[i]);
@@ -707,9 +717,13 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
       bestCurve = dn;
     }
   }
-  double d = subdivisions > 0 ? DistanceAtParameter(u) : dist_[bestChord] + bestF * (dist_[bestChord + 1] - dist_[bestChord]);
+  size_t interval = bestChord;
+  double d = subdivisions > 0 ? DistanceAtParameter(u, interval)
+                              : dist_[bestChord] + bestF * (dist_[bestChord + 1] - dist_[bestChord]);
   double percent = std::clamp(d / total, from, to);
-  out = SampleAtDistance(percent * total);
+  // The sample is read where the distance was, unless the percent's rounding crossed a sample.
+  const double at = std::clamp(percent * total, 0.0, total);
+  out = SampleInInterval(at, IntervalAtDistance(at, interval));
   out.percent = percent;
   return true;
 }

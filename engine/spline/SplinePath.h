@@ -171,9 +171,15 @@ class SplinePath : public Component {
   glm::dvec3 CurveDerivative(double u) const;
   // Sample interval holding a distance / a curve parameter.
   size_t IntervalAtDistance(double d) const;
+  // The same, for a d that likely lies in interval `near` (a search's answer): read there when
+  // it does.
+  size_t IntervalAtDistance(double d, size_t near) const;
   size_t IntervalAtParameter(double u) const;
-  double DistanceAtParameter(double u) const;
+  // The distance at u, and the interval it was read in.
+  double DistanceAtParameter(double u, size_t& interval) const;
   SplineSample SampleAtDistance(double d) const;
+  // The sample at d (within the path's length), read in interval i, the one holding it.
+  SplineSample SampleInInterval(double d, size_t i) const;
   SplineSample Fallback() const;
   bool ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
                    SplineSample& out) const;
