@@ -222,7 +222,7 @@ void SplinePath::Build() const {
     const int steps = j + 1 < count ? per : 1;
     for (int k = 0; k < steps; ++k) {
       double u = static_cast<double>(j) + static_cast<double>(k) / per;
-      // CurvePosition and CurveDerivative, sharing the span lookup.
+      // The position and derivative, sharing the span lookup.
       double s;
       const Span& sp = SpanAt(u, s);
       dvec3 p = SpanPosition(sp, s);
@@ -345,25 +345,6 @@ const SplinePath::Span& SplinePath::SpanAt(double u, double& s) const {
   size_t j = std::min(static_cast<size_t>(std::max(u, 0.0)), spans_.size() - 1);
   s = std::clamp(u - static_cast<double>(j), 0.0, 1.0);
   return spans_[j];
-}
-
-glm::dvec3 SplinePath::CurvePosition(double u) const {
-  double s;
-  const Span& span = SpanAt(u, s);
-  return SpanPosition(span, s);
-}
-
-glm::dvec3 SplinePath::CurveDerivative(double u) const {
-  double s;
-  const Span& span = SpanAt(u, s);
-  return SpanDerivative(span, s);
-}
-
-void SplinePath::CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const {
-  double s;
-  const Span& span = SpanAt(u, s);
-  first = SpanDerivative(span, s);
-  second = SpanSecond(span, s);
 }
 
 void SplinePath::BuildDistanceBuckets() const {
@@ -693,27 +674,39 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
   double u = u_[bestChord] + bestF * (u_[bestChord + 1] - u_[bestChord]);
   if (subdivisions > 0) {
     const double uMin = u_[cFrom], uMax = u_[cTo + 1];
-    dvec3 e = CurvePosition(u) - p;
-    double bestCurve = glm::dot(e, e);
+    // The curve's offset from the point at a parameter, and the span it was read on: a kept
+    // step's derivatives are read on that span again.
+    struct Offset {
+      const Span* span;
+      double s;
+      dvec3 e;
+    };
+    auto offsetAt = [&](double v) {
+      Offset o;
+      o.span = &SpanAt(v, o.s);
+      o.e = SpanPosition(*o.span, o.s) - p;
+      return o;
+    };
+    Offset at = offsetAt(u);
+    double bestCurve = glm::dot(at.e, at.e);
     for (int round = 0; round < subdivisions; ++round) {
-      dvec3 d1, d2;
-      CurveDerivatives(u, d1, d2);
-      double f = glm::dot(e, d1), df = glm::dot(d1, d1) + glm::dot(e, d2);
+      const dvec3 d1 = SpanDerivative(*at.span, at.s), d2 = SpanSecond(*at.span, at.s);
+      double f = glm::dot(at.e, d1), df = glm::dot(d1, d1) + glm::dot(at.e, d2);
       if (df <= 0.0 || f == 0.0) break;
       double step = f / df;
       double next = std::clamp(u - step, uMin, uMax);
       // A step that no longer moves u changes nothing, in this round or any after it.
       if (next == u) break;
-      dvec3 en = CurvePosition(next) - p;
-      double dn = glm::dot(en, en);
+      Offset there = offsetAt(next);
+      double dn = glm::dot(there.e, there.e);
       for (int halve = 0; dn > bestCurve && halve < 4; ++halve) {
         next = std::clamp(u - (step *= 0.5), uMin, uMax);
-        en = CurvePosition(next) - p;
-        dn = glm::dot(en, en);
+        there = offsetAt(next);
+        dn = glm::dot(there.e, there.e);
       }
       if (dn > bestCurve || next == u) break;
       u = next;
-      e = en;
+      at = there;
       bestCurve = dn;
     }
   }

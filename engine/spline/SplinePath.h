@@ -165,10 +165,6 @@ class SplinePath : public Component {
   int32_t BuildNode(uint32_t first, uint32_t last) const;
   // The span holding curve parameter u, and u's place on it (s).
   const Span& SpanAt(double u, double& s) const;
-  glm::dvec3 CurvePosition(double u) const;
-  // The first and second derivatives at u, from one span lookup.
-  void CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const;
-  glm::dvec3 CurveDerivative(double u) const;
   // Sample interval holding a distance / a curve parameter.
   size_t IntervalAtDistance(double d) const;
   // The same, for a d that likely lies in interval `near` (a search's answer): read there when
