@@ -19,6 +19,8 @@ constexpr double kSamePoint = 1e-3;
 constexpr size_t kLeafChords = 8;
 // Samples per bucket of the distance lookup, on average.
 constexpr size_t kSamplesPerBucket = 8;
+// Samples walked from a likely interval before the distance lookup is asked instead.
+constexpr size_t kNearSteps = 16;
 // Carried up and world up further apart than this (cos 60 degrees) leave a point free...
 constexpr double kPullMinDot = 0.5;
 // ...unless the path runs straight there (turning less than this, radians per unit) and up
@@ -385,8 +387,22 @@ size_t SplinePath::IntervalAtDistance(double d) const {
 
 size_t SplinePath::IntervalAtDistance(double d, size_t near) const {
   // With buckets the table is sorted, so the interval whose ends hold d is the one the lookup
-  // would find.
-  if (bucketWidth_ > 0.0 && near + 1 < dist_.size() && dist_[near] <= d && d < dist_[near + 1]) return near;
+  // would find: a few steps from `near` reach it when it is close.
+  if (bucketWidth_ > 0.0) {
+    const size_t n = dist_.size();
+    size_t i = std::min(near, n - 2);
+    for (size_t step = 0; step < kNearSteps; ++step) {
+      if (d < dist_[i]) {
+        if (i == 0) break;
+        --i;
+      } else if (!(d < dist_[i + 1])) {
+        if (i + 2 == n) break;
+        ++i;
+      } else {
+        return i;
+      }
+    }
+  }
   return IntervalAtDistance(d);
 }
 
@@ -617,7 +633,11 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
     // the limit is refused before the range is looked up.
     if (Box2(p, nodes_[0].lo, nodes_[0].hi) >= best) return false;
   }
-  const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
+  // A tracker's stretch moves a little each step: its ends are looked for near the last ones.
+  const size_t cFrom = IntervalAtDistance(from * total, lastRange_[0]);
+  const size_t cTo = IntervalAtDistance(to * total, lastRange_[1]);
+  lastRange_[0] = cFrom;
+  lastRange_[1] = cTo;
   size_t bestChord = cFrom;
   double bestF = 0.0;
   // Start from the smallest node holding the whole range: the nodes above it would only add

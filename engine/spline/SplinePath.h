@@ -167,8 +167,7 @@ class SplinePath : public Component {
   const Span& SpanAt(double u, double& s) const;
   // Sample interval holding a distance / a curve parameter.
   size_t IntervalAtDistance(double d) const;
-  // The same, for a d that likely lies in interval `near` (a search's answer): read there when
-  // it does.
+  // The same, for a d that likely lies in or close to interval `near` (any index will do).
   size_t IntervalAtDistance(double d, size_t near) const;
   size_t IntervalAtParameter(double u) const;
   // The distance at u, and the interval it was read in.
@@ -193,6 +192,8 @@ class SplinePath : public Component {
   // The transform's change count when its matrix last matched builtMatrix_.
   mutable uint32_t checkedChanges_ = 0;
   mutable LastQuery lastQuery_;
+  // The intervals of the last search's range ends.
+  mutable size_t lastRange_[2] = {0, 0};
   mutable std::vector<Span> spans_;
   mutable std::vector<glm::dvec3> pos_, tan_, up_;
   mutable std::vector<double> u_, dist_;
