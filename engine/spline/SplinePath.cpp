@@ -17,6 +17,7 @@ using dvec3 = glm::dvec3;
 // a sliver span between the copies would have a tangent of noise and twist the frame.
 constexpr double kSamePoint = 1e-3;
 constexpr size_t kLeafChords = 8;
+constexpr double kInf = std::numeric_limits<double>::infinity();
 // Samples per bucket of the distance lookup, on average.
 constexpr size_t kSamplesPerBucket = 8;
 // Samples walked from a likely interval before the distance lookup is asked instead.
@@ -578,7 +579,7 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to) c
 
 SplineSample SplinePath::Project(const Vector3& point, double from, double to, int subdivisions) const {
   SplineSample s;
-  ProjectCore(point, from, to, subdivisions, std::numeric_limits<double>::infinity(), s);
+  ProjectCore(point, from, to, subdivisions, kInf, s);
   return s;
 }
 
@@ -598,11 +599,15 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
     out = Evaluate(from);
     return true;
   }
+  // Every node's box lies inside the root's, so none is nearer than it: a path wholly beyond
+  // the limit is refused before anything else is looked up.
+  const Limit limit = LimitFor(dvec3(point), maxDistance);
+  if (maxDistance < kInf && Box2(dvec3(point), nodes_[0].lo, nodes_[0].hi) >= limit.best) return false;
   // A body at rest (waiting to start, stopped, between steps that do not move it) is asked
   // about the same point every step: the answer is that of the last search.
   const Query query{point, subdivisions, askedFrom, askedTo, maxDistance};
   if (!lastQuery_.valid || std::memcmp(&lastQuery_.query, &query, sizeof(Query)) != 0) {
-    lastQuery_.found = Search(point, from, to, subdivisions, maxDistance, lastQuery_.sample);
+    lastQuery_.found = Search(point, from, to, subdivisions, limit, lastQuery_.sample);
     lastQuery_.query = query;
     lastQuery_.valid = true;
   }
@@ -610,11 +615,7 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
   return lastQuery_.found;
 }
 
-bool SplinePath::Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
-                        SplineSample& out) const {
-  const double total = dist_.back();
-  const dvec3 p(point);
-
+SplinePath::Limit SplinePath::LimitFor(const glm::dvec3& p, double maxDistance) const {
   // A limited search starts with the limit as its best. Whatever the search can answer lies on
   // the curve, within chordDeviation_ of the chords searched, and is then rounded to float and
   // measured in float: the limit is widened by all of that. Seeded this way, the search finds
@@ -622,17 +623,22 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
   // boxes the unlimited search would find nothing nearer in. The seed sits a hair above the
   // limit, so a chord found just under it (where box and chord roundings could part the two
   // searches) is not taken for a find.
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  double best = kInf, found = kInf;
+  Limit limit{kInf, kInf};
   if (maxDistance < kInf) {
     const double scale = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z), std::fabs(maxDistance), 1.0});
     const double reach = maxDistance + chordDeviation_ + 1e-5 * scale;
-    found = reach > 0.0 ? reach * reach : 0.0;
-    best = found * (1.0 + 1e-8);
-    // Every node's box lies inside the root's, so none is nearer than it: a path wholly beyond
-    // the limit is refused before the range is looked up.
-    if (Box2(p, nodes_[0].lo, nodes_[0].hi) >= best) return false;
+    limit.found = reach > 0.0 ? reach * reach : 0.0;
+    limit.best = limit.found * (1.0 + 1e-8);
   }
+  return limit;
+}
+
+bool SplinePath::Search(const Vector3& point, double from, double to, int subdivisions, const Limit& limit,
+                        SplineSample& out) const {
+  const double total = dist_.back();
+  const dvec3 p(point);
+
+  double best = limit.best;
   // A tracker's stretch moves a little each step: its ends are looked for near the last ones.
   const size_t cFrom = IntervalAtDistance(from * total, lastRange_[0]);
   const size_t cTo = IntervalAtDistance(to * total, lastRange_[1]);
@@ -687,7 +693,7 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
     stack[top++] = leftFirst ? right : left;
     stack[top++] = leftFirst ? left : right;
   }
-  if (found < kInf && !(best < found)) return false;
+  if (limit.found < kInf && !(best < limit.found)) return false;
 
   // Refine on the curve itself: Newton steps on (C(u) - p) . C'(u) = 0 from the chord's nearest
   // point, each kept only when it brings the curve nearer.

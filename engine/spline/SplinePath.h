@@ -178,8 +178,14 @@ class SplinePath : public Component {
   SplineSample Fallback() const;
   bool ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
                    SplineSample& out) const;
+  // Where a search within some distance of a point starts (its best so far) and what it must
+  // find nearer than to answer; both infinite for a search without a limit.
+  struct Limit {
+    double best, found;
+  };
+  Limit LimitFor(const glm::dvec3& p, double maxDistance) const;
   // ProjectCore's search on a built table of some length, `from` <= `to` both in 0..1.
-  bool Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+  bool Search(const Vector3& point, double from, double to, int subdivisions, const Limit& limit,
               SplineSample& out) const;
 
   std::vector<SplinePoint> points_;
