@@ -167,6 +167,55 @@ TEST(SplinePath, BoundedProjectionIsProjectOrRefusesOnlyFartherPoints) {
   EXPECT_GT(refused, 0);
 }
 
+// A projection lands on the path's own sample at the percent it answers, to the bit, and what a
+// path keeps of its earlier searches never changes an answer: twin paths asked the same points
+// (a rider's window moving along, whole-path questions, jumps to the far side) in opposite
+// orders answer each alike, and still do once cut short, where what they kept lies past the end.
+TEST(SplinePath, ProjectionIsTheSampleAtItsPercentWhateverWasAskedBefore) {
+  auto same = [](const SplineSample& a, const SplineSample& b) {
+    return a.position == b.position && a.forward == b.forward && a.up == b.up && a.percent == b.percent;
+  };
+  struct Ask {
+    Vector3 point;
+    double from, to;
+  };
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> off(-1.5f, 1.5f);
+  for (double precision : {0.0, 0.9, 0.98}) {
+    for (const Shape& shape : AllShapes()) {
+      Scene scene;
+      SplinePath& forward = MakePath(scene, shape.points, precision);
+      SplinePath& backward = MakePath(scene, shape.points, precision);
+      std::vector<Ask> asks;
+      for (int i = 0; i <= 120; ++i) {
+        const double at = i / 120.0;
+        const SplineSample s = forward.Evaluate(at);
+        const Vector3 q = s.position + s.right() * off(rng) + s.up * off(rng);
+        asks.push_back({q, at - 0.05, at + 0.05});
+        if (i % 10 == 0) asks.push_back({q, 0.0, 1.0});
+        if (i % 7 == 0) asks.push_back({q, 1.0 - at, std::min(1.0, 1.1 - at)});
+      }
+      std::vector<SplineSample> answers;
+      for (const Ask& a : asks) {
+        const SplineSample s = forward.Project(a.point, a.from, a.to);
+        SplineSample evaluated = forward.Evaluate(s.percent);
+        EXPECT_TRUE(same(s, evaluated)) << shape.name << " precision " << precision << " at " << s.percent;
+        answers.push_back(s);
+      }
+      for (size_t k = asks.size(); k-- > 0;)
+        EXPECT_TRUE(same(backward.Project(asks[k].point, asks[k].from, asks[k].to), answers[k]))
+            << shape.name << " precision " << precision << " ask " << k;
+
+      const std::vector<SplinePoint> shorter(shape.points.begin(), shape.points.begin() + 3);
+      forward.SetPoints(shorter, Space::Local);
+      backward.SetPoints(shorter, Space::Local);
+      for (const Ask& a : {asks.back(), asks.front(), Ask{asks.back().point, 0.9, 1.0}})
+        EXPECT_TRUE(same(forward.Project(a.point, a.from, a.to), backward.Project(a.point, a.from, a.to)))
+            << shape.name << " cut short, precision " << precision;
+    }
+  }
+}
+
 // A path answers a projection asked again from its last answer: after any change of its shape
 // or place it answers anew, to the bit as a twin path that was never asked before the change.
 TEST(SplinePath, RepeatedProjectionFollowsEveryChangeOfThePath) {
