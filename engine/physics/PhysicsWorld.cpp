@@ -165,6 +165,7 @@ void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
   if (s.trigger != s.collider->isTrigger()) {
     s.trigger = !s.trigger;
     if (s.proxy != AabbTree::kNull) ++staticLayout_;  // the lists keep the flag of each leaf
+    if (s.body) dynamicDirty_ = true;  // it joins or leaves the triggers with bodies
   }
   s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
   s.box = s.shape.Bounds();
@@ -253,18 +254,24 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::RebuildDynamic() {
   if (!dynamicDirty_) return;
   dynamicSlots_.clear();
+  dynamicTriggers_.clear();
   for (size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i].collider && slots_[i].body) dynamicSlots_.push_back(static_cast<int>(i));
+    if (slots_[i].collider && slots_[i].body) {
+      dynamicSlots_.push_back(static_cast<int>(i));
+      if (slots_[i].trigger) dynamicTriggers_.push_back(static_cast<int>(i));
+    }
   dynamicDirty_ = false;
 }
 
-void PhysicsWorld::Fill(Local& local, const Aabb& box) {
+void PhysicsWorld::Fill(Local& local, const Aabb& box, bool triggersOnly) {
   // Room to move: a riding hero crosses this in a few steps, and then fills it again.
   local.region = box.Expanded(Vector3(1.5f));
   local.layout = staticLayout_;
+  local.triggersOnly = triggersOnly;
   local.leaves.clear();
   tree_.Query(local.region, [&](uint32_t idx) {
-    local.leaves.push_back({tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx), slots_[idx].trigger});
+    const Slot& s = slots_[idx];
+    if (s.trigger || !triggersOnly) local.leaves.push_back({tree_.FatBox(s.proxy), static_cast<int>(idx)});
     return true;
   });
 }
@@ -282,8 +289,10 @@ PhysicsWorld::Local* PhysicsWorld::CastLocal(const Aabb& reach) {
 
 void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters) {
   RebuildDynamic();
-  // The bodies just moved: their colliders follow.
-  for (int idx : dynamicSlots_) Sync(idx, false);
+  // The bodies just moved: their colliders follow. Those on a transform that reports to us
+  // were read with every moved transform just now; one of another world's log still needs it.
+  for (int idx : dynamicSlots_)
+    if (watch_[static_cast<size_t>(idx)].transform->changeLog() != &moved_) Sync(idx, false);
   RebuildDynamic();  // a moved collider may have changed body
   // Never shrunk: a list kept for a collider gone stays for the next (its region decides
   // whether it still fits), with its capacity.
@@ -307,19 +316,22 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
     const Slot& d = slots_[static_cast<size_t>(dynamicSlots_[k])];
     if (!d.collider || !d.body) continue;
     // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them,
-    // from the list around it; a solid collider pairs only with the triggers among them.
+    // from the list around it; a solid collider's list holds only the triggers among them.
     Local& local = contactLocal_[k];
-    if (!Fresh(local, d.box)) Fill(local, d.box);
+    if (!Fresh(local, d.box) || local.triggersOnly != !d.trigger) Fill(local, d.box, !d.trigger);
     for (const Local::Leaf& leaf : local.leaves)
-      if ((d.trigger || leaf.trigger) && leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
-    // Two colliders with bodies meet once, the one of the lower serial first.
-    for (size_t k2 = k + 1; k2 < dynamicSlots_.size(); ++k2) {
-      const Slot& o = slots_[static_cast<size_t>(dynamicSlots_[k2])];
-      if (!o.collider || !o.body) continue;
+      if (leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
+  }
+  // Two colliders with bodies meet once, the one of the lower serial first; a pair needs a
+  // trigger, and one of two triggers meets the other from the lower slot.
+  for (int t : dynamicTriggers_)
+    for (int other : dynamicSlots_) {
+      const Slot& o = slots_[static_cast<size_t>(other)];
+      if (other == t || (o.trigger && other < t)) continue;
+      const Slot& d = slots_[static_cast<size_t>(t)];
       if (d.serial < o.serial) pair(d, o);
       else pair(o, d);
     }
-  }
   std::sort(scratch_.begin(), scratch_.end());
   size_t i = 0, j = 0;
   while (i < contacts_.size() || j < scratch_.size()) {

@@ -170,16 +170,17 @@ class PhysicsWorld {
     struct Leaf {
       Aabb fat;
       int slot;
-      bool trigger;
     };
     Aabb region;
     uint64_t layout = 0;  // none yet
+    // Only the triggers: all a solid collider's contacts can be with.
+    bool triggersOnly = false;
     std::vector<Leaf> leaves;
   };
   bool Fresh(const Local& local, const Aabb& box) const {
     return local.layout == staticLayout_ && local.region.Contains(box);
   }
-  void Fill(Local& local, const Aabb& box);
+  void Fill(Local& local, const Aabb& box, bool triggersOnly = false);
   // Where a cast of this reach finds its candidates; none when it reaches too far to gain.
   // A roadside sensor asks the same thing every frame and the skates' ground checks ask
   // near each other: enough lists that each keeps its own between frames.
@@ -215,6 +216,7 @@ class PhysicsWorld {
   static inline std::atomic<size_t> registeredBodies_{0};
   bool bodiesChanged_ = false;
   std::vector<int> dynamicSlots_;  // slots with a body, rebuilt when attachments change
+  std::vector<int> dynamicTriggers_;  // the triggers among them, in slot order
   bool dynamicDirty_ = true;
   uint64_t staticLayout_ = 1;
   std::vector<Local> contactLocal_;  // parallel to dynamicSlots_
