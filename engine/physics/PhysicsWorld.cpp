@@ -75,8 +75,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   watch_[static_cast<size_t>(idx)] = {&t, ~0u, t.changeLog() == &moved_ ? t.changeLogMark() : -1};
   t.SetChangeLog(&moved_, idx);
   watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
-  s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
-  s.box = s.shape.Bounds();
+  Reshape(s, t.localToWorldMatrix(), t.rotation());
   s.body = FindBody(s);
   if (s.body) {
     dynamicDirty_ = true;
@@ -156,19 +155,36 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 void PhysicsWorld::Sync(int slot, bool force) {
   Watch& w = watch_[static_cast<size_t>(slot)];
   const Matrix4& m = w.transform->localToWorldMatrix();
-  if (force || std::memcmp(&m, &watchMatrix_[static_cast<size_t>(slot)], sizeof(Matrix4)) != 0) Refresh(slot, m);
+  if (force || std::memcmp(&m, &watchMatrix_[static_cast<size_t>(slot)], sizeof(Matrix4)) != 0) Refresh(slot, m, force);
 }
 
-void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
+void PhysicsWorld::Reshape(Slot& s, const Matrix4& m, const Quaternion& rotation) {
+  s.shape = s.collider->ComputeShape(m, rotation);
+  s.rotation = rotation;
+  if (s.shape.kind == WorldShape::Kind::Capsule) {
+    s.box = s.shape.Bounds();
+  } else {
+    s.extent = s.shape.Extent();
+    s.box = {s.shape.p0 - s.extent, s.shape.p0 + s.extent};
+  }
+}
+
+void PhysicsWorld::Refresh(int slot, const Matrix4& m, bool reshape) {
   Slot& s = slots_[static_cast<size_t>(slot)];
-  watchMatrix_[static_cast<size_t>(slot)] = m;
+  Matrix4& last = watchMatrix_[static_cast<size_t>(slot)];
+  const Quaternion rotation = s.collider->transform().rotation();
+  // Moved without turning or scaling (the same rotation, the same first three columns):
+  // the shape keeps its axes and sizes, and only its centre goes.
+  const bool shifted = !reshape && std::memcmp(&rotation, &s.rotation, sizeof(Quaternion)) == 0 &&
+                       std::memcmp(&m, &last, 3 * sizeof(Vector4)) == 0 && s.collider->ShiftShape(m, s.shape);
+  last = m;
   if (s.trigger != s.collider->isTrigger()) {
     s.trigger = !s.trigger;
     if (s.proxy != AabbTree::kNull) ++staticLayout_;  // the lists keep the flag of each leaf
     if (s.body) dynamicDirty_ = true;  // it joins or leaves the triggers with bodies
   }
-  s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
-  s.box = s.shape.Bounds();
+  if (shifted) s.box = {s.shape.p0 - s.extent, s.shape.p0 + s.extent};
+  else Reshape(s, m, rotation);
   if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box)) ++staticLayout_;
   // A moved collider may have been re-parented under another body.
   Rigidbody* body = s.body;

@@ -112,6 +112,10 @@ class PhysicsWorld {
     uint64_t order = 0;  // enable order, for overlap results
     Aabb box;
     WorldShape shape;
+    // The world rotation the shape was made with, and (a sphere's or a box's) the half size of
+    // its box: a collider moved without turning or scaling shifts both by its new centre.
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 extent{0.0f};
   };
   struct Contact {
     uint64_t sa, sb;  // serials, sa < sb
@@ -136,7 +140,9 @@ class PhysicsWorld {
   void RemoveBody(Rigidbody& b);
 
   void Sync(int slot, bool force);
-  void Refresh(int slot, const Matrix4& m);
+  // `reshape` makes the shape again even when the collider only moved (its own sizes changed).
+  void Refresh(int slot, const Matrix4& m, bool reshape = false);
+  void Reshape(Slot& s, const Matrix4& m, const Quaternion& rotation);
   // Colliders with a body move with it nearly every step: they stay out of the tree (a move
   // costs no re-insert) and the few of them are tested one by one.
   void SetBody(int slot, Rigidbody* body);

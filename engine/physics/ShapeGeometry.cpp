@@ -316,14 +316,14 @@ WorldShape WorldShape::Box(const Vector3& c, const Quaternion& rotation, const V
 }
 
 Aabb WorldShape::Bounds() const {
-  switch (kind) {
-    case Kind::Sphere: return {p0 - Vector3(radius), p0 + Vector3(radius)};
-    case Kind::Capsule: return {glm::min(p0, p1) - Vector3(radius), glm::max(p0, p1) + Vector3(radius)};
-    default: {
-      Vector3 e = glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
-      return {p0 - e, p0 + e};
-    }
-  }
+  if (kind == Kind::Capsule) return {glm::min(p0, p1) - Vector3(radius), glm::max(p0, p1) + Vector3(radius)};
+  const Vector3 e = Extent();
+  return {p0 - e, p0 + e};
+}
+
+Vector3 WorldShape::Extent() const {
+  if (kind == Kind::Sphere) return Vector3(radius);
+  return glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
 }
 
 Vector3 WorldShape::Support(const Vector3& d) const {
