@@ -392,7 +392,7 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
           listeners.assign(known.begin(), known.end());
         } else {
           for (auto& comp : obj->components())
-            if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get(), listener);
+            if (auto* listener = AsListener(*comp)) listeners.emplace_back(comp.get(), listener);
         }
         for (const auto& [ref, listener] : listeners) {
           Component* comp = ref.Get();
@@ -422,8 +422,14 @@ const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& PhysicsWorld::L
   k.version = object.componentsVersion();
   k.listeners.clear();
   for (auto& comp : object.components())
-    if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) k.listeners.emplace_back(comp.get(), listener);
+    if (auto* listener = AsListener(*comp)) k.listeners.emplace_back(comp.get(), listener);
   return k.listeners;
+}
+
+ITriggerListener* PhysicsWorld::AsListener(Component& component) {
+  auto [kind, added] = listenerKinds_.try_emplace(&typeid(component), false);
+  if (added) kind->second = dynamic_cast<ITriggerListener*>(&component) != nullptr;
+  return kind->second ? dynamic_cast<ITriggerListener*>(&component) : nullptr;
 }
 
 bool PhysicsWorld::SceneLive(const Scene& scene) const {

@@ -15,6 +15,8 @@
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
 #include <atomic>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -248,6 +250,10 @@ class PhysicsWorld {
   KnownListeners knownListeners_[kKnownListeners];
   int nextKnownListeners_ = 0;
   const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& ListenersOf(GameObject& object);
+  // The component as a trigger listener, or none. Every event searches a volume's object, whose
+  // components are mostly of kinds that hear none: the answer is kept for each kind.
+  ITriggerListener* AsListener(Component& component);
+  std::unordered_map<const std::type_info*, bool> listenerKinds_;
   bool stepping_ = false;
   Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };
