@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/physics/Collider.h"
@@ -63,6 +64,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     slots_.emplace_back();
     watch_.emplace_back();
     watchMatrix_.emplace_back(0.0f);
+    movedSlots_.resize((slots_.size() + 63) / 64);
   }
   Slot& s = slots_[static_cast<size_t>(idx)];
   s.collider = &c;
@@ -223,22 +225,25 @@ void PhysicsWorld::SetBody(int slot, Rigidbody* body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  movedSlots_.clear();
+  size_t first = movedSlots_.size(), last = 0;  // the words with bits set
   for (const Transform* t : moved_.changed)
     if (t->changeLog() == &moved_)
-      for (int i = t->changeLogMark(); i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform)
-        movedSlots_.push_back(i);
+      for (int i = t->changeLogMark(); i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform) {
+        const size_t word = static_cast<size_t>(i) / 64;
+        movedSlots_[word] |= uint64_t{1} << (i % 64);
+        first = std::min(first, word);
+        last = std::max(last, word);
+      }
   moved_.changed.clear();
-  std::sort(movedSlots_.begin(), movedSlots_.end());
-  movedSlots_.erase(std::unique(movedSlots_.begin(), movedSlots_.end()), movedSlots_.end());
-  for (int slot : movedSlots_) {
-    const size_t i = static_cast<size_t>(slot);
-    Watch& w = watch_[i];
-    if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
-    const Matrix4& m = w.transform->localToWorldMatrix();
-    w.changes = w.transform->changeCount();
-    if (std::memcmp(&m, &watchMatrix_[i], sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
-  }
+  for (size_t word = first; word <= last && word < movedSlots_.size(); ++word)
+    for (uint64_t bits = std::exchange(movedSlots_[word], 0); bits; bits &= bits - 1) {
+      const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+      Watch& w = watch_[i];
+      if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
+      const Matrix4& m = w.transform->localToWorldMatrix();
+      w.changes = w.transform->changeCount();
+      if (std::memcmp(&m, &watchMatrix_[i], sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
+    }
   if (bodiesChanged_) {
     bodiesChanged_ = false;
     for (size_t i = 0; i < slots_.size(); ++i)

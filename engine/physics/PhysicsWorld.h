@@ -213,7 +213,8 @@ class PhysicsWorld {
   // The transforms that told us they may have moved: a step reads only their colliders (a
   // list starting at the transform's mark), in slot order.
   Transform::ChangeLog moved_;
-  std::vector<int> movedSlots_;
+  // Their slots, a bit each, read back in slot order (the order their boxes go back into the tree).
+  std::vector<uint64_t> movedSlots_;
   std::vector<Matrix4> watchMatrix_;  // the matrix each collider's shape was last made from
   std::vector<int> freeSlots_;
   size_t colliderCount_ = 0;
