@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -47,24 +48,41 @@ void Transform::RecomputeRotation() const {
   rotationDirty_ = false;
 }
 
+namespace {
+// The same bits: a value set again as it was moves nothing, and -0 or a NaN never passes for
+// another value.
+template <typename T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+// Setting what a transform already holds leaves it clean: its subtree's world values and the
+// watchers' change counts stay as they are.
 void Transform::SetLocalPosition(const Vector3& p) {
+  if (Same(p, localPosition_)) return;
   localPosition_ = p;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-  localRotation_ = glm::normalize(q);
+  const Quaternion n = glm::normalize(q);
+  if (Same(n, localRotation_)) return;
+  localRotation_ = n;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+  if (Same(s, localScale_)) return;
   localScale_ = s;
   MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  const Quaternion n = glm::normalize(q);
+  if (Same(p, localPosition_) && Same(n, localRotation_)) return;
   localPosition_ = p;
-  localRotation_ = glm::normalize(q);
+  localRotation_ = n;
   MarkDirty();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "engine/runtime/Runtime.h"
@@ -62,5 +63,49 @@ TEST(Transform, WorldValuesAreTheExactProductsOfParentAndLocal) {
         ASSERT_EQ(std::memcmp(&q, &expectedRotation, sizeof q), 0) << "round " << round << ", depth " << i;
       }
     }
+  }
+}
+
+// Setting the value a transform already holds moves nothing: watchers of it and of its children
+// (the physics world, cameras, paths) go on trusting what they read. Any other bits, even a
+// zero of the other sign, are a move.
+TEST(Transform, OnlyADifferentValueMarksTheSubtreeMoved) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+  Transform& parent = scene.CreateObject("parent").transform();
+  Transform& child = scene.CreateObject("child", &parent).transform();
+  parent.SetLocalPositionAndRotation({1, 0, 2}, Euler(Vector3(0, 30, 0)));
+  parent.SetLocalScale({1, 2, 1});
+  child.SetLocalPosition({0, 1, 0});
+  const Vector3 p = parent.localPosition();
+  const Quaternion q = parent.localRotation();
+  const Vector3 s = parent.localScale();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"the same position", [&] { parent.SetLocalPosition(p); }, false},
+      {"the same rotation", [&] { parent.SetLocalRotation(q); }, false},
+      {"the same scale", [&] { parent.SetLocalScale(s); }, false},
+      {"the same pose", [&] { parent.SetLocalPositionAndRotation(p, q); }, false},
+      {"the same world position", [&] { child.SetPosition(child.position()); }, false},
+      {"another position", [&] { parent.SetLocalPosition({1, 0, 3}); }, true},
+      {"a zero of the other sign", [&] { parent.SetLocalPosition({1, -0.0f, 3}); }, true},
+      {"another rotation", [&] { parent.SetLocalRotation(Euler(Vector3(0, 31, 0))); }, true},
+      {"another scale", [&] { parent.SetLocalScale({1, 1, 1}); }, true},
+      {"the same position, another rotation",
+       [&] { parent.SetLocalPositionAndRotation(parent.localPosition(), Euler(Vector3(0, 32, 0))); }, true},
+  };
+  for (const Case& c : cases) {
+    const Matrix4 before = child.localToWorldMatrix();  // read: both are clean now
+    const uint32_t parentSeen = parent.changeCount(), childSeen = child.changeCount();
+    c.set();
+    EXPECT_EQ(parent.changeCount() != parentSeen, c.moves) << c.what;
+    EXPECT_EQ(child.changeCount() != childSeen, c.moves) << c.what;
+    Matrix4 expected = LocalMatrix(parent) * LocalMatrix(child);
+    EXPECT_TRUE(SameBits(child.localToWorldMatrix(), expected)) << c.what;
+    if (!c.moves) EXPECT_TRUE(SameBits(child.localToWorldMatrix(), before)) << c.what;
   }
 }
