@@ -23,17 +23,21 @@ void Transform::MarkDirty() {
 
 void Transform::Recompute() const {
   // translate * rotate * scale, written out: the rotation's columns scaled, the position
-  // last. Every non-zero entry is the same float the three full products give.
-  Matrix4 local = glm::mat4_cast(localRotation_);
-  local[0] *= localScale_.x;
-  local[1] *= localScale_.y;
-  local[2] *= localScale_.z;
-  local[3] = glm::vec4(localPosition_, 1.0f);
+  // last. Every non-zero entry is the same float the three full products give. The scaled
+  // rotation is kept: most recomputes follow a moved parent or a new position.
+  if (basisStale_) {
+    local_ = glm::mat4_cast(localRotation_);
+    local_[0] *= localScale_.x;
+    local_[1] *= localScale_.y;
+    local_[2] *= localScale_.z;
+    basisStale_ = false;
+  }
+  local_[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->Update();
-    world_ = parent_->world_ * local;
+    world_ = parent_->world_ * local_;
   } else {
-    world_ = local;
+    world_ = local_;
   }
   dirty_ = false;
 }
@@ -69,20 +73,24 @@ void Transform::SetLocalRotation(const Quaternion& q) {
   const Quaternion n = glm::normalize(q);
   if (Same(n, localRotation_)) return;
   localRotation_ = n;
+  basisStale_ = true;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
   if (Same(s, localScale_)) return;
   localScale_ = s;
+  basisStale_ = true;
   MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
   const Quaternion n = glm::normalize(q);
-  if (Same(p, localPosition_) && Same(n, localRotation_)) return;
+  const bool turned = !Same(n, localRotation_);
+  if (!turned && Same(p, localPosition_)) return;
   localPosition_ = p;
   localRotation_ = n;
+  if (turned) basisStale_ = true;
   MarkDirty();
 }
 
@@ -177,6 +185,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       localRotation_ = wr;
       localScale_ = ws;
     }
+    basisStale_ = true;
   }
   MarkDirty();
   owner_->OnParentChanged();

@@ -134,10 +134,12 @@ class Transform final : public Object {
   mutable bool dirty_ = true;  // world_
   mutable bool rotationDirty_ = true;  // worldRotation_
   mutable bool inverseStale_ = true;  // worldInverse_, also stale whenever world_ is dirty
+  mutable bool basisStale_ = true;  // local_'s rotation and scale columns
   uint32_t changes_ = 0;
   ChangeLog* changeLog_ = nullptr;
   int logMark_ = -1;
   mutable Matrix4 world_{1.0f};
+  mutable Matrix4 local_{1.0f};  // the local matrix of the last recompute
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable Matrix4 worldInverse_{1.0f};
   static inline std::atomic<uint64_t> parentChanges_{0};

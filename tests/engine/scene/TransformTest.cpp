@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <random>
 
 #include "engine/runtime/Runtime.h"
@@ -42,6 +43,7 @@ TEST(Transform, WorldValuesAreTheExactProductsOfParentAndLocal) {
   for (int round = 0; round < 50; ++round) {
     chain[rng() % chain.size()]->SetLocalRotation(Euler(Vector3(angle(rng), angle(rng), angle(rng))));
     chain[rng() % chain.size()]->SetLocalPosition({pos(rng), pos(rng), pos(rng)});
+    if (round % 4 == 3) chain[rng() % chain.size()]->SetLocalScale({scale(rng), scale(rng), scale(rng)});
     // Matrices and rotations are recomputed apart: some rounds read only one of them.
     const bool readMatrices = round % 3 != 1, readRotations = round % 3 != 2;
     Matrix4 expected = LocalMatrix(*chain[0]);
@@ -106,6 +108,38 @@ TEST(Transform, OnlyADifferentValueMarksTheSubtreeMoved) {
     EXPECT_EQ(child.changeCount() != childSeen, c.moves) << c.what;
     Matrix4 expected = LocalMatrix(parent) * LocalMatrix(child);
     EXPECT_TRUE(SameBits(child.localToWorldMatrix(), expected)) << c.what;
-    if (!c.moves) EXPECT_TRUE(SameBits(child.localToWorldMatrix(), before)) << c.what;
+    if (!c.moves) {
+      EXPECT_TRUE(SameBits(child.localToWorldMatrix(), before)) << c.what;
+    }
+  }
+}
+
+// A transform keeps its local matrix between recomputes: every way a local value changes, a
+// re-parenting that keeps the world pose included, must show in the next world matrix.
+TEST(Transform, TheKeptLocalMatrixFollowsEveryLocalChange) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Main");
+  Transform& a = scene.CreateObject("a").transform();
+  Transform& b = scene.CreateObject("b").transform();
+  Transform& t = scene.CreateObject("t", &a).transform();
+  a.SetLocalPositionAndRotation({1, 2, 3}, Euler(Vector3(10, 20, 30)));
+  b.SetLocalPositionAndRotation({-4, 0, 7}, Euler(Vector3(0, -60, 5)));
+  b.SetLocalScale({2, 2, 2});
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"position", [&] { t.SetLocalPosition({0, 1, 0}); }},
+      {"rotation", [&] { t.SetLocalRotation(Euler(Vector3(0, 45, 0))); }},
+      {"scale", [&] { t.SetLocalScale({1, 3, 1}); }},
+      {"position and rotation", [&] { t.SetLocalPositionAndRotation({2, 0, 0}, Euler(Vector3(5, 0, 0))); }},
+      {"position only, by the pair", [&] { t.SetLocalPositionAndRotation({3, 0, 0}, t.localRotation()); }},
+      {"world rotation", [&] { t.SetRotation(Euler(Vector3(0, 0, 90))); }},
+      {"a parent that keeps the world pose", [&] { t.SetParent(&b); }},
+      {"a parent that keeps the local pose", [&] { t.SetParent(&a, false); }},
+      {"no parent", [&] { t.SetParent(nullptr); }},
+  };
+  for (const auto& [what, step] : steps) {
+    (void)t.localToWorldMatrix();  // recomputed before the change, so the kept matrix is in use
+    step();
+    const Matrix4 expected = t.parent() ? t.parent()->localToWorldMatrix() * LocalMatrix(t) : LocalMatrix(t);
+    EXPECT_TRUE(SameBits(t.localToWorldMatrix(), expected)) << what;
   }
 }
