@@ -8,17 +8,18 @@
 
 namespace engine {
 
-void Transform::MarkDirty() {
-  // Invariant, for each flag: below a dirty node everything is dirty already.
-  if (dirty_ && rotationDirty_) return;
+void Transform::MarkDirty(bool turned) {
+  // Invariant, for each flag: below a dirty node everything is dirty already. A move or a
+  // new scale leaves every world rotation below as it was.
+  if (dirty_ && (rotationDirty_ || !turned)) return;
   if (!dirty_) {
     dirty_ = true;
     inverseStale_ = true;
     ++changes_;
     if (changeLog_) changeLog_->changed.push_back(this);
   }
-  rotationDirty_ = true;
-  for (Transform* c : children_) c->MarkDirty();
+  if (turned) rotationDirty_ = true;
+  for (Transform* c : children_) c->MarkDirty(turned);
 }
 
 void Transform::Recompute() const {
@@ -66,7 +67,7 @@ bool Same(const T& a, const T& b) {
 void Transform::SetLocalPosition(const Vector3& p) {
   if (Same(p, localPosition_)) return;
   localPosition_ = p;
-  MarkDirty();
+  MarkDirty(false);
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
@@ -74,14 +75,14 @@ void Transform::SetLocalRotation(const Quaternion& q) {
   if (Same(n, localRotation_)) return;
   localRotation_ = n;
   basisStale_ = true;
-  MarkDirty();
+  MarkDirty(true);
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
   if (Same(s, localScale_)) return;
   localScale_ = s;
   basisStale_ = true;
-  MarkDirty();
+  MarkDirty(false);
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -91,7 +92,7 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
   localPosition_ = p;
   localRotation_ = n;
   if (turned) basisStale_ = true;
-  MarkDirty();
+  MarkDirty(turned);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -187,7 +188,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     basisStale_ = true;
   }
-  MarkDirty();
+  MarkDirty(true);
   owner_->OnParentChanged();
 }
 

@@ -3,7 +3,8 @@
 // World values are cached and recomputed lazily: changing a transform marks it
 // and its whole subtree dirty (a dirty node's descendants are always dirty). The
 // world matrix and the world rotation are each recomputed when first read, so
-// reading positions down a chain never pays for rotations nobody asked for.
+// reading positions down a chain never pays for rotations nobody asked for; a new
+// position or scale leaves the world rotations of the subtree clean.
 #include <atomic>
 #include <cstdint>
 #include <string_view>
@@ -110,7 +111,8 @@ class Transform final : public Object {
  private:
   friend class GameObject;
   friend class Scene;
-  void MarkDirty();
+  // `turned`: the local rotation changed, or the parent, so world rotations below change too.
+  void MarkDirty(bool turned);
   // Clean reads are the common case (many per frame): only a dirty one leaves the header.
   void Update() const {
     if (dirty_) Recompute();

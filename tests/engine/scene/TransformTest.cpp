@@ -114,9 +114,10 @@ TEST(Transform, OnlyADifferentValueMarksTheSubtreeMoved) {
   }
 }
 
-// A transform keeps its local matrix between recomputes: every way a local value changes, a
-// re-parenting that keeps the world pose included, must show in the next world matrix.
-TEST(Transform, TheKeptLocalMatrixFollowsEveryLocalChange) {
+// A transform keeps its local matrix between recomputes, and a move leaves the world rotations
+// below it clean: every way a local value changes, here or above, a re-parenting that keeps the
+// world pose included, must show in the next world matrix and rotation.
+TEST(Transform, KeptWorldValuesFollowEveryLocalChange) {
   Runtime runtime;
   Scene& scene = runtime.CreateScene("Main");
   Transform& a = scene.CreateObject("a").transform();
@@ -134,12 +135,25 @@ TEST(Transform, TheKeptLocalMatrixFollowsEveryLocalChange) {
       {"world rotation", [&] { t.SetRotation(Euler(Vector3(0, 0, 90))); }},
       {"a parent that keeps the world pose", [&] { t.SetParent(&b); }},
       {"a parent that keeps the local pose", [&] { t.SetParent(&a, false); }},
+      {"the parent moved", [&] { a.SetLocalPosition({0, 5, 0}); }},
+      {"the parent turned", [&] { a.SetLocalRotation(Euler(Vector3(0, 0, 12))); }},
+      {"the parent moved, then turned", [&] {
+         a.SetLocalPosition({1, 5, 0});
+         a.SetLocalRotation(Euler(Vector3(3, 0, 12)));
+       }},
+      {"the parent scaled", [&] { a.SetLocalScale({1, 0.5f, 1}); }},
       {"no parent", [&] { t.SetParent(nullptr); }},
   };
   for (const auto& [what, step] : steps) {
-    (void)t.localToWorldMatrix();  // recomputed before the change, so the kept matrix is in use
+    // Read before the change, so what is kept is in use.
+    (void)t.localToWorldMatrix();
+    (void)t.rotation();
     step();
-    const Matrix4 expected = t.parent() ? t.parent()->localToWorldMatrix() * LocalMatrix(t) : LocalMatrix(t);
+    const Transform* p = t.parent();
+    const Matrix4 expected = p ? p->localToWorldMatrix() * LocalMatrix(t) : LocalMatrix(t);
     EXPECT_TRUE(SameBits(t.localToWorldMatrix(), expected)) << what;
+    const Quaternion expectedRotation = p ? glm::normalize(p->rotation() * t.localRotation()) : t.localRotation();
+    const Quaternion q = t.rotation();
+    EXPECT_EQ(std::memcmp(&q, &expectedRotation, sizeof q), 0) << what;
   }
 }
