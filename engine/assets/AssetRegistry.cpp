@@ -46,7 +46,8 @@ void AssetRegistry::Load(const std::filesystem::path& folder) {
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    std::string relative = std::filesystem::relative(it->path(), folder, ec).generic_string();
+    // The listing's paths start with the folder as given: no need to resolve them on disk.
+    std::string relative = it->path().lexically_relative(folder).generic_string();
     if (EndsWith(relative, kFileSuffix)) files.emplace_back(relative, it->path());
   }
   if (ec) throw ContentError(fmt::format("{}: could not list the content folder ({})", folder.string(), ec.message()));
@@ -109,7 +110,8 @@ void AssetRegistry::ReadFile(const std::filesystem::path& file, const std::strin
                              fmt::format("a unique name, but \"{}\" is also declared in {}", assetName,
                                          entries_[dup->second].asset->sourceFile()));
     }
-    Entry e{k->second.make(), kindName, a};
+    // The file's tree is dropped after this: its assets' fields move, not copy.
+    Entry e{k->second.make(), kindName, std::move(a)};
     e.fields.erase("name");
     e.fields.erase("kind");
     e.asset->name_ = assetName;

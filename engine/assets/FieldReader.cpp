@@ -1,5 +1,7 @@
 #include "engine/assets/FieldReader.h"
 
+#include <algorithm>
+
 #include "engine/assets/DataAsset.h"
 
 namespace engine {
@@ -16,14 +18,14 @@ const nlohmann::json* FieldReader::Take(std::string_view name) {
   if (!object_.is_object()) return nullptr;
   auto it = object_.find(name);
   if (it == object_.end()) return nullptr;
-  taken_.emplace(name);
+  taken_.push_back(&*it);
   return &*it;
 }
 
 void FieldReader::Finish() const {
   if (!object_.is_object()) return;
   for (auto it = object_.begin(); it != object_.end(); ++it) {
-    if (taken_.find(it.key()) == taken_.end()) Fail(Path(it.key()), "no such field (unknown field)");
+    if (std::find(taken_.begin(), taken_.end(), &*it) == taken_.end()) Fail(Path(it.key()), "no such field (unknown field)");
   }
 }
 

@@ -15,7 +15,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -93,7 +92,8 @@ class FieldReader {
   std::string asset_;
   const AssetLookup* lookup_;
   std::string path_;
-  std::set<std::string, std::less<>> taken_;
+  // The fields read so far, by their place in the object: a record has a few dozen at most.
+  std::vector<const nlohmann::json*> taken_;
 };
 
 // Codecs for the value types of content. `field` is the full path of the value.

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/JsonParser.h"
+
 namespace engine {
 
 FileText::Result FileText::Read(const std::filesystem::path& file, std::uintmax_t limit) {
@@ -73,6 +75,9 @@ bool FileText::ParseJson(std::string_view text, nlohmann::json& out, std::string
     error = fmt::format("a NUL byte at offset {}", nul);
     return false;
   }
+  // The quick reader takes what it reads exactly as the library would; the library has the rest
+  // (and every error message).
+  if (JsonParser::TryParse(text, out)) return true;
   try {
     out = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {

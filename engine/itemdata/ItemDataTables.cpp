@@ -270,13 +270,14 @@ void ItemDataTables::LoadShipped(std::string_view text, const std::string& sourc
         const json& fields = r["fields"];
         if (!fields.is_object()) throw fail(where, "\"fields\" must be an object");
         for (auto f = fields.begin(); f != fields.end(); ++f) {
-          const std::string fieldWhere = fmt::format("{} field \"{}\"", where, f.key());
+          // Named only for a message: a boot reads every shipped field.
+          auto fieldWhere = [&] { return fmt::format("{} field \"{}\"", where, f.key()); };
           auto declared = schema->second.find(f.key());
           if (declared == schema->second.end())
-            throw fail(fieldWhere, fmt::format("schema \"{}\" has no such field", record.schema));
+            throw fail(fieldWhere(), fmt::format("schema \"{}\" has no such field", record.schema));
           Value value;
           if (!ReadValue(declared->second, f.value(), value, false))
-            throw fail(fieldWhere, fmt::format("expected {}, got {}", Expected(declared->second), Describe(f.value())));
+            throw fail(fieldWhere(), fmt::format("expected {}, got {}", Expected(declared->second), Describe(f.value())));
           record.shipped.emplace(f.key(), std::move(value));
         }
       }

@@ -49,23 +49,41 @@ std::string PassabilityChecker::Problem(const SegmentLayout& layout, float s, fl
   return {};
 }
 
-float PassabilityChecker::Clearance(const SegmentLayout& layout, float s, float spread) const {
-  float worst = rules_.comfortClearance;
-  for (float x : {-spread, spread}) {
-    float ground = -1.0f;
-    for (const Lane& lane : layout.lanes()) {
-      if (s < lane.from - 1e-3f || s > lane.to + 1e-3f) continue;
-      Vector2 r = lane.At(s);
-      ground = std::max(ground, std::min(x - (r.x - kEdgeMargin), (r.y + kEdgeMargin) - x));
-    }
-    worst = std::min(worst, ground);
-    for (const Blocker& b : layout.blockers()) {
-      if (s < b.from - rules_.skateRadius || s > b.to + rules_.skateRadius) continue;
-      float lo = b.x.x - rules_.skateRadius, hi = b.x.y + rules_.skateRadius;
-      worst = std::min(worst, x < lo ? lo - x : x > hi ? x - hi : -1.0f);
-    }
+void PassabilityChecker::NearAt(const SegmentLayout& layout, float s, Near& near) const {
+  near.ground.clear();
+  near.hazards.clear();
+  for (const Lane& lane : layout.lanes()) {
+    if (s < lane.from - 1e-3f || s > lane.to + 1e-3f) continue;
+    Vector2 r = lane.At(s);
+    near.ground.push_back({r.x - kEdgeMargin, r.y + kEdgeMargin});
   }
-  return worst;
+  for (const Blocker& b : layout.blockers()) {
+    if (s < b.from - rules_.skateRadius || s > b.to + rules_.skateRadius) continue;
+    near.hazards.push_back({b.x.x - rules_.skateRadius, b.x.y + rules_.skateRadius});
+  }
+}
+
+void PassabilityChecker::Clearances(const Near& near, const std::vector<float>& spreads, std::vector<float>& ground,
+                                    float* out) const {
+  // Spread by spread the operations of one pair in the same order (the left skate, then the
+  // right), laid out lane by lane so the spreads go side by side.
+  const size_t n = spreads.size();
+  ground.resize(n);
+  std::fill(out, out + n, rules_.comfortClearance);
+  for (const bool left : {true, false}) {
+    std::fill(ground.begin(), ground.end(), -1.0f);
+    for (const Vector2& g : near.ground)
+      for (size_t k = 0; k < n; ++k) {
+        const float x = left ? -spreads[k] : spreads[k];
+        ground[k] = std::max(ground[k], std::min(x - g.x, g.y - x));
+      }
+    for (size_t k = 0; k < n; ++k) out[k] = std::min(out[k], ground[k]);
+    for (const Vector2& h : near.hazards)
+      for (size_t k = 0; k < n; ++k) {
+        const float x = left ? -spreads[k] : spreads[k];
+        out[k] = std::min(out[k], x < h.x ? h.x - x : x > h.y ? x - h.y : -1.0f);
+      }
+  }
 }
 
 std::string PassabilityChecker::CheckFlight(const SegmentLayout& layout, const FlightSpan& f) const {
@@ -134,28 +152,44 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   auto distanceAt = [&](int i) { return std::min(length, i * rules_.sampleStep); };
   auto spreadAt = [&](int k) { return rules_.minSpread + k * rules_.spreadStep; };
 
-  // Clearance of every spread at every sample; below zero is unsafe.
-  std::vector<std::vector<float>> clearance(samples, std::vector<float>(spreads));
+  // Clearance of every spread at every sample; below zero is unsafe. What a skate can meet at a
+  // sample is found once for all its spreads.
+  std::vector<float> clearanceAt(static_cast<size_t>(samples) * spreads);
+  auto clearance = [&](int i, int k) -> float& { return clearanceAt[static_cast<size_t>(i) * spreads + k]; };
+  std::vector<float> spreadOf(spreads), ground;
+  for (int k = 0; k < spreads; ++k) spreadOf[k] = spreadAt(k);
+  Near near;
   for (int i = 0; i < samples; ++i) {
     float s = distanceAt(i);
-    bool flying = InFlight(layout, s);
-    for (int k = 0; k < spreads; ++k) {
-      // Unsafe exactly where Problem() has something to say; its text is only made for a report.
-      const float c = flying ? rules_.comfortClearance : Clearance(layout, s, spreadAt(k));
-      clearance[i][k] = c < 0.0f ? -1.0f : c;
+    float* row = &clearance(i, 0);
+    if (InFlight(layout, s)) {
+      std::fill(row, row + spreads, rules_.comfortClearance);
+    } else {
+      NearAt(layout, s, near);
+      Clearances(near, spreadOf, ground, row);
     }
+    // Unsafe exactly where Problem() has something to say; its text is only made for a report.
+    for (int k = 0; k < spreads; ++k) row[k] = row[k] < 0.0f ? -1.0f : row[k];
   }
 
   // A forward sweep keeping, for every spread still reachable, the best way there: the one
   // that stays farthest from edges and hazards (a steering error of a frame or a finger's
   // width then costs nothing), counting each sample's worst clearance over its neighbours.
   constexpr float kUnreachable = -1.0f;
-  std::vector<std::vector<int>> from(samples, std::vector<int>(spreads, -2));  // -2 unreachable, -1 start
-  std::vector<float> score(spreads, kUnreachable), next(spreads);
+  std::vector<int> fromAt(static_cast<size_t>(samples) * spreads, -2);  // -2 unreachable, -1 start
+  auto from = [&](int i, int k) -> int& { return fromAt[static_cast<size_t>(i) * spreads + k]; };
+  // Scores of this sample and the next, with reachSteps unreachable spreads either side so a
+  // reach past the range needs no test; score[k] is spread k.
+  std::vector<float> scoreAt(spreads + 2 * reachSteps, kUnreachable), nextAt(scoreAt);
+  float* score = scoreAt.data() + reachSteps;
+  float* next = nextAt.data() + reachSteps;
+  // Keeping the spread is worth a little more than changing it for nothing.
+  std::vector<float> penalty(reachSteps + 1);
+  for (int d = 0; d <= reachSteps; ++d) penalty[d] = 1e-4f * static_cast<float>(d);
   auto worth = [&](int i, int k) {
-    float c = clearance[i][k];
-    if (i > 0 && clearance[i - 1][k] >= 0.0f) c = std::min(c, clearance[i - 1][k]);
-    if (i + 1 < samples && clearance[i + 1][k] >= 0.0f) c = std::min(c, clearance[i + 1][k]);
+    float c = clearance(i, k);
+    if (i > 0 && clearance(i - 1, k) >= 0.0f) c = std::min(c, clearance(i - 1, k));
+    if (i + 1 < samples && clearance(i + 1, k) >= 0.0f) c = std::min(c, clearance(i + 1, k));
     return std::min(c, rules_.comfortClearance);
   };
   for (int i = 0; i < samples; ++i) {
@@ -163,7 +197,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
     bool any = false;
     for (int k = 0; k < spreads; ++k) {
       next[k] = kUnreachable;
-      if (clearance[i][k] < 0.0f) {
+      if (clearance(i, k) < 0.0f) {
         if (s <= rules_.openingLength) {
           line.problem = fmt::format("at {:.2f}, in the opening stretch where any spread must be safe, {}", s,
                                      Problem(layout, s, spreadAt(k)));
@@ -172,25 +206,28 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
         continue;
       }
       if (i == 0) {
-        from[i][k] = -1;
+        from(i, k) = -1;
         next[k] = worth(i, k);
         any = true;
         continue;
       }
       int best = -2;
       float bestScore = kUnreachable;
-      for (int d = 0; d <= reachSteps; ++d)
-        for (int j : {k - d, k + d}) {
-          if (j < 0 || j >= spreads || score[j] < 0.0f) continue;
-          // Keeping the spread is worth a little more than changing it for nothing.
-          float v = score[j] - 1e-4f * static_cast<float>(d);
-          if (v > bestScore) {
-            bestScore = v;
-            best = j;
-          }
+      auto consider = [&](int j, int d) {
+        if (score[j] < 0.0f) return;
+        float v = score[j] - penalty[d];
+        if (v > bestScore) {
+          bestScore = v;
+          best = j;
         }
+      };
+      consider(k, 0);
+      for (int d = 1; d <= reachSteps; ++d) {
+        consider(k - d, d);
+        consider(k + d, d);
+      }
       if (best == -2) continue;
-      from[i][k] = best;
+      from(i, k) = best;
       next[k] = bestScore + worth(i, k);
       any = true;
     }
@@ -201,7 +238,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
       line.problem = fmt::format("no spread gets past {:.2f}: {}", s, why);
       return line;
     }
-    score.swap(next);
+    std::swap(score, next);
   }
 
   // Read the line back from the best end, the middle of the range on a tie.
@@ -218,7 +255,7 @@ PassLine PassabilityChecker::Check(const SegmentLayout& layout) const {
   for (int i = samples - 1; i >= 0; --i) {
     line.distance[i] = distanceAt(i);
     line.spread[i] = spreadAt(k);
-    k = from[i][k];
+    k = from(i, k);
   }
   line.found = true;
   return line;

@@ -49,8 +49,16 @@ class PassabilityChecker {
  private:
   std::string CheckFlight(const SegmentLayout& layout, const FlightSpan& flight) const;
   bool InFlight(const SegmentLayout& layout, float s) const;
-  // How far the nearer skate is from losing its ground or touching a hazard (< 0: it has).
-  float Clearance(const SegmentLayout& layout, float s, float spread) const;
+  // What a skate at a distance can meet: the lateral ranges of ground under it (widened by the
+  // edge margin) and of hazards beside it (widened by a skate), in the layout's order.
+  struct Near {
+    std::vector<engine::Vector2> ground;
+    std::vector<engine::Vector2> hazards;
+  };
+  void NearAt(const SegmentLayout& layout, float s, Near& near) const;
+  // For a skate pair at each of `spreads`, how far the nearer skate is from losing its ground or
+  // touching a hazard (< 0: it has), into out[0..spreads.size()); `ground` is room to work in.
+  void Clearances(const Near& near, const std::vector<float>& spreads, std::vector<float>& ground, float* out) const;
   // Empty when a skate pair at this spread is safe at s, else what is wrong.
   std::string Problem(const SegmentLayout& layout, float s, float spread) const;
 
