@@ -57,14 +57,17 @@ SegmentLayout::SegmentLayout(const SegmentTemplate& source) : source_(&source) {
     // Every control point gets the up the path chose there. The level's joined path is pulled
     // to authored ups, so it then carries these same ups wherever and however the segment is
     // placed (on a slope or after a turn), and the skates meet the ground this layout builds.
+    // The curve does not depend on the ups, so the path keeps it and works out only its ups again.
+    std::vector<Vector3> ups;
+    ups.reserve(points.size());
     double from = 0.0;
     for (SplinePoint& point : points) {
       SplineSample at = path.Project(point.position, from, 1.0);
       from = at.percent;
       point.normal = at.up;
+      ups.push_back(at.up);
     }
-    path.SetPoints(points, Space::Local);
-    path.Rebuild();
+    path.SetPointNormals(ups);
     splinePoints_ = points;
     length_ = static_cast<float>(path.length());
     int steps = std::max(1, static_cast<int>(std::ceil(length_ / kFrameStep)));
