@@ -3,7 +3,8 @@
 // kinds and templates drawn from the real catalogue), from the LoadLevel call to the level
 // being ready (target: under 0.3 ms); slowest_us is the slowest single load (on a busy
 // machine a preempted one). The level before is destroyed in the frame after, untimed here
-// and reported apart as next_frame_us.
+// and reported apart as next_frame_us. tables_built is the share of the level's segment paths
+// whose sample table the load built (joining segments needs none; riding a path builds its own).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void BM_LoadContentLevel(benchmark::State& state) {
     return;
   }
   auto* currentLevel = boot.registry().Find<Orvn::IntVariable>("CurrentLevel");
-  int loaded = 0, segments = 0, level = 0;
+  int loaded = 0, segments = 0, tablesBuilt = 0, level = 0;
   double destroySeconds = 0.0, slowest = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -51,7 +52,11 @@ void BM_LoadContentLevel(benchmark::State& state) {
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     slowest = std::max(slowest, took);
-    if (engine::LevelGenerator* g = ports->ActiveGenerator()) segments += static_cast<int>(g->segments().size());
+    if (engine::LevelGenerator* g = ports->ActiveGenerator())
+      for (const engine::Ref<engine::LevelSegment>& s : g->segments()) {
+        ++segments;
+        if (const engine::SplinePath* path = s ? s->path() : nullptr; path && path->IsBuilt()) ++tablesBuilt;
+      }
     // Benchmarks time with the steady clock of their own; the game's calendar clock is not read.
     const auto before = std::chrono::steady_clock::now();
     boot.runtime().Step(1.0f / 60.0f);
@@ -61,6 +66,7 @@ void BM_LoadContentLevel(benchmark::State& state) {
   if (loaded != static_cast<int>(state.iterations())) state.SkipWithError("a load did not finish inside its call");
   const double n = static_cast<double>(state.iterations());
   state.counters["segments"] = segments / n;
+  state.counters["tables_built"] = segments > 0 ? static_cast<double>(tablesBuilt) / segments : 0.0;
   state.counters["next_frame_us"] = destroySeconds * 1e6 / n;
   state.counters["slowest_us"] = slowest * 1e6;
 }

@@ -28,9 +28,14 @@ SegmentPose LevelSegment::Entrance() const {
   return {s.position, s.rotation()};
 }
 
+SplineSample LevelSegment::EvaluateEnd() const {
+  const SplinePath* p = path();
+  return p ? p->EvaluateEnd() : Evaluate(1.0);
+}
+
 SegmentPose LevelSegment::Exit() const {
   if (Transform* t = customExit.Get()) return {t->position(), t->rotation()};
-  SplineSample s = Evaluate(1.0);
+  SplineSample s = EvaluateEnd();
   return {s.position, s.rotation()};
 }
 

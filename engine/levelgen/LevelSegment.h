@@ -43,6 +43,9 @@ class LevelSegment : public Component {
 
   // Its own path at a percent, in world space (the segment's pose when it has no path).
   SplineSample Evaluate(double percent) const;
+  // Exactly Evaluate(1), read without building the path's table where the path allows (asked
+  // as the next segment is attached: the table waits until something rides the path).
+  SplineSample EvaluateEnd() const;
   SegmentPose Entrance() const;
   SegmentPose Exit() const;
   double length() const;

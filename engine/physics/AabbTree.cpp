@@ -59,6 +59,7 @@ bool AabbTree::Move(int proxy, const Aabb& tight) {
 void AabbTree::SetBranch(int index) {
   Node& n = nodes_[index];
   n.box = Aabb::Union(nodes_[n.child1].box, nodes_[n.child2].box);
+  links_[index].area = n.box.SurfaceArea();
   links_[index].height = 1 + std::max(links_[n.child1].height, links_[n.child2].height);
 }
 
@@ -70,26 +71,27 @@ void AabbTree::InsertLeaf(int leaf) {
   }
   const Aabb box = nodes_[leaf].box;
   int index = root_;
+  // The leaf's box joined with the node's: what the chosen child grew to is the next level's.
+  float combined = Aabb::Union(nodes_[index].box, box).SurfaceArea();
   while (!nodes_[index].IsLeaf()) {
     const Node& n = nodes_[index];
-    float area = n.box.SurfaceArea();
-    float combined = Aabb::Union(n.box, box).SurfaceArea();
-    float here = 2.0f * combined;               // a new parent of this node and the leaf
-    float inherited = 2.0f * (combined - area);  // growth pushed onto every ancestor below
-    auto descend = [&](int c) {
-      const Node& cn = nodes_[c];
-      float grown = Aabb::Union(cn.box, box).SurfaceArea();
-      return (cn.IsLeaf() ? grown : grown - cn.box.SurfaceArea()) + inherited;
-    };
-    float cost1 = descend(n.child1), cost2 = descend(n.child2);
+    float here = 2.0f * combined;                           // a new parent of this node and the leaf
+    float inherited = 2.0f * (combined - links_[index].area);  // growth pushed onto every ancestor below
+    const float grown1 = Aabb::Union(nodes_[n.child1].box, box).SurfaceArea();
+    const float grown2 = Aabb::Union(nodes_[n.child2].box, box).SurfaceArea();
+    auto descend = [&](int c, float grown) { return (nodes_[c].IsLeaf() ? grown : grown - links_[c].area) + inherited; };
+    float cost1 = descend(n.child1, grown1), cost2 = descend(n.child2, grown2);
     if (here < cost1 && here < cost2) break;
-    index = cost1 < cost2 ? n.child1 : n.child2;
+    const bool first = cost1 < cost2;
+    index = first ? n.child1 : n.child2;
+    combined = first ? grown1 : grown2;
   }
   int sibling = index;
   int oldParent = links_[sibling].parent;
   int parent = Allocate();
   links_[parent].parent = oldParent;
   nodes_[parent].box = Aabb::Union(box, nodes_[sibling].box);
+  links_[parent].area = nodes_[parent].box.SurfaceArea();
   links_[parent].height = links_[sibling].height + 1;
   nodes_[parent].child1 = sibling;
   nodes_[parent].child2 = leaf;
@@ -163,6 +165,31 @@ int AabbTree::Balance(int ia) {
   SetBranch(ia);
   SetBranch(iup);
   return iup;
+}
+
+bool AabbTree::Consistent() const {
+  if (root_ == kNull) return leaves_ == 0;
+  if (links_[root_].parent != kNull) return false;
+  int leaves = 0;
+  std::vector<int> pending{root_};
+  while (!pending.empty()) {
+    const int i = pending.back();
+    pending.pop_back();
+    const Node& n = nodes_[i];
+    if (n.IsLeaf()) {
+      ++leaves;
+      if (links_[i].height != 0) return false;
+      continue;
+    }
+    const Aabb box = Aabb::Union(nodes_[n.child1].box, nodes_[n.child2].box);
+    if (links_[n.child1].parent != i || links_[n.child2].parent != i || box.min != n.box.min || box.max != n.box.max ||
+        links_[i].height != 1 + std::max(links_[n.child1].height, links_[n.child2].height) ||
+        links_[i].area != n.box.SurfaceArea())
+      return false;
+    pending.push_back(n.child1);
+    pending.push_back(n.child2);
+  }
+  return leaves == leaves_;
 }
 
 }  // namespace engine

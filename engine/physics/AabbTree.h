@@ -32,6 +32,9 @@ class AabbTree {
   int Height() const { return root_ == kNull ? 0 : links_[root_].height; }
   int LeafCount() const { return leaves_; }
   float margin() const { return margin_; }
+  // Whether every branch's box, height and kept surface area are exactly what its children
+  // give, and every link points back (tests ask after their edits).
+  bool Consistent() const;
 
   // The segment against b grown by `extent` (a slab test on each axis), as walks test nodes.
   static bool SegmentTouches(const Aabb& b, const Vector3& extent, const Vector3& o, const Vector3& d,
@@ -110,6 +113,7 @@ class AabbTree {
   struct Link {
     int parent = kNull;  // next free node while on the free list
     int height = 0;      // leaf 0, free -1
+    float area = 0.0f;   // a branch's box's surface area, which every insert reads on its way down
   };
 
   int Allocate();

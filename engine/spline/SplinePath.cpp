@@ -17,8 +17,11 @@ using dvec3 = glm::dvec3;
 // a sliver span between the copies would have a tangent of noise and twist the frame.
 constexpr double kSamePoint = 1e-3;
 constexpr size_t kLeafChords = 8;
+constexpr double kInf = std::numeric_limits<double>::infinity();
 // Samples per bucket of the distance lookup, on average.
 constexpr size_t kSamplesPerBucket = 8;
+// Samples walked from a likely interval before the distance lookup is asked instead.
+constexpr size_t kNearSteps = 16;
 // Carried up and world up further apart than this (cos 60 degrees) leave a point free...
 constexpr double kPullMinDot = 0.5;
 // ...unless the path runs straight there (turning less than this, radians per unit) and up
@@ -235,7 +238,7 @@ void SplinePath::Build() const {
     const int steps = j + 1 < count ? per : 1;
     for (int k = 0; k < steps; ++k) {
       double u = static_cast<double>(j) + static_cast<double>(k) / per;
-      // CurvePosition and CurveDerivative, sharing the span lookup.
+      // The position and derivative, sharing the span lookup.
       double s;
       const Span& sp = SpanAt(u, s);
       dvec3 p = SpanPosition(sp, s);
@@ -360,25 +363,6 @@ const SplinePath::Span& SplinePath::SpanAt(double u, double& s) const {
   return spans_[j];
 }
 
-glm::dvec3 SplinePath::CurvePosition(double u) const {
-  double s;
-  const Span& span = SpanAt(u, s);
-  return SpanPosition(span, s);
-}
-
-glm::dvec3 SplinePath::CurveDerivative(double u) const {
-  double s;
-  const Span& span = SpanAt(u, s);
-  return SpanDerivative(span, s);
-}
-
-void SplinePath::CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const {
-  double s;
-  const Span& span = SpanAt(u, s);
-  first = SpanDerivative(span, s);
-  second = SpanSecond(span, s);
-}
-
 void SplinePath::BuildDistanceBuckets() const {
   distBuckets_.clear();
   bucketWidth_ = 0.0;
@@ -415,6 +399,27 @@ size_t SplinePath::IntervalAtDistance(double d) const {
   return std::min(i, dist_.size() - 2);
 }
 
+size_t SplinePath::IntervalAtDistance(double d, size_t near) const {
+  // With buckets the table is sorted, so the interval whose ends hold d is the one the lookup
+  // would find: a few steps from `near` reach it when it is close.
+  if (bucketWidth_ > 0.0) {
+    const size_t n = dist_.size();
+    size_t i = std::min(near, n - 2);
+    for (size_t step = 0; step < kNearSteps; ++step) {
+      if (d < dist_[i]) {
+        if (i == 0) break;
+        --i;
+      } else if (!(d < dist_[i + 1])) {
+        if (i + 2 == n) break;
+        ++i;
+      } else {
+        return i;
+      }
+    }
+  }
+  return IntervalAtDistance(d);
+}
+
 size_t SplinePath::IntervalAtParameter(double u) const {
   // Samples sit at j + k / per: start at the one u points at and step to the last at or below u.
   const size_t n = u_.size();
@@ -429,17 +434,20 @@ size_t SplinePath::IntervalAtParameter(double u) const {
   return std::min(i, n - 2);
 }
 
-double SplinePath::DistanceAtParameter(double u) const {
-  size_t i = IntervalAtParameter(u);
+double SplinePath::DistanceAtParameter(double u, size_t& interval) const {
+  const size_t i = interval = IntervalAtParameter(u);
   double du = u_[i + 1] - u_[i];
   double f = du > 0.0 ? std::clamp((u - u_[i]) / du, 0.0, 1.0) : 0.0;
   return dist_[i] + f * (dist_[i + 1] - dist_[i]);
 }
 
 SplineSample SplinePath::SampleAtDistance(double d) const {
+  d = std::clamp(d, 0.0, dist_.back());
+  return SampleInInterval(d, IntervalAtDistance(d));
+}
+
+SplineSample SplinePath::SampleInInterval(double d, size_t i) const {
   const double total = dist_.back();
-  d = std::clamp(d, 0.0, total);
-  size_t i = IntervalAtDistance(d);
   double seg = dist_[i + 1] - dist_[i];
   double f = seg > 0.0 ? std::clamp((d - dist_[i]) / seg, 0.0, 1.0) : 0.0;
   double u = u_[i] + f * (u_[i + 1] - u_[i]);
@@ -511,7 +519,19 @@ SplineSample SplinePath::EvaluateStart() const {
 }
 
 Vector3 SplinePath::EndDirection() const {
-  if (UpToDate() || !FiniteInputs()) return Evaluate(1.0).forward;
+  SplineSample end;
+  if (UpToDate() || !FarEnd(end, false)) return Evaluate(1.0).forward;
+  return end.forward;
+}
+
+SplineSample SplinePath::EvaluateEnd() const {
+  SplineSample end;
+  if (UpToDate() || !FarEnd(end, true)) return Evaluate(1.0);
+  return end;
+}
+
+bool SplinePath::FarEnd(SplineSample& out, bool withUp) const {
+  if (!FiniteInputs()) return false;
   // Evaluate(1) reads the table's last interval at weight 1, which is the end of the last span,
   // as long as that interval has a length the running distance does not round away. Its length
   // against a bound on the whole length (the sum of each span's largest speed) says so.
@@ -520,18 +540,35 @@ Vector3 SplinePath::EndDirection() const {
   n.reserve(points_.size());
   CurvePoints(glm::dmat4(transform().localToWorldMatrix()), transform().rotation(),
               std::numeric_limits<size_t>::max(), q, n);
-  if (q.size() < 2) return Evaluate(1.0).forward;
+  if (q.size() < 2) return false;
   double whole = 0.0;
   for (size_t j = 0; j + 1 < q.size(); ++j) {
     const Span sp = MakeSpan(q, j);
     whole += 3.0 * glm::length(sp.a) + 2.0 * glm::length(sp.b) + glm::length(sp.c);
   }
   const Span last = MakeSpan(q, q.size() - 2);
-  const double lastInterval = glm::length(SpanPosition(last, 1.0) - SpanPosition(last, 1.0 - 1.0 / samplesPerSpan()));
+  const dvec3 end = SpanPosition(last, 1.0);
+  const double lastInterval = glm::length(end - SpanPosition(last, 1.0 - 1.0 / samplesPerSpan()));
   const dvec3 der = SpanDerivative(last, 1.0);
   const double len = glm::length(der);
-  if (!(len > 1e-12) || !(lastInterval > whole * 1e-9)) return Evaluate(1.0).forward;
-  return ToFloat(der / len);
+  if (!(len > 1e-12) || !(lastInterval > whole * 1e-9)) return false;
+  const dvec3 fwd = der / len;
+  dvec3 up(0, 1, 0);
+  if (withUp) {
+    // The last sample's up is the last point's authored normal made square to the path (the
+    // frame carried there is pulled to it, whatever it was). It is mixed with the one before
+    // at weight 1, which leaves it as it is unless a component is -0.
+    dvec3 target;
+    if (n.back() == dvec3(0.0) || !SquareTo(n.back(), fwd, 1e-6, target)) return false;
+    for (int c = 0; c < 3; ++c)
+      if (target[c] == 0.0 && std::signbit(target[c])) return false;
+    if (!SquareTo(target, fwd, 1e-9, up)) return false;
+  }
+  out.position = ToFloat(end);
+  out.forward = ToFloat(fwd);
+  out.up = ToFloat(up);
+  out.percent = 1.0;
+  return true;
 }
 
 bool SplinePath::FiniteInputs() const {
@@ -584,7 +621,7 @@ SplineSample SplinePath::Project(const Vector3& point, double from, double to) c
 
 SplineSample SplinePath::Project(const Vector3& point, double from, double to, int subdivisions) const {
   SplineSample s;
-  ProjectCore(point, from, to, subdivisions, std::numeric_limits<double>::infinity(), s);
+  ProjectCore(point, from, to, subdivisions, kInf, s);
   return s;
 }
 
@@ -604,11 +641,15 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
     out = Evaluate(from);
     return true;
   }
+  // Every node's box lies inside the root's, so none is nearer than it: a path wholly beyond
+  // the limit is refused before anything else is looked up.
+  const Limit limit = LimitFor(dvec3(point), maxDistance);
+  if (maxDistance < kInf && Box2(dvec3(point), nodes_[0].lo, nodes_[0].hi) >= limit.best) return false;
   // A body at rest (waiting to start, stopped, between steps that do not move it) is asked
   // about the same point every step: the answer is that of the last search.
   const Query query{point, subdivisions, askedFrom, askedTo, maxDistance};
   if (!lastQuery_.valid || std::memcmp(&lastQuery_.query, &query, sizeof(Query)) != 0) {
-    lastQuery_.found = Search(point, from, to, subdivisions, maxDistance, lastQuery_.sample);
+    lastQuery_.found = Search(point, from, to, subdivisions, limit, lastQuery_.sample);
     lastQuery_.query = query;
     lastQuery_.valid = true;
   }
@@ -616,11 +657,7 @@ bool SplinePath::ProjectCore(const Vector3& point, double from, double to, int s
   return lastQuery_.found;
 }
 
-bool SplinePath::Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
-                        SplineSample& out) const {
-  const double total = dist_.back();
-  const dvec3 p(point);
-
+SplinePath::Limit SplinePath::LimitFor(const glm::dvec3& p, double maxDistance) const {
   // A limited search starts with the limit as its best. Whatever the search can answer lies on
   // the curve, within chordDeviation_ of the chords searched, and is then rounded to float and
   // measured in float: the limit is widened by all of that. Seeded this way, the search finds
@@ -628,18 +665,27 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
   // boxes the unlimited search would find nothing nearer in. The seed sits a hair above the
   // limit, so a chord found just under it (where box and chord roundings could part the two
   // searches) is not taken for a find.
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  double best = kInf, found = kInf;
+  Limit limit{kInf, kInf};
   if (maxDistance < kInf) {
     const double scale = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z), std::fabs(maxDistance), 1.0});
     const double reach = maxDistance + chordDeviation_ + 1e-5 * scale;
-    found = reach > 0.0 ? reach * reach : 0.0;
-    best = found * (1.0 + 1e-8);
-    // Every node's box lies inside the root's, so none is nearer than it: a path wholly beyond
-    // the limit is refused before the range is looked up.
-    if (Box2(p, nodes_[0].lo, nodes_[0].hi) >= best) return false;
+    limit.found = reach > 0.0 ? reach * reach : 0.0;
+    limit.best = limit.found * (1.0 + 1e-8);
   }
-  const size_t cFrom = IntervalAtDistance(from * total), cTo = IntervalAtDistance(to * total);
+  return limit;
+}
+
+bool SplinePath::Search(const Vector3& point, double from, double to, int subdivisions, const Limit& limit,
+                        SplineSample& out) const {
+  const double total = dist_.back();
+  const dvec3 p(point);
+
+  double best = limit.best;
+  // A tracker's stretch moves a little each step: its ends are looked for near the last ones.
+  const size_t cFrom = IntervalAtDistance(from * total, lastRange_[0]);
+  const size_t cTo = IntervalAtDistance(to * total, lastRange_[1]);
+  lastRange_[0] = cFrom;
+  lastRange_[1] = cTo;
   size_t bestChord = cFrom;
   double bestF = 0.0;
   // Start from the smallest node holding the whole range: the nodes above it would only add
@@ -689,40 +735,56 @@ bool SplinePath::Search(const Vector3& point, double from, double to, int subdiv
     stack[top++] = leftFirst ? right : left;
     stack[top++] = leftFirst ? left : right;
   }
-  if (found < kInf && !(best < found)) return false;
+  if (limit.found < kInf && !(best < limit.found)) return false;
 
   // Refine on the curve itself: Newton steps on (C(u) - p) . C'(u) = 0 from the chord's nearest
   // point, each kept only when it brings the curve nearer.
   double u = u_[bestChord] + bestF * (u_[bestChord + 1] - u_[bestChord]);
   if (subdivisions > 0) {
     const double uMin = u_[cFrom], uMax = u_[cTo + 1];
-    dvec3 e = CurvePosition(u) - p;
-    double bestCurve = glm::dot(e, e);
+    // The curve's offset from the point at a parameter, and the span it was read on: a kept
+    // step's derivatives are read on that span again.
+    struct Offset {
+      const Span* span;
+      double s;
+      dvec3 e;
+    };
+    auto offsetAt = [&](double v) {
+      Offset o;
+      o.span = &SpanAt(v, o.s);
+      o.e = SpanPosition(*o.span, o.s) - p;
+      return o;
+    };
+    Offset at = offsetAt(u);
+    double bestCurve = glm::dot(at.e, at.e);
     for (int round = 0; round < subdivisions; ++round) {
-      dvec3 d1, d2;
-      CurveDerivatives(u, d1, d2);
-      double f = glm::dot(e, d1), df = glm::dot(d1, d1) + glm::dot(e, d2);
+      const dvec3 d1 = SpanDerivative(*at.span, at.s), d2 = SpanSecond(*at.span, at.s);
+      double f = glm::dot(at.e, d1), df = glm::dot(d1, d1) + glm::dot(at.e, d2);
       if (df <= 0.0 || f == 0.0) break;
       double step = f / df;
       double next = std::clamp(u - step, uMin, uMax);
       // A step that no longer moves u changes nothing, in this round or any after it.
       if (next == u) break;
-      dvec3 en = CurvePosition(next) - p;
-      double dn = glm::dot(en, en);
+      Offset there = offsetAt(next);
+      double dn = glm::dot(there.e, there.e);
       for (int halve = 0; dn > bestCurve && halve < 4; ++halve) {
         next = std::clamp(u - (step *= 0.5), uMin, uMax);
-        en = CurvePosition(next) - p;
-        dn = glm::dot(en, en);
+        there = offsetAt(next);
+        dn = glm::dot(there.e, there.e);
       }
       if (dn > bestCurve || next == u) break;
       u = next;
-      e = en;
+      at = there;
       bestCurve = dn;
     }
   }
-  double d = subdivisions > 0 ? DistanceAtParameter(u) : dist_[bestChord] + bestF * (dist_[bestChord + 1] - dist_[bestChord]);
+  size_t interval = bestChord;
+  double d = subdivisions > 0 ? DistanceAtParameter(u, interval)
+                              : dist_[bestChord] + bestF * (dist_[bestChord + 1] - dist_[bestChord]);
   double percent = std::clamp(d / total, from, to);
-  out = SampleAtDistance(percent * total);
+  // The sample is read where the distance was, unless the percent's rounding crossed a sample.
+  const double at = std::clamp(percent * total, 0.0, total);
+  out = SampleInInterval(at, IntervalAtDistance(at, interval));
   out.percent = percent;
   return true;
 }

@@ -83,6 +83,8 @@ class SplinePath : public Component {
 
   // Builds the sample table now (it is otherwise built on first use after a change).
   void Rebuild();
+  // Whether the sample table matches the points and the pose (queries need no build).
+  bool IsBuilt() const { return UpToDate(); }
 
   // Evaluation; percent is clamped to 0..1.
   SplineSample Evaluate(double percent) const;
@@ -93,6 +95,9 @@ class SplinePath : public Component {
   // Exactly Evaluate(1).forward, likewise: for a path about to be changed (a ramp stretched
   // along its end direction).
   Vector3 EndDirection() const;
+  // Exactly Evaluate(1), likewise, when the last point has an authored normal (a segment's exit,
+  // asked as the next segment is attached; the table waits until something rides the path).
+  SplineSample EvaluateEnd() const;
 
   // World length of the whole path, or between two percents (order does not matter).
   double length() const;
@@ -150,6 +155,9 @@ class SplinePath : public Component {
   void EnsureBuilt() const;
   // True when the world matrix and every point are finite (what the shortcuts past Build ask).
   bool FiniteInputs() const;
+  // What Build and Evaluate(1) would give at the far end (the up too, when asked), from the
+  // points and the last span alone; false when only the table can say.
+  bool FarEnd(SplineSample& out, bool withUp) const;
   void Build() const;
   // World positions of the points, consecutive copies counted once (`most` at most), and the
   // authored normal of each (the first copy's that has one).
@@ -168,20 +176,27 @@ class SplinePath : public Component {
   int32_t BuildNode(uint32_t first, uint32_t last) const;
   // The span holding curve parameter u, and u's place on it (s).
   const Span& SpanAt(double u, double& s) const;
-  glm::dvec3 CurvePosition(double u) const;
-  // The first and second derivatives at u, from one span lookup.
-  void CurveDerivatives(double u, glm::dvec3& first, glm::dvec3& second) const;
-  glm::dvec3 CurveDerivative(double u) const;
   // Sample interval holding a distance / a curve parameter.
   size_t IntervalAtDistance(double d) const;
+  // The same, for a d that likely lies in or close to interval `near` (any index will do).
+  size_t IntervalAtDistance(double d, size_t near) const;
   size_t IntervalAtParameter(double u) const;
-  double DistanceAtParameter(double u) const;
+  // The distance at u, and the interval it was read in.
+  double DistanceAtParameter(double u, size_t& interval) const;
   SplineSample SampleAtDistance(double d) const;
+  // The sample at d (within the path's length), read in interval i, the one holding it.
+  SplineSample SampleInInterval(double d, size_t i) const;
   SplineSample Fallback() const;
   bool ProjectCore(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
                    SplineSample& out) const;
+  // Where a search within some distance of a point starts (its best so far) and what it must
+  // find nearer than to answer; both infinite for a search without a limit.
+  struct Limit {
+    double best, found;
+  };
+  Limit LimitFor(const glm::dvec3& p, double maxDistance) const;
   // ProjectCore's search on a built table of some length, `from` <= `to` both in 0..1.
-  bool Search(const Vector3& point, double from, double to, int subdivisions, double maxDistance,
+  bool Search(const Vector3& point, double from, double to, int subdivisions, const Limit& limit,
               SplineSample& out) const;
 
   std::vector<SplinePoint> points_;
@@ -194,6 +209,8 @@ class SplinePath : public Component {
   // The transform's change count when its matrix last matched builtMatrix_.
   mutable uint32_t checkedChanges_ = 0;
   mutable LastQuery lastQuery_;
+  // The intervals of the last search's range ends.
+  mutable size_t lastRange_[2] = {0, 0};
   mutable std::vector<Span> spans_;
   mutable std::vector<glm::dvec3> pos_, tan_, up_;
   mutable std::vector<double> u_, dist_;

@@ -69,8 +69,13 @@ void SplineTracker::SetPercent(double percent) {
 }
 
 void SplineTracker::Apply(const Quaternion& rotation) {
-  if (applyPosition_) transform().SetPosition(result_.position + rotation * offset);
-  if (applyRotation_) transform().SetRotation(rotation);
+  // Both at once mark the transform changed once, as two calls would leave it.
+  if (applyPosition_ && applyRotation_)
+    transform().SetPositionAndRotation(result_.position + rotation * offset, rotation);
+  else if (applyPosition_)
+    transform().SetPosition(result_.position + rotation * offset);
+  else if (applyRotation_)
+    transform().SetRotation(rotation);
 }
 
 void SplineTracker::CheckEnd() {

@@ -63,7 +63,7 @@ const UnlockableSegmentAsset* EndlessModeSequence::NextKind() {
   CornerDirection direction = CornerDirection::Left;
   if (runtimeSegments && runtimeSegments->Count() > 0) {
     if (const LevelSegmentCore* last = (*runtimeSegments)[runtimeSegments->Count() - 1].Get()) {
-      const engine::SplineSample end = last->Evaluate(1.0);
+      const engine::SplineSample end = last->EvaluateEnd();
       direction = GetCornerTowardsCentrePoint(end.forward, centrePoint - end.position, end.up);
     }
   }

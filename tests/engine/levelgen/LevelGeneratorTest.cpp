@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/levelgen/SegmentBuilder.h"
 #include "engine/levelgen/SegmentProjector.h"
@@ -188,6 +190,53 @@ TEST_F(LevelGeneratorTest, BuildersRunOnceThePieceIsInPlace) {
   // Placed after the right corner: its gems sit 5 along the corner's exit direction, 1 up.
   SplineSample exit = g.segments()[0]->Evaluate(1.0);
   EXPECT_LT(Distance(probe->position, exit.position + exit.forward * 5.0f + Vector3(0, 1, 0)), 1e-4f);
+}
+
+namespace {
+// Builds its segment's path table as soon as the segment is in place.
+class TableBuilder : public SegmentBuilder {
+ public:
+  void Build() override { segment()->path()->Rebuild(); }
+};
+}  // namespace
+
+// Segments whose paths carry an authored up at every point (as the game's templates do) are
+// joined without building a single path table, and lie exactly where they would if every
+// exit were read from the table.
+TEST_F(LevelGeneratorTest, SegmentsJoinWithoutBuildingTheirPathTables) {
+  std::vector<Prefab> lazy, built;
+  int n = 0;
+  for (std::vector<SplinePoint> points : {shapes::Straight(20), shapes::Corner(8, -1), shapes::Corner(8, 1),
+                                          shapes::Slope(30, 6), shapes::Corner(10, 1, 4), shapes::Loop(6, 2)}) {
+    for (size_t i = 0; i < points.size(); ++i) points[i].normal = Vector3(0.05f * static_cast<float>(i), 1, 0.1f);
+    const std::string name = "Shape" + std::to_string(n++);
+    lazy.push_back(kit::PathTemplate(name, points));
+    built.push_back({name, [points](GameObject& root) {
+                       root.AddComponent<SplinePath>(points);
+                       root.AddComponent<TableBuilder>();
+                     }});
+  }
+  auto level = [&](std::vector<Prefab>& templates) -> LevelGenerator& {
+    std::vector<const Prefab*> all;
+    for (const Prefab& p : templates) all.push_back(&p);
+    LevelGenerator& g = scene.CreateObject("Generator").AddComponent<LevelGenerator>();
+    g.transform().SetPositionAndRotation(Vector3(-120.5f, 3, 940), Euler(0, 60, 0));
+    g.seed = 11;
+    g.levels.push_back({"Main", {kit::List("Body", all, 24, TemplateOrder::Random)}});
+    g.StartGeneration();
+    return g;
+  };
+  LevelGenerator& a = level(lazy);
+  LevelGenerator& b = level(built);
+  ASSERT_EQ(a.segments().size(), 24u);
+  ASSERT_EQ(b.segments().size(), 24u);
+  for (size_t i = 0; i < a.segments().size(); ++i) {
+    const Transform& x = a.segments()[i]->transform();
+    const Transform& y = b.segments()[i]->transform();
+    EXPECT_FALSE(a.segments()[i]->path()->IsBuilt()) << "segment " << i;
+    EXPECT_EQ(std::memcmp(&x.localPosition(), &y.localPosition(), sizeof(Vector3)), 0) << "segment " << i;
+    EXPECT_EQ(std::memcmp(&x.localRotation(), &y.localRotation(), sizeof(Quaternion)), 0) << "segment " << i;
+  }
 }
 
 namespace {

@@ -28,7 +28,8 @@ bool SegmentHitsBox(const Aabb& b, Vector3 o, Vector3 d, float maxT) {
 }  // namespace
 
 // Inserts, moves and removes at random; every query must return exactly what a scan of all
-// leaves finds, so the tree never loses or misplaces a leaf.
+// leaves finds, so the tree never loses or misplaces a leaf, and every branch keeps its box,
+// height and surface area (which inserts read instead of working it out) true to its children.
 TEST(AabbTree, QueriesMatchAScanOfEveryLeafThroughInsertsMovesAndRemoves) {
   std::mt19937 rng(3);
   std::uniform_real_distribution<float> u(-50.0f, 50.0f), size(0.1f, 4.0f);
@@ -44,7 +45,11 @@ TEST(AabbTree, QueriesMatchAScanOfEveryLeafThroughInsertsMovesAndRemoves) {
     if (proxy[k] == AabbTree::kNull) proxy[k] = tree.Insert(box(), k);
     else if (rng() % 3 == 0) tree.Remove(std::exchange(proxy[k], AabbTree::kNull));
     else tree.Move(proxy[k], box());
+    if (round % 50 == 0) {
+      ASSERT_TRUE(tree.Consistent()) << "after round " << round;
+    }
   }
+  ASSERT_TRUE(tree.Consistent());
   int leaves = 0;
   for (int p : proxy) leaves += p != AabbTree::kNull;
   ASSERT_EQ(tree.LeafCount(), leaves);

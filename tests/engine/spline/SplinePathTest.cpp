@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -46,7 +47,7 @@ double WorstArcError(const SplinePath& path) {
 }
 
 struct Shape {
-  const char* name;
+  std::string name;
   std::vector<SplinePoint> points;
 };
 
@@ -168,6 +169,55 @@ TEST(SplinePath, BoundedProjectionIsProjectOrRefusesOnlyFartherPoints) {
   EXPECT_GT(refused, 0);
 }
 
+// A projection lands on the path's own sample at the percent it answers, to the bit, and what a
+// path keeps of its earlier searches never changes an answer: twin paths asked the same points
+// (a rider's window moving along, whole-path questions, jumps to the far side) in opposite
+// orders answer each alike, and still do once cut short, where what they kept lies past the end.
+TEST(SplinePath, ProjectionIsTheSampleAtItsPercentWhateverWasAskedBefore) {
+  auto same = [](const SplineSample& a, const SplineSample& b) {
+    return a.position == b.position && a.forward == b.forward && a.up == b.up && a.percent == b.percent;
+  };
+  struct Ask {
+    Vector3 point;
+    double from, to;
+  };
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> off(-1.5f, 1.5f);
+  for (double precision : {0.0, 0.9, 0.98}) {
+    for (const Shape& shape : AllShapes()) {
+      Scene scene;
+      SplinePath& forward = MakePath(scene, shape.points, precision);
+      SplinePath& backward = MakePath(scene, shape.points, precision);
+      std::vector<Ask> asks;
+      for (int i = 0; i <= 120; ++i) {
+        const double at = i / 120.0;
+        const SplineSample s = forward.Evaluate(at);
+        const Vector3 q = s.position + s.right() * off(rng) + s.up * off(rng);
+        asks.push_back({q, at - 0.05, at + 0.05});
+        if (i % 10 == 0) asks.push_back({q, 0.0, 1.0});
+        if (i % 7 == 0) asks.push_back({q, 1.0 - at, std::min(1.0, 1.1 - at)});
+      }
+      std::vector<SplineSample> answers;
+      for (const Ask& a : asks) {
+        const SplineSample s = forward.Project(a.point, a.from, a.to);
+        SplineSample evaluated = forward.Evaluate(s.percent);
+        EXPECT_TRUE(same(s, evaluated)) << shape.name << " precision " << precision << " at " << s.percent;
+        answers.push_back(s);
+      }
+      for (size_t k = asks.size(); k-- > 0;)
+        EXPECT_TRUE(same(backward.Project(asks[k].point, asks[k].from, asks[k].to), answers[k]))
+            << shape.name << " precision " << precision << " ask " << k;
+
+      const std::vector<SplinePoint> shorter(shape.points.begin(), shape.points.begin() + 3);
+      forward.SetPoints(shorter, Space::Local);
+      backward.SetPoints(shorter, Space::Local);
+      for (const Ask& a : {asks.back(), asks.front(), Ask{asks.back().point, 0.9, 1.0}})
+        EXPECT_TRUE(same(forward.Project(a.point, a.from, a.to), backward.Project(a.point, a.from, a.to)))
+            << shape.name << " cut short, precision " << precision;
+    }
+  }
+}
+
 // A path answers a projection asked again from its last answer: after any change of its shape
 // or place it answers anew, to the bit as a twin path that was never asked before the change.
 TEST(SplinePath, RepeatedProjectionFollowsEveryChangeOfThePath) {
@@ -212,11 +262,12 @@ TEST(SplinePath, RepeatedProjectionFollowsEveryChangeOfThePath) {
   }
 }
 
-// The start of a path (and its end direction) worked out without its sample table is Evaluate(0)
-// (and Evaluate(1).forward) to the bit: fresh paths and paths whose table went stale when moved,
-// at every precision, with an authored first normal, a repeated first point, a last span barely
-// longer than a repeat and two-point paths among them.
-TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
+// The start of a path (and its end, and its end direction) worked out without its sample table
+// is Evaluate(0) (and Evaluate(1), and Evaluate(1).forward) to the bit: fresh paths and paths whose
+// table went stale when moved, at every precision, with an authored first normal, authored normals
+// at every point (as segment templates have them), a last normal along the path, a repeated first
+// point, a last span barely longer than a repeat and two-point paths among them.
+TEST(SplinePath, EndsWithoutTableAreEvaluateAtTheEnds) {
   auto bits = [](const SplineSample& s) {
     std::vector<unsigned char> out(sizeof(float) * 9 + sizeof(double));
     const float f[9] = {s.position.x, s.position.y, s.position.z, s.forward.x, s.forward.y,
@@ -238,7 +289,17 @@ TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
   std::vector<SplinePoint> shortEnd = shapes::Corner(8, 1, 5);
   shortEnd.push_back({shortEnd.back().position + Vector3(2e-3f, 1e-3f, 0)});
   shapes.push_back({"short last span", shortEnd});
+  for (const Shape& shape : AllShapes()) {
+    Shape authored{shape.name + ", authored normals", shape.points};
+    for (size_t i = 0; i < authored.points.size(); ++i) authored.points[i].normal = Vector3(0.1f * i, 1, 0.3f);
+    shapes.push_back(authored);
+  }
+  std::vector<SplinePoint> alongEnd = shapes::Slope(20, 4);
+  for (SplinePoint& p : alongEnd) p.normal = Vector3(0, 1, 0);
+  alongEnd.back().normal = alongEnd.back().position - alongEnd[alongEnd.size() - 2].position;
+  shapes.push_back({"last normal along the path", alongEnd});
   shapes.push_back({"two points", {{Vector3(0, 0, 0)}, {Vector3(1, 2, 9)}}});
+  shapes.push_back({"two points, authored", {{Vector3(0, 0, 0), Vector3(0, 1, 0)}, {Vector3(1, 2, 9), Vector3(1, 1, 0)}}});
   shapes.push_back({"one point", {{Vector3(1, 2, 3)}}});
   const std::vector<std::pair<Vector3, Quaternion>> poses = {
       {Vector3(0.0f), Quaternion(1, 0, 0, 0)},
@@ -265,6 +326,8 @@ TEST(SplinePath, StartWithoutTableIsEvaluateAtZero) {
         EXPECT_EQ(bits(stale.EvaluateStart()), bits(staleTwin.Evaluate(0.0))) << shape.name << " " << precision;
         EXPECT_EQ(direction(fresh.EndDirection()), direction(twin.Evaluate(1.0).forward)) << shape.name << " " << precision;
         EXPECT_EQ(direction(stale.EndDirection()), direction(staleTwin.Evaluate(1.0).forward)) << shape.name << " " << precision;
+        EXPECT_EQ(bits(fresh.EvaluateEnd()), bits(twin.Evaluate(1.0))) << shape.name << " " << precision;
+        EXPECT_EQ(bits(stale.EvaluateEnd()), bits(staleTwin.Evaluate(1.0))) << shape.name << " " << precision;
         // Built and current, it reads the table.
         EXPECT_EQ(bits(twin.EvaluateStart()), bits(twin.Evaluate(0.0))) << shape.name;
       }
