@@ -1,6 +1,8 @@
 // One frame over many objects: the engine's cost per component call.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -82,5 +84,38 @@ void BM_SetPositionUnderAStillParent(benchmark::State& state) {
   for (auto _ : state) piece.SetPosition(piece.position() + Vector3(0.0f, 0.0f, 0.02f));
 }
 BENCHMARK(BM_SetPositionUnderAStillParent);
+
+}  // namespace
+
+namespace {
+
+// The hero's shape of work: its body moves along the road every step, the parts under it
+// (skates, pickup box, the look's holders) keep their local poses, the skates are placed
+// again each frame, often where they already were, and each part is read as the physics
+// world reads a collider: its world matrix and rotation.
+void BM_MovedBodyPartsReadAsColliders(benchmark::State& state) {
+  Runtime runtime;
+  Scene& scene = runtime.CreateScene("Bench");
+  Transform& body = scene.CreateObject("body").transform();
+  body.SetLocalRotation(Euler(Vector3(0.0f, 15.0f, 0.0f)));
+  std::vector<Transform*> parts;
+  for (int i = 0; i < 8; ++i) {
+    Transform& t = scene.CreateObject("part", i < 4 ? &body : parts[static_cast<size_t>(i - 4)]).transform();
+    t.SetLocalPositionAndRotation({0.25f * i, 0.2f, 0.0f}, Euler(Vector3(0.0f, 5.0f * i, 0.0f)));
+    parts.push_back(&t);
+  }
+  const Quaternion skateTurn = Euler(Vector3(0.0f, 3.0f, -10.0f));
+  float z = 0.0f;
+  for (auto _ : state) {
+    z += 0.25f;
+    body.SetPosition({0.0f, 0.0f, z});
+    for (size_t skate : {0, 1}) parts[skate]->SetLocalPositionAndRotation({0.5f * skate, 0.2f, 0.0f}, skateTurn);
+    for (const Transform* t : parts) {
+      benchmark::DoNotOptimize(t->localToWorldMatrix());
+      benchmark::DoNotOptimize(t->rotation());
+    }
+  }
+}
+BENCHMARK(BM_MovedBodyPartsReadAsColliders);
 
 }  // namespace

@@ -3,12 +3,15 @@
 // memory and the presentation-only systems off. Reports game seconds per wall-clock second
 // (target: above 10,000), and heap allocations per frame while the hero rides (the whole
 // game scene: hero, level, views, flow graphs, effects; target 0). The same with
-// presentation on shows what the presentation-only systems cost.
+// presentation on shows what the presentation-only systems cost; a physics step of the
+// riding game alone shows what the physics costs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/Time.h"
 #include "game/scenes/GameBootstrap.h"
 #include "game/scenes/HeadlessRun.h"
 #include "support/AllocationCounter.h"
@@ -82,5 +85,26 @@ void BM_GameFrameWhileRiding(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_GameFrameWhileRiding)->Unit(benchmark::kMicrosecond);
+
+// One physics step of the riding game (the hero's colliders, the balloons, the level's volumes
+// and their contacts), after an untimed frame has moved them as the game does. The step is
+// one more than the game takes: the game plays on from there.
+void BM_PhysicsStepWhileRiding(benchmark::State& state) {
+  Game game;
+  for (auto _ : state) {
+    state.PauseTiming();
+    do {
+      if (!game.run->Step()) {
+        state.ResumeTiming();
+        state.SkipWithError(game.run->Error().c_str());
+        return;
+      }
+    } while (!game.run->IsRiding() || game.run->HeroPercent() < 2.0);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
+    state.ResumeTiming();
+    world.Step(engine::Time::fixedDeltaTime());
+  }
+}
+BENCHMARK(BM_PhysicsStepWhileRiding)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,4 +21,9 @@ WorldShape BoxCollider::ComputeShape(const Matrix4& m, const Quaternion& rotatio
   return WorldShape::Box(c, rotation, size_ * 0.5f * AxisScale(m));
 }
 
+bool BoxCollider::ShiftShape(const Matrix4& m, WorldShape& shape) const {
+  shape.p0 = shape.p1 = Vector3(m * Vector4(center_, 1.0f));
+  return true;
+}
+
 }  // namespace engine

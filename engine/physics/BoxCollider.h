@@ -23,6 +23,7 @@ class BoxCollider final : public Collider {
 
  protected:
   WorldShape ComputeShape(const Matrix4& m, const Quaternion& rotation) const override;
+  bool ShiftShape(const Matrix4& m, WorldShape& shape) const override;
 
  private:
   Vector3 center_{0.0f};

@@ -39,6 +39,10 @@ class Collider : public Component {
 
  protected:
   virtual WorldShape ComputeShape(const Matrix4& localToWorld, const Quaternion& rotation) const = 0;
+  // Moves `shape`, made by ComputeShape from a matrix of the same rotation and scale as
+  // `localToWorld`, to where ComputeShape would put it now: the same floats, for less work.
+  // False when the kind cannot (the shape is then made again).
+  virtual bool ShiftShape(const Matrix4& /*localToWorld*/, WorldShape& /*shape*/) const { return false; }
   // Shape parameters changed: the world refreshes this collider now.
   void Changed();
   // Scale of each local axis, from the object's world matrix.

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/physics/Collider.h"
@@ -63,6 +64,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     slots_.emplace_back();
     watch_.emplace_back();
     watchMatrix_.emplace_back(0.0f);
+    movedSlots_.resize((slots_.size() + 63) / 64);
   }
   Slot& s = slots_[static_cast<size_t>(idx)];
   s.collider = &c;
@@ -75,8 +77,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   watch_[static_cast<size_t>(idx)] = {&t, ~0u, t.changeLog() == &moved_ ? t.changeLogMark() : -1};
   t.SetChangeLog(&moved_, idx);
   watchMatrix_[static_cast<size_t>(idx)] = t.localToWorldMatrix();
-  s.shape = c.ComputeShape(t.localToWorldMatrix(), t.rotation());
-  s.box = s.shape.Bounds();
+  Reshape(s, t.localToWorldMatrix(), t.rotation());
   s.body = FindBody(s);
   if (s.body) {
     dynamicDirty_ = true;
@@ -156,18 +157,36 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 void PhysicsWorld::Sync(int slot, bool force) {
   Watch& w = watch_[static_cast<size_t>(slot)];
   const Matrix4& m = w.transform->localToWorldMatrix();
-  if (force || std::memcmp(&m, &watchMatrix_[static_cast<size_t>(slot)], sizeof(Matrix4)) != 0) Refresh(slot, m);
+  if (force || std::memcmp(&m, &watchMatrix_[static_cast<size_t>(slot)], sizeof(Matrix4)) != 0) Refresh(slot, m, force);
 }
 
-void PhysicsWorld::Refresh(int slot, const Matrix4& m) {
+void PhysicsWorld::Reshape(Slot& s, const Matrix4& m, const Quaternion& rotation) {
+  s.shape = s.collider->ComputeShape(m, rotation);
+  s.rotation = rotation;
+  if (s.shape.kind == WorldShape::Kind::Capsule) {
+    s.box = s.shape.Bounds();
+  } else {
+    s.extent = s.shape.Extent();
+    s.box = {s.shape.p0 - s.extent, s.shape.p0 + s.extent};
+  }
+}
+
+void PhysicsWorld::Refresh(int slot, const Matrix4& m, bool reshape) {
   Slot& s = slots_[static_cast<size_t>(slot)];
-  watchMatrix_[static_cast<size_t>(slot)] = m;
+  Matrix4& last = watchMatrix_[static_cast<size_t>(slot)];
+  const Quaternion rotation = s.collider->transform().rotation();
+  // Moved without turning or scaling (the same rotation, the same first three columns):
+  // the shape keeps its axes and sizes, and only its centre goes.
+  const bool shifted = !reshape && std::memcmp(&rotation, &s.rotation, sizeof(Quaternion)) == 0 &&
+                       std::memcmp(&m, &last, 3 * sizeof(Vector4)) == 0 && s.collider->ShiftShape(m, s.shape);
+  last = m;
   if (s.trigger != s.collider->isTrigger()) {
     s.trigger = !s.trigger;
     if (s.proxy != AabbTree::kNull) ++staticLayout_;  // the lists keep the flag of each leaf
+    if (s.body) dynamicDirty_ = true;  // it joins or leaves the triggers with bodies
   }
-  s.shape = s.collider->ComputeShape(m, s.collider->transform().rotation());
-  s.box = s.shape.Bounds();
+  if (shifted) s.box = {s.shape.p0 - s.extent, s.shape.p0 + s.extent};
+  else Reshape(s, m, rotation);
   if (s.proxy != AabbTree::kNull && tree_.Move(s.proxy, s.box)) ++staticLayout_;
   // A moved collider may have been re-parented under another body.
   Rigidbody* body = s.body;
@@ -206,22 +225,25 @@ void PhysicsWorld::SetBody(int slot, Rigidbody* body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  movedSlots_.clear();
+  size_t first = movedSlots_.size(), last = 0;  // the words with bits set
   for (const Transform* t : moved_.changed)
     if (t->changeLog() == &moved_)
-      for (int i = t->changeLogMark(); i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform)
-        movedSlots_.push_back(i);
+      for (int i = t->changeLogMark(); i >= 0; i = watch_[static_cast<size_t>(i)].nextOnTransform) {
+        const size_t word = static_cast<size_t>(i) / 64;
+        movedSlots_[word] |= uint64_t{1} << (i % 64);
+        first = std::min(first, word);
+        last = std::max(last, word);
+      }
   moved_.changed.clear();
-  std::sort(movedSlots_.begin(), movedSlots_.end());
-  movedSlots_.erase(std::unique(movedSlots_.begin(), movedSlots_.end()), movedSlots_.end());
-  for (int slot : movedSlots_) {
-    const size_t i = static_cast<size_t>(slot);
-    Watch& w = watch_[i];
-    if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
-    const Matrix4& m = w.transform->localToWorldMatrix();
-    w.changes = w.transform->changeCount();
-    if (std::memcmp(&m, &watchMatrix_[i], sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
-  }
+  for (size_t word = first; word <= last && word < movedSlots_.size(); ++word)
+    for (uint64_t bits = std::exchange(movedSlots_[word], 0); bits; bits &= bits - 1) {
+      const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+      Watch& w = watch_[i];
+      if (!w.transform || w.transform->changeCount() == w.changes) continue;  // untouched since last read
+      const Matrix4& m = w.transform->localToWorldMatrix();
+      w.changes = w.transform->changeCount();
+      if (std::memcmp(&m, &watchMatrix_[i], sizeof(Matrix4)) != 0) Refresh(static_cast<int>(i), m);
+    }
   if (bodiesChanged_) {
     bodiesChanged_ = false;
     for (size_t i = 0; i < slots_.size(); ++i)
@@ -253,18 +275,24 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::RebuildDynamic() {
   if (!dynamicDirty_) return;
   dynamicSlots_.clear();
+  dynamicTriggers_.clear();
   for (size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i].collider && slots_[i].body) dynamicSlots_.push_back(static_cast<int>(i));
+    if (slots_[i].collider && slots_[i].body) {
+      dynamicSlots_.push_back(static_cast<int>(i));
+      if (slots_[i].trigger) dynamicTriggers_.push_back(static_cast<int>(i));
+    }
   dynamicDirty_ = false;
 }
 
-void PhysicsWorld::Fill(Local& local, const Aabb& box) {
+void PhysicsWorld::Fill(Local& local, const Aabb& box, bool triggersOnly) {
   // Room to move: a riding hero crosses this in a few steps, and then fills it again.
   local.region = box.Expanded(Vector3(1.5f));
   local.layout = staticLayout_;
+  local.triggersOnly = triggersOnly;
   local.leaves.clear();
   tree_.Query(local.region, [&](uint32_t idx) {
-    local.leaves.push_back({tree_.FatBox(slots_[idx].proxy), static_cast<int>(idx), slots_[idx].trigger});
+    const Slot& s = slots_[idx];
+    if (s.trigger || !triggersOnly) local.leaves.push_back({tree_.FatBox(s.proxy), static_cast<int>(idx)});
     return true;
   });
 }
@@ -282,8 +310,10 @@ PhysicsWorld::Local* PhysicsWorld::CastLocal(const Aabb& reach) {
 
 void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Contact>& enters) {
   RebuildDynamic();
-  // The bodies just moved: their colliders follow.
-  for (int idx : dynamicSlots_) Sync(idx, false);
+  // The bodies just moved: their colliders follow. Those on a transform that reports to us
+  // were read with every moved transform just now; one of another world's log still needs it.
+  for (int idx : dynamicSlots_)
+    if (watch_[static_cast<size_t>(idx)].transform->changeLog() != &moved_) Sync(idx, false);
   RebuildDynamic();  // a moved collider may have changed body
   // Never shrunk: a list kept for a collider gone stays for the next (its region decides
   // whether it still fits), with its capacity.
@@ -307,19 +337,22 @@ void PhysicsWorld::UpdateContacts(std::vector<Contact>& exits, std::vector<Conta
     const Slot& d = slots_[static_cast<size_t>(dynamicSlots_[k])];
     if (!d.collider || !d.body) continue;
     // The leaves whose fat boxes meet this collider's box, as a walk of the tree finds them,
-    // from the list around it; a solid collider pairs only with the triggers among them.
+    // from the list around it; a solid collider's list holds only the triggers among them.
     Local& local = contactLocal_[k];
-    if (!Fresh(local, d.box)) Fill(local, d.box);
+    if (!Fresh(local, d.box) || local.triggersOnly != !d.trigger) Fill(local, d.box, !d.trigger);
     for (const Local::Leaf& leaf : local.leaves)
-      if ((d.trigger || leaf.trigger) && leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
-    // Two colliders with bodies meet once, the one of the lower serial first.
-    for (size_t k2 = k + 1; k2 < dynamicSlots_.size(); ++k2) {
-      const Slot& o = slots_[static_cast<size_t>(dynamicSlots_[k2])];
-      if (!o.collider || !o.body) continue;
+      if (leaf.fat.Overlaps(d.box)) pair(d, slots_[static_cast<size_t>(leaf.slot)]);
+  }
+  // Two colliders with bodies meet once, the one of the lower serial first; a pair needs a
+  // trigger, and one of two triggers meets the other from the lower slot.
+  for (int t : dynamicTriggers_)
+    for (int other : dynamicSlots_) {
+      const Slot& o = slots_[static_cast<size_t>(other)];
+      if (other == t || (o.trigger && other < t)) continue;
+      const Slot& d = slots_[static_cast<size_t>(t)];
       if (d.serial < o.serial) pair(d, o);
       else pair(o, d);
     }
-  }
   std::sort(scratch_.begin(), scratch_.end());
   size_t i = 0, j = 0;
   while (i < contacts_.size() || j < scratch_.size()) {
@@ -364,7 +397,7 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
           listeners.assign(known.begin(), known.end());
         } else {
           for (auto& comp : obj->components())
-            if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) listeners.emplace_back(comp.get(), listener);
+            if (auto* listener = AsListener(*comp)) listeners.emplace_back(comp.get(), listener);
         }
         for (const auto& [ref, listener] : listeners) {
           Component* comp = ref.Get();
@@ -394,8 +427,14 @@ const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& PhysicsWorld::L
   k.version = object.componentsVersion();
   k.listeners.clear();
   for (auto& comp : object.components())
-    if (auto* listener = dynamic_cast<ITriggerListener*>(comp.get())) k.listeners.emplace_back(comp.get(), listener);
+    if (auto* listener = AsListener(*comp)) k.listeners.emplace_back(comp.get(), listener);
   return k.listeners;
+}
+
+ITriggerListener* PhysicsWorld::AsListener(Component& component) {
+  auto [kind, added] = listenerKinds_.try_emplace(&typeid(component), false);
+  if (added) kind->second = dynamic_cast<ITriggerListener*>(&component) != nullptr;
+  return kind->second ? dynamic_cast<ITriggerListener*>(&component) : nullptr;
 }
 
 bool PhysicsWorld::SceneLive(const Scene& scene) const {

@@ -15,6 +15,8 @@
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
 #include <atomic>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,6 +114,10 @@ class PhysicsWorld {
     uint64_t order = 0;  // enable order, for overlap results
     Aabb box;
     WorldShape shape;
+    // The world rotation the shape was made with, and (a sphere's or a box's) the half size of
+    // its box: a collider moved without turning or scaling shifts both by its new centre.
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 extent{0.0f};
   };
   struct Contact {
     uint64_t sa, sb;  // serials, sa < sb
@@ -136,7 +142,9 @@ class PhysicsWorld {
   void RemoveBody(Rigidbody& b);
 
   void Sync(int slot, bool force);
-  void Refresh(int slot, const Matrix4& m);
+  // `reshape` makes the shape again even when the collider only moved (its own sizes changed).
+  void Refresh(int slot, const Matrix4& m, bool reshape = false);
+  void Reshape(Slot& s, const Matrix4& m, const Quaternion& rotation);
   // Colliders with a body move with it nearly every step: they stay out of the tree (a move
   // costs no re-insert) and the few of them are tested one by one.
   void SetBody(int slot, Rigidbody* body);
@@ -170,16 +178,17 @@ class PhysicsWorld {
     struct Leaf {
       Aabb fat;
       int slot;
-      bool trigger;
     };
     Aabb region;
     uint64_t layout = 0;  // none yet
+    // Only the triggers: all a solid collider's contacts can be with.
+    bool triggersOnly = false;
     std::vector<Leaf> leaves;
   };
   bool Fresh(const Local& local, const Aabb& box) const {
     return local.layout == staticLayout_ && local.region.Contains(box);
   }
-  void Fill(Local& local, const Aabb& box);
+  void Fill(Local& local, const Aabb& box, bool triggersOnly = false);
   // Where a cast of this reach finds its candidates; none when it reaches too far to gain.
   // A roadside sensor asks the same thing every frame and the skates' ground checks ask
   // near each other: enough lists that each keeps its own between frames.
@@ -204,7 +213,8 @@ class PhysicsWorld {
   // The transforms that told us they may have moved: a step reads only their colliders (a
   // list starting at the transform's mark), in slot order.
   Transform::ChangeLog moved_;
-  std::vector<int> movedSlots_;
+  // Their slots, a bit each, read back in slot order (the order their boxes go back into the tree).
+  std::vector<uint64_t> movedSlots_;
   std::vector<Matrix4> watchMatrix_;  // the matrix each collider's shape was last made from
   std::vector<int> freeSlots_;
   size_t colliderCount_ = 0;
@@ -215,6 +225,7 @@ class PhysicsWorld {
   static inline std::atomic<size_t> registeredBodies_{0};
   bool bodiesChanged_ = false;
   std::vector<int> dynamicSlots_;  // slots with a body, rebuilt when attachments change
+  std::vector<int> dynamicTriggers_;  // the triggers among them, in slot order
   bool dynamicDirty_ = true;
   uint64_t staticLayout_ = 1;
   std::vector<Local> contactLocal_;  // parallel to dynamicSlots_
@@ -240,6 +251,10 @@ class PhysicsWorld {
   KnownListeners knownListeners_[kKnownListeners];
   int nextKnownListeners_ = 0;
   const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& ListenersOf(GameObject& object);
+  // The component as a trigger listener, or none. Every event searches a volume's object, whose
+  // components are mostly of kinds that hear none: the answer is kept for each kind.
+  ITriggerListener* AsListener(Component& component);
+  std::unordered_map<const std::type_info*, bool> listenerKinds_;
   bool stepping_ = false;
   Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };

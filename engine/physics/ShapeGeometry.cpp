@@ -316,14 +316,14 @@ WorldShape WorldShape::Box(const Vector3& c, const Quaternion& rotation, const V
 }
 
 Aabb WorldShape::Bounds() const {
-  switch (kind) {
-    case Kind::Sphere: return {p0 - Vector3(radius), p0 + Vector3(radius)};
-    case Kind::Capsule: return {glm::min(p0, p1) - Vector3(radius), glm::max(p0, p1) + Vector3(radius)};
-    default: {
-      Vector3 e = glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
-      return {p0 - e, p0 + e};
-    }
-  }
+  if (kind == Kind::Capsule) return {glm::min(p0, p1) - Vector3(radius), glm::max(p0, p1) + Vector3(radius)};
+  const Vector3 e = Extent();
+  return {p0 - e, p0 + e};
+}
+
+Vector3 WorldShape::Extent() const {
+  if (kind == Kind::Sphere) return Vector3(radius);
+  return glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
 }
 
 Vector3 WorldShape::Support(const Vector3& d) const {
@@ -482,14 +482,12 @@ int BoxBoxOverlap(const WorldShape& a, const WorldShape& b) {
   float scale = 1.0f;
   for (int i = 0; i < 3; ++i) scale += std::fabs(t[i]) + a.half[i] + b.half[i];
   const float band = 1e-5f * scale;
-  float ar[3][3], ta[3];
+  // Each of a's axes needs its row of ar alone: a pair apart along the first is told sooner.
+  float ar[3][3];
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(glm::dot(a.axis[i], b.axis[j]));
-    ta[i] = glm::dot(t, a.axis[i]);
-  }
-  for (int i = 0; i < 3; ++i) {
     const float reach = a.half[i] + b.half[0] * ar[i][0] + b.half[1] * ar[i][1] + b.half[2] * ar[i][2];
-    if (std::fabs(ta[i]) - reach > band) return 0;
+    if (std::fabs(glm::dot(t, a.axis[i])) - reach > band) return 0;
   }
   for (int j = 0; j < 3; ++j) {
     const float reach = b.half[j] + a.half[0] * ar[0][j] + a.half[1] * ar[1][j] + a.half[2] * ar[2][j];

@@ -45,6 +45,8 @@ struct WorldShape {
   static WorldShape Box(const Vector3& c, const Quaternion& rotation, const Vector3& halfExtents);
 
   Aabb Bounds() const;
+  // Half the size of the bounds of a sphere or a box, which lie around p0: {p0 - e, p0 + e}.
+  Vector3 Extent() const;
   Vector3 Centre() const { return kind == Kind::Capsule ? (p0 + p1) * 0.5f : p0; }
   // Farthest point of the core along d.
   Vector3 Support(const Vector3& d) const;

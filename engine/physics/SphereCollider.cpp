@@ -24,4 +24,9 @@ WorldShape SphereCollider::ComputeShape(const Matrix4& m, const Quaternion&) con
   return WorldShape::Sphere(Vector3(m * Vector4(center_, 1.0f)), radius_ * std::max({s.x, s.y, s.z}));
 }
 
+bool SphereCollider::ShiftShape(const Matrix4& m, WorldShape& shape) const {
+  shape.p0 = shape.p1 = Vector3(m * Vector4(center_, 1.0f));
+  return true;
+}
+
 }  // namespace engine

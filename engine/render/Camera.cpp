@@ -75,7 +75,17 @@ Camera::ViewportProjection Camera::viewportProjection() const {
 
 Vector3 Camera::ViewportProjection::WorldToViewportPoint(const Vector3& world) const {
   // Camera space directly from the pose: cheaper and more exact than the matrices.
-  Vector3 c = toCamera * (world - position);
+  return FromCameraSpace(toCamera * (world - position));
+}
+
+bool Camera::ViewportProjection::InView(const Vector3& world) const {
+  const Vector3 c = toCamera * (world - position);
+  if (!(c.z > 0.0f)) return false;
+  const Vector3 v = FromCameraSpace(c);
+  return v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;
+}
+
+Vector3 Camera::ViewportProjection::FromCameraSpace(const Vector3& c) const {
   float nx, ny;
   if (orthographic) {
     nx = c.x / orthographicHalfWidth;

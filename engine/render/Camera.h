@@ -56,6 +56,12 @@ class Camera : public Component {
     float aspect;
     float orthographicHalfWidth, orthographicHalfHeight;
     Vector3 WorldToViewportPoint(const Vector3& world) const;
+    // Whether the point falls inside the viewport (0..1 across, exclusive) in front of the
+    // camera, as WorldToViewportPoint would place it; a point behind costs no division.
+    bool InView(const Vector3& world) const;
+
+   private:
+    Vector3 FromCameraSpace(const Vector3& c) const;
   };
   ViewportProjection viewportProjection() const;
 

@@ -1,38 +1,44 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-void Transform::MarkDirty() {
-  // Invariant, for each flag: below a dirty node everything is dirty already.
-  if (dirty_ && rotationDirty_) return;
+void Transform::MarkDirty(bool turned) {
+  // Invariant, for each flag: below a dirty node everything is dirty already. A move or a
+  // new scale leaves every world rotation below as it was.
+  if (dirty_ && (rotationDirty_ || !turned)) return;
   if (!dirty_) {
     dirty_ = true;
     inverseStale_ = true;
     ++changes_;
     if (changeLog_) changeLog_->changed.push_back(this);
   }
-  rotationDirty_ = true;
-  for (Transform* c : children_) c->MarkDirty();
+  if (turned) rotationDirty_ = true;
+  for (Transform* c : children_) c->MarkDirty(turned);
 }
 
 void Transform::Recompute() const {
   // translate * rotate * scale, written out: the rotation's columns scaled, the position
-  // last. Every non-zero entry is the same float the three full products give.
-  Matrix4 local = glm::mat4_cast(localRotation_);
-  local[0] *= localScale_.x;
-  local[1] *= localScale_.y;
-  local[2] *= localScale_.z;
-  local[3] = glm::vec4(localPosition_, 1.0f);
+  // last. Every non-zero entry is the same float the three full products give. The scaled
+  // rotation is kept: most recomputes follow a moved parent or a new position.
+  if (basisStale_) {
+    local_ = glm::mat4_cast(localRotation_);
+    local_[0] *= localScale_.x;
+    local_[1] *= localScale_.y;
+    local_[2] *= localScale_.z;
+    basisStale_ = false;
+  }
+  local_[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->Update();
-    world_ = parent_->world_ * local;
+    world_ = parent_->world_ * local_;
   } else {
-    world_ = local;
+    world_ = local_;
   }
   dirty_ = false;
 }
@@ -47,25 +53,46 @@ void Transform::RecomputeRotation() const {
   rotationDirty_ = false;
 }
 
+namespace {
+// The same bits: a value set again as it was moves nothing, and -0 or a NaN never passes for
+// another value.
+template <typename T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+// Setting what a transform already holds leaves it clean: its subtree's world values and the
+// watchers' change counts stay as they are.
 void Transform::SetLocalPosition(const Vector3& p) {
+  if (Same(p, localPosition_)) return;
   localPosition_ = p;
-  MarkDirty();
+  MarkDirty(false);
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-  localRotation_ = glm::normalize(q);
-  MarkDirty();
+  const Quaternion n = glm::normalize(q);
+  if (Same(n, localRotation_)) return;
+  localRotation_ = n;
+  basisStale_ = true;
+  MarkDirty(true);
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+  if (Same(s, localScale_)) return;
   localScale_ = s;
-  MarkDirty();
+  basisStale_ = true;
+  MarkDirty(false);
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  const Quaternion n = glm::normalize(q);
+  const bool turned = !Same(n, localRotation_);
+  if (!turned && Same(p, localPosition_)) return;
   localPosition_ = p;
-  localRotation_ = glm::normalize(q);
-  MarkDirty();
+  localRotation_ = n;
+  if (turned) basisStale_ = true;
+  MarkDirty(turned);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -159,8 +186,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       localRotation_ = wr;
       localScale_ = ws;
     }
+    basisStale_ = true;
   }
-  MarkDirty();
+  MarkDirty(true);
   owner_->OnParentChanged();
 }
 

@@ -3,7 +3,8 @@
 // World values are cached and recomputed lazily: changing a transform marks it
 // and its whole subtree dirty (a dirty node's descendants are always dirty). The
 // world matrix and the world rotation are each recomputed when first read, so
-// reading positions down a chain never pays for rotations nobody asked for.
+// reading positions down a chain never pays for rotations nobody asked for; a new
+// position or scale leaves the world rotations of the subtree clean.
 #include <atomic>
 #include <cstdint>
 #include <string_view>
@@ -110,7 +111,8 @@ class Transform final : public Object {
  private:
   friend class GameObject;
   friend class Scene;
-  void MarkDirty();
+  // `turned`: the local rotation changed, or the parent, so world rotations below change too.
+  void MarkDirty(bool turned);
   // Clean reads are the common case (many per frame): only a dirty one leaves the header.
   void Update() const {
     if (dirty_) Recompute();
@@ -134,10 +136,12 @@ class Transform final : public Object {
   mutable bool dirty_ = true;  // world_
   mutable bool rotationDirty_ = true;  // worldRotation_
   mutable bool inverseStale_ = true;  // worldInverse_, also stale whenever world_ is dirty
+  mutable bool basisStale_ = true;  // local_'s rotation and scale columns
   uint32_t changes_ = 0;
   ChangeLog* changeLog_ = nullptr;
   int logMark_ = -1;
   mutable Matrix4 world_{1.0f};
+  mutable Matrix4 local_{1.0f};  // the local matrix of the last recompute
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable Matrix4 worldInverse_{1.0f};
   static inline std::atomic<uint64_t> parentChanges_{0};

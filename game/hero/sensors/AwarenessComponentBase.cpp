@@ -83,6 +83,10 @@ void AwarenessComponentBase::CallObjectStayEvents() {
 }
 
 void AwarenessComponentBase::UpdateComponentsInAwareness(const std::vector<Component*>& found) {
+  // Most frames a sensor finds what it already lists, in the same order: nothing leaves or enters.
+  if (std::equal(ComponentsInAwareness.begin(), ComponentsInAwareness.end(), found.begin(), found.end(),
+                 [](const Ref<Component>& listed, const Component* c) { return c && listed.Get() == c; }))
+    return;
   auto inFound = [&](const Component* c) { return std::find(found.begin(), found.end(), c) != found.end(); };
   std::vector<Component*> leaving = std::move(leaving_);
   leaving.clear();

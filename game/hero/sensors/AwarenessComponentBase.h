@@ -52,7 +52,10 @@ class AwarenessComponentBase : public engine::Component {
 
  protected:
   virtual void ComponentLeftAwareness(engine::Component* c) { OnComponentExit.Invoke(c); }
-  virtual void ComponentInAwareness(engine::Component* c) { OnComponentStay.Invoke(c); }
+  // Raised for every listed component every frame, mostly with nobody listening: asked first.
+  virtual void ComponentInAwareness(engine::Component* c) {
+    if (OnComponentStay) OnComponentStay.Invoke(c);
+  }
   virtual void ComponentEnteredAwareness(engine::Component* c) { OnComponentEnter.Invoke(c); }
   // The kind's own sensing, after the base part of the frame.
   virtual void Sense() {}

@@ -27,9 +27,7 @@ void CameraAwareness::Sense() {
     const Bounds b = c->bounds();
     for (int i = 0; i < 8; ++i) {
       const Vector3 corner = b.Corner(i);
-      const Vector3 v = view.WorldToViewportPoint(corner);
-      const bool inView = v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f;
-      if (inView && !Physics::Linecast(from, corner, CameraBlockingLayers)) {
+      if (view.InView(corner) && !Physics::Linecast(from, corner, CameraBlockingLayers)) {
         seen.push_back(c);
         break;
       }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "engine/physics/BoxCollider.h"
@@ -257,6 +258,41 @@ TEST_F(PhysicsQueries, MovesAreSeenAfterAPhysicsStepOrASync) {
   runtime.Step(0.02f);
   EXPECT_FALSE(Physics::Raycast(Vec3::zero, Vec3::forward, hit));
   EXPECT_FALSE(hit.collider);  // a kept hit reads none once its collider is gone
+}
+
+// A collider that only moves keeps its axes and sizes; turning, scaling or resizing it, or
+// turning its parent, makes its shape again.
+TEST_F(PhysicsQueries, AMovedColliderKeepsItsShapeUntilItTurnsOrScales) {
+  GameObject& rig = Place("Rig", Vec3::zero);
+  GameObject& bar = scene.CreateObject("Bar", &rig.transform());
+  bar.transform().SetPosition({0, 0, 10});
+  auto& box = bar.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 4}});
+  RaycastHit hit;
+  auto ahead = [&] { return Physics::Raycast(Vec3::zero, Vec3::forward, hit) ? hit.distance : -1.0f; };
+  auto beside = [&](float z) { return Physics::Raycast({-10, 0, z}, Vec3::right, hit) ? hit.distance : -1.0f; };
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    float ahead, beside;  // the beside ray runs at the bar's z
+  } rows[] = {
+      {"moved", [&] { bar.transform().SetPosition({0, 0, 20}); }, 18.0f, 9.5f},
+      {"turned", [&] { bar.transform().SetRotation(Euler({0, 90, 0})); }, 19.5f, 8.0f},
+      {"moved while turned", [&] { bar.transform().SetPosition({0, 0, 30}); }, 29.5f, 8.0f},
+      {"scaled", [&] { bar.transform().SetLocalScale({3, 1, 1}); }, 28.5f, 8.0f},
+      {"resized, then moved", [&] {
+         box.SetSize({1, 1, 8});
+         bar.transform().SetPosition({0, 0, 40});
+       }, 38.5f, 6.0f},
+      {"parent turned", [&] { rig.transform().SetRotation(Euler({0, 90, 0})); }, -1.0f, 48.5f},
+      {"parent turned back", [&] { rig.transform().SetRotation(Quaternion{1, 0, 0, 0}); }, 38.5f, 6.0f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    r.change();
+    runtime.Step(0.02f);
+    EXPECT_NEAR(ahead(), r.ahead, kTol);
+    EXPECT_NEAR(beside(bar.transform().position().z), r.beside, kTol);
+  }
 }
 
 // A step reads only the transforms that moved: moves of an ancestor reach every collider

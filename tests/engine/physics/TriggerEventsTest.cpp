@@ -340,3 +340,27 @@ TEST_F(Triggers, AColliderTurnedIntoATriggerAndBackNextToABodyAtRestIsHeard) {
   Steps(1);
   EXPECT_EQ(j.lines, (Lines{"wall enter Skate", "wall exit Skate"}));
 }
+
+// A body's own collider turned into a trigger meets the solids around it, static or on another
+// body, at the next step, and turned back it leaves them: what a collider with a body pairs
+// with follows its flag.
+TEST_F(Triggers, ABodysColliderTurnedIntoATriggerAndBackMeetsTheSolidsAroundIt) {
+  GameObject& hero = Hero(Vec3::zero, {.isKinematic = true});
+  auto& skate = *hero.transform().GetChild(0)->gameObject().GetComponent<SphereCollider>();
+  hero.AddComponent<Listener>(j, "Hero");
+  GameObject& wall = scene.CreateObject("Wall");
+  wall.transform().SetPosition({0.5f, 0, 0});
+  wall.AddComponent<BoxCollider>(BoxColliderDef{.size = Vector3(1)});
+  GameObject& cart = scene.CreateObject("Cart");
+  cart.transform().SetPosition({-0.3f, 0, 0});
+  cart.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true});
+  cart.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.2f});
+  Steps(2);  // solids only: no pair
+  EXPECT_EQ(j.lines, Lines{});
+  skate.SetIsTrigger(true);
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"Hero enter Wall", "Hero enter Cart"}));
+  skate.SetIsTrigger(false);
+  Steps(1);
+  EXPECT_EQ(j.lines, (Lines{"Hero enter Wall", "Hero enter Cart", "Hero exit Wall", "Hero exit Cart"}));
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/input/TouchScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -85,4 +88,25 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), &camera);
   go.SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// The sensors' in-view test answers what the viewport point says, for points ahead, behind,
+// on the camera plane and on the edges, through either lens.
+TEST_F(CameraTest, InViewAgreesWithTheViewportPoint) {
+  go.transform().SetPosition({2, 1, -4});
+  go.transform().SetRotation(Euler(15, -25, 0));
+  const float top = std::tan(30 * Mathf::Deg2Rad);
+  std::vector<Vector3> local = {{0, 0, 10}, {0, 0, -10}, {0, 0, 0}, {0, 0, 1e-8f}, {0.3f, 0.2f, -1e-8f},
+                                {0, top * 10, 10}, {0, top * 9.99f, 10}, {40, 0, 10}, {-3, -2, 5}, {1, 1, -3}};
+  for (bool ortho : {false, true}) {
+    camera.orthographic = ortho;
+    const Camera::ViewportProjection view = camera.viewportProjection();
+    for (const Vector3& l : local) {
+      const Vector3 world = go.transform().TransformPoint(l);
+      const Vector3 v = view.WorldToViewportPoint(world);
+      const bool expected = v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f;
+      EXPECT_EQ(view.InView(world), expected) << (ortho ? "orthographic " : "perspective ") << l.x << "," << l.y
+                                                << "," << l.z;
+    }
+  }
 }

@@ -108,6 +108,26 @@ TEST_F(Sensors, FiltersByLayerAndByTagSubstringWithoutEventsForRefusals) {
   EXPECT_FALSE(sphere.TagCheckPassed("EnemyBigger"));
 }
 
+// What a sensor lists changes only by what it finds: the same set in another order moves
+// nothing, and one swapped for another at the same count is an exit and an enter.
+TEST_F(Sensors, TheSameFindsInAnotherOrderRaiseNothing) {
+  auto& ray = Sensor<RayAwareness>();
+  ray.RayEnd = &Point({0, 0, 20});
+  ray.RaycastType = RaycastType::RaycastAll;
+  GameObject& a = Block("A", {0, 0, 5});
+  GameObject& b = Block("B", {0, 0, 10});
+  Frame();
+  a.transform().SetPosition({0, 0, 15});  // found nearest first: B, then A
+  Frame();
+  EXPECT_EQ(journal, (Lines{"enter A", "enter B"}));
+  b.transform().SetPosition({5, 5, 5});
+  Block("C", {0, 0, 8});
+  Frame();
+  EXPECT_EQ(journal, (Lines{"enter A", "enter B", "exit B", "enter C"}));
+  ASSERT_EQ(ray.ComponentsInAwareness.size(), 2u);
+  EXPECT_EQ(&ray.ComponentsInAwareness[0]->gameObject(), &a);
+}
+
 TEST_F(Sensors, DeactivatedAndDestroyedObjectsLeaveOnTheNextFrame) {
   auto& sphere = Sensor<SphereAwareness>();
   sphere.Radius = 3.0f;
