@@ -94,6 +94,19 @@ void SplinePath::SetPointNormal(size_t index, const Vector3& normal, Space space
   MarkDirty();
 }
 
+void SplinePath::SetPointNormals(const std::vector<Vector3>& normals) {
+  for (size_t i = 0; i < points_.size(); ++i) points_[i].normal = normals.at(i);
+  if (!UpToDate()) {
+    MarkDirty();
+    return;
+  }
+  // The ups as Build would make them on the same curve.
+  std::vector<dvec3> q, n;
+  CurvePoints(glm::dmat4(builtMatrix_), transform().rotation(), std::numeric_limits<size_t>::max(), q, n);
+  if (q.size() >= 2) BuildUps(n);
+  lastQuery_.valid = false;
+}
+
 void SplinePath::Merge(const std::vector<const SplinePath*>& paths) {
   std::vector<SplinePoint> all;
   for (const SplinePath* p : paths)

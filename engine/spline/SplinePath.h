@@ -63,6 +63,9 @@ class SplinePath : public Component {
   void SetPoints(const std::vector<SplinePoint>& points, Space space = Space::World);
   void SetPointPosition(size_t index, const Vector3& position, Space space = Space::World);
   void SetPointNormal(size_t index, const Vector3& normal, Space space = Space::World);
+  // Every point's normal (local, one a point). A built table keeps its curve, samples and
+  // distances, which do not depend on normals, and only works its ups out again.
+  void SetPointNormals(const std::vector<Vector3>& normals);
   // These points (world space) become this path's points, path after path, and the path is rebuilt.
   void Merge(const std::vector<const SplinePath*>& paths);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/ContentError.h"
 #include "engine/scene/Scene.h"
@@ -57,14 +58,17 @@ SegmentLayout::SegmentLayout(const SegmentTemplate& source) : source_(&source) {
     // Every control point gets the up the path chose there. The level's joined path is pulled
     // to authored ups, so it then carries these same ups wherever and however the segment is
     // placed (on a slope or after a turn), and the skates meet the ground this layout builds.
+    // The curve does not depend on the ups, so the path keeps it and works out only its ups again.
+    std::vector<Vector3> ups;
+    ups.reserve(points.size());
     double from = 0.0;
     for (SplinePoint& point : points) {
       SplineSample at = path.Project(point.position, from, 1.0);
       from = at.percent;
       point.normal = at.up;
+      ups.push_back(at.up);
     }
-    path.SetPoints(points, Space::Local);
-    path.Rebuild();
+    path.SetPointNormals(ups);
     splinePoints_ = points;
     length_ = static_cast<float>(path.length());
     int steps = std::max(1, static_cast<int>(std::ceil(length_ / kFrameStep)));
@@ -167,7 +171,7 @@ void SegmentLayout::AddStrip(PartRole role, const std::string& name, const std::
     part.trigger = trigger;
     part.collider = PartCollider::Box;
     part.colliderSize = part.size;
-    parts_.push_back(part);
+    parts_.push_back(std::move(part));
     a = b;
   }
 }
@@ -222,7 +226,7 @@ void SegmentLayout::AddSensor(const TemplatePiece& p, int index) {
       part.rotation = LookRotation(-f.forward, f.up);
       break;
   }
-  parts_.push_back(part);
+  parts_.push_back(std::move(part));
 }
 
 void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<TemplatePiece>& holes) {
@@ -286,7 +290,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
           post.size = {0.14f, 6.0f, 0.14f};
           post.material = "World/Rail";
           post.layer = TemplateLayers::Scenery;
-          parts_.push_back(post);
+          parts_.push_back(std::move(post));
         }
       }
       AddObstacle(p, p.from, p.to);
@@ -313,7 +317,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
       part.trigger = true;
       part.layer = TemplateLayers::Hazards;
       part.tag = TemplateTags::Hazard;
-      parts_.push_back(part);
+      parts_.push_back(std::move(part));
       AddObstacle(p, p.from - p.length * 0.5f, p.from + p.length * 0.5f);
       break;
     }
@@ -344,7 +348,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
         part.rotation = f.rotation();
         part.draws = false;
         part.layer = TemplateLayers::Collectables;
-        parts_.push_back(part);
+        parts_.push_back(std::move(part));
       }
       break;
     }
@@ -377,7 +381,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
       pad.layer = TemplateLayers::Volumes;
       pad.value = p.reachTime;
       pad.target = FrameAt(p.target).At(0.0f, p.height);
-      parts_.push_back(pad);
+      parts_.push_back(std::move(pad));
       LayoutPart mark;
       mark.role = PartRole::Scenery;
       mark.name = "Landing mark";
@@ -389,7 +393,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
       mark.size = {2.2f, 0.08f, 2.2f};
       mark.material = "World/LaunchPad";
       mark.layer = TemplateLayers::Scenery;
-      parts_.push_back(mark);
+      parts_.push_back(std::move(mark));
       flights_.push_back({p.from, p.target, 0.0f, false, true, p.reachTime, p.height, p.label});
       break;
     }
@@ -431,7 +435,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
       line.trigger = true;
       line.layer = TemplateLayers::Volumes;
       line.tag = TemplateTags::LevelComplete;
-      parts_.push_back(line);
+      parts_.push_back(std::move(line));
       for (float side : {-1.0f, 1.0f}) {
         LayoutPart post;
         post.role = PartRole::Scenery;
@@ -442,7 +446,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
         post.size = {0.5f, 4.4f, 0.5f};
         post.material = "World/Building";
         post.layer = TemplateLayers::Scenery;
-        parts_.push_back(post);
+        parts_.push_back(std::move(post));
       }
       LayoutPart beam;
       beam.role = PartRole::Scenery;
@@ -453,7 +457,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
       beam.size = {8.1f, 0.6f, 0.5f};
       beam.material = "World/FinishLine";
       beam.layer = TemplateLayers::Scenery;
-      parts_.push_back(beam);
+      parts_.push_back(std::move(beam));
       break;
     }
     case PieceKind::EndArea: {
@@ -515,7 +519,7 @@ void SegmentLayout::Lay(const TemplatePiece& p, int index, const std::vector<Tem
             throw ContentError::At(source_->file, source_->name, p.label + ".style",
                                    "one of building, post, pillar, pinwheel, balloon, found \"" + p.style + "\"");
           }
-          parts_.push_back(part);
+          parts_.push_back(std::move(part));
         }
       }
       break;

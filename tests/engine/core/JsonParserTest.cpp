@@ -40,42 +40,52 @@ namespace {
 }  // namespace
 
 // What the quick reader takes, it reads as the library does: number kinds at their limits, the
-// last of a repeated key, escapes, UTF-8, whitespace.
+// last of a repeated key, escapes (\u ones too), UTF-8, whitespace, the deepest nesting.
 TEST(JsonParser, ReadsWhatItTakesAsTheLibraryDoes) {
-  const char* texts[] = {
-      "0", "-0", "-0.0", "7", "-7", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
-      "-9223372036854775809", "1.5e3", "1E-2", "2e+2", "0.1", "123456789012345678901234567890", "4.9e-324",
-      "1.7976931348623157e308", "true", "false", "null", "\"\"", "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"",
+  const std::string texts[] = {
+      "0", "-0.0", "-0e0", "7", "-7", "18446744073709551615", "9223372036854775808", "-9223372036854775808",
+      "1.5e3", "1E-2", "2e+2", "0.1", "4.9e-324", "2.4e-324", "1e-400", "-1e-400", "1.7976931348623157e308",
+      "1.7976931348623158e308", "true", "false", "null", "\"\"", "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"",
+      "\"\\u00e9 \\u0041 \\uD83D\\uDE00 \\ud83d\\ude00\"", "\"\\u0000\"",
       "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \x7F\"", " \t\r\n[ 1 , -2 , 3.0 , \"x\" , [ ] , { } ] \n",
-      "{\"b\": 1, \"a\": {\"c\": [true, null]}, \"b\": 2}", "{\"a\":{\"a\":{\"a\":[[[[]]]]}}}",
+      "{\"b\": 1, \"a\": {\"c\": [true, null]}, \"b\": 2}", "{\"b\": {\"x\": 1}, \"b\": [2]}",
+      "{\"a\":{\"a\":{\"a\":[[[[]]]]}}}", "[-0.5, -0e1, -0E1, -0.0e0]",
+      std::string(JsonParser::kMaxDepth, '[') + std::string(JsonParser::kMaxDepth, ']'),
   };
-  for (const char* text : texts) {
+  for (const std::string& text : texts) {
     nlohmann::json quick;
     ASSERT_TRUE(JsonParser::TryParse(text, quick)) << text;
     EXPECT_TRUE(SameValue(quick, nlohmann::json::parse(text))) << text;
   }
 }
 
-// Errors and what it leaves to the library are refused, and leave the value as it was.
+// Errors and what it leaves to the library are refused, and leave the value as it was; the
+// library then reads the valid ones (an integer beyond 64 bits as a float, a negative zero integer
+// as a signed one) and names what is wrong in the others.
 TEST(JsonParser, LeavesErrorsAndTheUnusualToTheLibrary) {
   using namespace std::string_literals;
   const std::string texts[] = {
       "", " ", "[1,]", "{\"a\":1,}", "{\"a\" 1}", "{a: 1}", "[1 2]", "01", "1.", ".5", "-", "+1", "1e", "1e+",
-      "0x10", "tru", "truex", "nul", "[1]]", "{} {}", "\"open", "\"a\\x\"", "\"\\u00e9\"", "\"tab\there\"",
-      "1e999", "-1e999", "\xEF\xBB\xBF{}", "\"\xC0\x80\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xC3\"",
-      "\"\x80\"", "[\"a\"\0]"s, "NaN", "Infinity", std::string(JsonParser::kMaxDepth + 1, '[') +
-      std::string(JsonParser::kMaxDepth + 1, ']'),
+      "0x10", "tru", "truex", "nul", "[1]]", "{} {}", "\"open", "\"a\\x\"", "\"tab\there\"", "\"\\ud83d\"",
+      "\"\\ude00\"", "\"\\uD800\\u0041\"", "\"\\u00e\"", "1e999", "-1e999", "1.7976931348623159e308",
+      "\xEF\xBB\xBF{}", "\"\xC0\x80\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xC3\"", "\"\x80\"", "[\"a\"\0]"s, "NaN",
+      "Infinity", std::string(JsonParser::kMaxDepth + 1, '[') + std::string(JsonParser::kMaxDepth + 1, ']'),
+      "-0", "[-0]", "{\"a\": -0}", "[\"-0\"]", "18446744073709551616", "-9223372036854775809",
+      "123456789012345678901234567890", "-123456789012345678901234567890",
   };
   for (const std::string& text : texts) {
     nlohmann::json value = "kept";
     EXPECT_FALSE(JsonParser::TryParse(text, value)) << text;
     EXPECT_EQ(value, "kept") << text;
+    if (text.find('\0') != std::string::npos) continue;  // refused before either parser sees it
+    std::string error;
+    const bool read = engine::FileText::ParseJson(text, value, error);
+    EXPECT_EQ(read, nlohmann::json::accept(text)) << text;
+    if (read) EXPECT_TRUE(SameValue(value, nlohmann::json::parse(text))) << text;
+    else EXPECT_FALSE(error.empty()) << text;
   }
-  // The library still reads what is valid there, and still names what is wrong.
   nlohmann::json value;
   std::string error;
-  ASSERT_TRUE(engine::FileText::ParseJson("\"\\u00e9\"", value, error));
-  EXPECT_EQ(value, "\xC3\xA9");
   EXPECT_FALSE(engine::FileText::ParseJson("[1,]", value, error));
   EXPECT_NE(error.find("parse error at line 1, column 4"), std::string::npos) << error;
 }

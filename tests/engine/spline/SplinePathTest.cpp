@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -230,6 +232,9 @@ TEST(SplinePath, RepeatedProjectionFollowsEveryChangeOfThePath) {
       {"points set", [](SplinePath& p, const SplinePath&) { p.SetPoints(shapes::Corner(6, 1), Space::Local); }},
       {"merged", [](SplinePath& p, const SplinePath& other) { p.Merge({&other}); }},
       {"precision", [](SplinePath& p, const SplinePath&) { p.SetSamplingPrecision(0.5); }},
+      {"normals set", [](SplinePath& p, const SplinePath&) {
+         p.SetPointNormals(std::vector<Vector3>(p.GetPoints(Space::Local).size(), Normalized(Vector3(0.4f, 1, 0))));
+       }},
       {"subdivisions", [](SplinePath& p, const SplinePath&) { p.SetSubdivisions(0); }},
   };
   auto same = [](const SplineSample& a, const SplineSample& b) {
@@ -370,6 +375,37 @@ TEST(SplinePath, AuthoredNormalsAreHonoured) {
   EXPECT_GT(glm::dot(path.Evaluate(0.5).up, banked), 0.9999f);
   EXPECT_GT(path.Evaluate(0.25).up.x, 0.1f);  // eased in, not snapped
   EXPECT_GT(path.Evaluate(1).up.y, 0.9999f);
+}
+
+// Normals set on a built path give, to the bit, the path rebuilt from the points with those
+// normals: on every shape, with the table built, never built, or stale from a move.
+TEST(SplinePath, SetNormalsAreThoseOfARebuiltPath) {
+  auto bits = [](const SplineSample& s) {
+    return std::make_tuple(std::bit_cast<std::array<float, 3>>(s.position), std::bit_cast<std::array<float, 3>>(s.forward),
+                           std::bit_cast<std::array<float, 3>>(s.up), std::bit_cast<uint64_t>(s.percent));
+  };
+  enum class Before { Built, NeverBuilt, Moved };
+  for (const Shape& shape : AllShapes())
+    for (Before before : {Before::Built, Before::NeverBuilt, Before::Moved}) {
+      Scene scene;
+      SplinePath& set = MakePath(scene, shape.points, 0.98);
+      if (before != Before::NeverBuilt) set.Evaluate(0.5);
+      if (before == Before::Moved) set.transform().SetPositionAndRotation(Vector3(1, 2, 3), Euler(10, 30, 0));
+      std::vector<SplinePoint> points = shape.points;
+      std::vector<Vector3> normals;
+      for (size_t i = 0; i < points.size(); ++i) {
+        points[i].normal = Normalized(Vector3(0.1f * static_cast<float>(i % 3), 1, 0.05f));
+        normals.push_back(points[i].normal);
+      }
+      set.SetPointNormals(normals);
+      SplinePath& rebuilt = MakePath(scene, points, 0.98);
+      rebuilt.transform().SetPositionAndRotation(set.transform().position(), set.transform().rotation());
+      rebuilt.Rebuild();
+      for (int i = 0; i <= 40; ++i)
+        EXPECT_EQ(bits(set.Evaluate(i / 40.0)), bits(rebuilt.Evaluate(i / 40.0))) << shape.name << " at " << i;
+      const Vector3 q = shape.points[1].position + Vector3(0.3f, 0.2f, 0.1f);
+      EXPECT_EQ(bits(set.Project(q)), bits(rebuilt.Project(q))) << shape.name;
+    }
 }
 
 TEST(SplinePath, PointsAreLocalToTheTransform) {
