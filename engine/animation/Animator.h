@@ -12,12 +12,12 @@ namespace engine {
 
 class Animator : public Component {
  public:
-  void SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+  void SetBool(std::string_view name, bool value) { Put(bools_, name, value); }
   bool GetBool(std::string_view name) const;
-  void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+  void SetFloat(std::string_view name, float value) { Put(floats_, name, value); }
   float GetFloat(std::string_view name) const;
-  void SetTrigger(std::string_view name) { triggers_[std::string(name)] = true; }
-  void ResetTrigger(std::string_view name) { triggers_[std::string(name)] = false; }
+  void SetTrigger(std::string_view name) { Put(triggers_, name, true); }
+  void ResetTrigger(std::string_view name) { Put(triggers_, name, false); }
   bool IsTriggerSet(std::string_view name) const;
   // Reads and clears a trigger: the pose driver consumes it once.
   bool ConsumeTrigger(std::string_view name);
@@ -32,6 +32,12 @@ class Animator : public Component {
   std::string TypeName() const override { return "Animator"; }
 
  private:
+  // Set every frame by name: a known parameter is found by its view, no key is made.
+  template <typename Map, typename Value>
+  static void Put(Map& map, std::string_view name, Value value) {
+    if (auto it = map.find(name); it != map.end()) it->second = value;
+    else map.emplace(std::string(name), value);
+  }
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, bool, std::less<>> triggers_;

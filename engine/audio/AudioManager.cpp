@@ -64,6 +64,7 @@ void AudioManager::DefineGroup(SoundGroupDef def) {
   std::string name = def.name;
   def.volume = Volume01(def.volume);
   groups_[name] = Group{std::move(def), 0};
+  playCounts_.try_emplace(name, 0);  // counted from the first play on without a new entry
   PushAll();
 }
 
@@ -72,6 +73,8 @@ AudioManager::AudioManager() {
   // a sound allocates nothing.
   records_.reserve(2 * kRecordLimit);
   voices_.reserve(32);
+  ended_.reserve(32);
+  fadeIds_.reserve(32);
 }
 
 bool AudioManager::HasGroup(std::string_view name) const { return FindGroup(name) != nullptr; }

@@ -24,7 +24,8 @@ class IHapticBackend {
 
 class Haptics {
  public:
-  Haptics() = default;
+  // The plays are bounded (see Played): all their room up front, so a play allocates nothing.
+  Haptics() { played_.reserve(2 * kRecordLimit); }
   Haptics(const Haptics&) = delete;
   Haptics& operator=(const Haptics&) = delete;
 

@@ -20,6 +20,9 @@ PhysicsWorld::PhysicsWorld() {
   spareExits_.reserve(32);
   spareEnters_.reserve(32);
   for (Local& local : castLocal_) local.leaves.reserve(64);
+  spareListeners_.reserve(16);
+  for (KnownListeners& k : knownListeners_) k.listeners.reserve(16);
+  listenerKinds_.reserve(kListenerClassRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -432,9 +435,11 @@ const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& PhysicsWorld::L
 }
 
 ITriggerListener* PhysicsWorld::AsListener(Component& component) {
-  auto [kind, added] = listenerKinds_.try_emplace(&typeid(component), false);
-  if (added) kind->second = dynamic_cast<ITriggerListener*>(&component) != nullptr;
-  return kind->second ? dynamic_cast<ITriggerListener*>(&component) : nullptr;
+  const uint32_t k = component.classId();
+  if (k >= listenerKinds_.size()) listenerKinds_.resize(k + 1, -1);
+  int8_t& kind = listenerKinds_[k];
+  if (kind < 0) kind = dynamic_cast<ITriggerListener*>(&component) != nullptr;
+  return kind ? dynamic_cast<ITriggerListener*>(&component) : nullptr;
 }
 
 bool PhysicsWorld::SceneLive(const Scene& scene) const {

@@ -15,8 +15,6 @@
 // autoSyncTransforms to pick up every move before each cast, at a cost per cast.
 #include <atomic>
 #include <memory>
-#include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -252,9 +250,11 @@ class PhysicsWorld {
   int nextKnownListeners_ = 0;
   const std::vector<std::pair<Ref<Component>, ITriggerListener*>>& ListenersOf(GameObject& object);
   // The component as a trigger listener, or none. Every event searches a volume's object, whose
-  // components are mostly of kinds that hear none: the answer is kept for each kind.
+  // components are mostly of kinds that hear none: the answer is kept for each class, by its
+  // class id, in room made up front (a class first met mid-ride then allocates nothing).
   ITriggerListener* AsListener(Component& component);
-  std::unordered_map<const std::type_info*, bool> listenerKinds_;
+  static constexpr size_t kListenerClassRoom = 1024;
+  std::vector<int8_t> listenerKinds_;  // by class id: -1 not asked yet, else 0 or 1
   bool stepping_ = false;
   Runtime* runtime_ = nullptr;  // the runtime stepping this world; none once it is gone
 };

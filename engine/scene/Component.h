@@ -55,6 +55,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
+  // ComponentClassOf of its own class: the same number for every component of that class.
+  uint32_t classId() const { return classId_; }
   // The class name, as log lines print it.
   virtual std::string TypeName() const;
 

@@ -80,12 +80,11 @@ float HeroBot::SkilledSplit(float lead) {
   float now = c ? c->t : 0.0f;
   LevelSegment* segment = projector ? projector->currentSegment() : nullptr;
   if (!segment || !segment->path()) return now;
-  // The lines of a new level's segments are worked out as its ride starts (each template's
-  // once a process, kept by the library), not as the hero reaches them.
-  if (LevelGenerator* g = segment->generator(); g && g->segments().size() != warmedSegments_) {
-    warmedSegments_ = g->segments().size();
-    for (const Ref<LevelSegment>& s : g->segments())
-      if (const LevelSegment* each = s.Get()) LineFor(*each);
+  // Every template's line is worked out as the first ride starts (once a process, kept by the
+  // library), not as the hero reaches a template: levels spawn segments mid-ride too.
+  if (library && library != warmedLibrary_) {
+    warmedLibrary_ = library;
+    library->WorkOutAllLines();
   }
   float speed = motor ? std::max(motor->CurrentSpeed(), 5.0f) : 15.0f;
   double length = segment->path()->length();

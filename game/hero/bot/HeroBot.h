@@ -72,7 +72,7 @@ class HeroBot : public engine::Component {
   const SegmentTemplateLibrary* lastLibrary_ = nullptr;
   const engine::Prefab* lastPrefab_ = nullptr;
   const PassLine* lastLine_ = nullptr;
-  size_t warmedSegments_ = 0;
+  const SegmentTemplateLibrary* warmedLibrary_ = nullptr;
   bool down_ = false;
   int keyHeld_ = 0;  // -1 Left, 1 Right
   float commanded_ = 0.0f;  // the split the drags so far ask for

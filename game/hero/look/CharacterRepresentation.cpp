@@ -4,8 +4,14 @@
 
 namespace Orvn {
 
+namespace {
+constexpr std::string_view kJumpTrigger = "Jump";
+}
+
 void CharacterRepresentation::SetUpIkController() {
   if (!animator) animator = gameObject().GetComponentInChildren<engine::Animator>(true);
+  // The jump's trigger exists, unset, from the start: the first jump of a ride adds no entry.
+  if (engine::Animator* a = animator.Get()) a->ResetTrigger(kJumpTrigger);
   if (!ikController) ikController = gameObject().GetComponent<engine::LegIK>();
   if (ikController) {
     SetUpInitialIkValues();
@@ -58,7 +64,7 @@ void CharacterRepresentation::PlayIdleAnimation() {
 }
 
 void CharacterRepresentation::TriggerJump() {
-  if (animator) animator->SetTrigger("Jump");
+  if (animator) animator->SetTrigger(kJumpTrigger);
 }
 
 void CharacterRepresentation::SetSpeedBlend(float blend) {

@@ -30,6 +30,7 @@ void CharacterMotor::Awake() {
   for (auto& check : groundChecks)
     if (GroundCheck* g = check.Get()) g->WhatIsGround = groundLayers;
   rigidbody = gameObject().GetComponent<engine::Rigidbody>();
+  speedBoosts.reserve(8);  // a pad's boost mid-ride takes room made here
 }
 
 void CharacterMotor::Start() {

@@ -78,6 +78,11 @@ const PassLine* SegmentTemplateLibrary::Line(std::string_view name) const {
   return &*e.line;
 }
 
+void SegmentTemplateLibrary::WorkOutAllLines() const {
+  for (const auto& [name, entry] : entries_)
+    if (entry->layout && !entry->line) entry->line = PassabilityChecker().Check(*entry->layout);
+}
+
 bool SegmentTemplateLibrary::HasGemSpots(std::string_view name) const {
   const SegmentLayout* layout = Layout(name);
   if (!layout) return false;

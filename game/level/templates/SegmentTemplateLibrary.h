@@ -40,6 +40,9 @@ class SegmentTemplateLibrary {
   // worked out the first time it is asked for and kept for the library's life (a process works
   // out each template's once, not each level); none for a pickup or unknown name.
   const PassLine* Line(std::string_view name) const;
+  // Works out every template's line now (a couple of milliseconds): a bot calls it as its first
+  // ride starts, so no template a level spawns later has its line worked out mid-ride.
+  void WorkOutAllLines() const;
   const SegmentTemplate* Template(std::string_view name) const;
   std::vector<std::string> Names() const;
   // The template has spots where the level's gem builder may place gems (one builder each).

@@ -151,6 +151,22 @@ TEST_F(SegmentTemplateCatalogue, PickupsAreTriggersOnTheCollectableLayer) {
   }
 }
 
+// Lines worked out all at once, before any is asked for, are the ones asked for one by one.
+TEST_F(SegmentTemplateCatalogue, AllLinesAtOnceAreTheLinesOneByOne) {
+  auto early = SegmentTemplateLibrary::Load(Content() / "templates");
+  early->WorkOutAllLines();
+  for (const std::string& name : library->Names()) {
+    SCOPED_TRACE(name);
+    const PassLine* one = library->Line(name);
+    const PassLine* all = early->Line(name);
+    ASSERT_EQ(one == nullptr, all == nullptr);
+    if (!one) continue;
+    EXPECT_EQ(all->found, one->found);
+    EXPECT_EQ(all->distance, one->distance);
+    EXPECT_EQ(all->spread, one->spread);
+  }
+}
+
 // A segment's build ensures the world materials once for its gems too; a pickup built later on
 // its own still sets them up (here after they were changed).
 TEST_F(SegmentTemplateCatalogue, PickupsBuiltAfterASegmentSetUpTheirMaterials) {
