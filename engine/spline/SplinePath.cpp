@@ -52,6 +52,14 @@ double Box2(const dvec3& p, const dvec3& lo, const dvec3& hi) {
   return glm::dot(q, q);
 }
 
+// A mix at weight 0 or 1 leaves a vector as it is, unless one of its components is -0 (the mix
+// turns it into +0): the shortcuts that skip the table's mix give way then.
+bool HasNegativeZero(const dvec3& v) {
+  for (int c = 0; c < 3; ++c)
+    if (v[c] == 0.0 && std::signbit(v[c])) return true;
+  return false;
+}
+
 Vector3 ToFloat(const dvec3& v) { return Vector3(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)); }
 
 }  // namespace
@@ -506,8 +514,7 @@ SplineSample SplinePath::EvaluateStart() const {
   const dvec3 first = FirstUp(n[0], fwd);
   // The up is mixed with the second sample's at weight 0, which leaves it as it is unless a
   // component is -0.
-  for (int c = 0; c < 3; ++c)
-    if (first[c] == 0.0 && std::signbit(first[c])) return Evaluate(0.0);
+  if (HasNegativeZero(first)) return Evaluate(0.0);
   dvec3 up;
   if (!SquareTo(first, fwd, 1e-9, up)) up = first;
   SplineSample s;
@@ -560,8 +567,7 @@ bool SplinePath::FarEnd(SplineSample& out, bool withUp) const {
     // at weight 1, which leaves it as it is unless a component is -0.
     dvec3 target;
     if (n.back() == dvec3(0.0) || !SquareTo(n.back(), fwd, 1e-6, target)) return false;
-    for (int c = 0; c < 3; ++c)
-      if (target[c] == 0.0 && std::signbit(target[c])) return false;
+    if (HasNegativeZero(target)) return false;
     if (!SquareTo(target, fwd, 1e-9, up)) return false;
   }
   out.position = ToFloat(end);
